@@ -1,0 +1,17 @@
+#pragma once
+// The verbs of sizerion-cli. Each takes the arguments after its verb and returns the exit code:
+// 0 success, 1 a refused or failed input (message on stderr), 2 a usage error.
+
+#include <string>
+#include <vector>
+
+namespace sizerion::cli {
+
+using Argomenti = std::vector<std::string>;
+
+int ComandoCatalogo(const Argomenti& args);
+
+// Prints the usage text to stderr and returns 2.
+int ErroreUso(const std::string& motivo);
+
+}  // namespace sizerion::cli

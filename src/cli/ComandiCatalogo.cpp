@@ -1,0 +1,109 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "cli/Comandi.h"
+#include "core/catalog/Catalogo.h"
+#include "core/catalog/FormatoCatalogo.h"
+#include "core/catalog/LettoreBinario.h"
+#include "core/catalog/ScrittoreBinario.h"
+
+namespace sizerion::cli {
+namespace {
+
+using namespace sizerion::core;
+
+// Splits "--format NAME" off the positional arguments.
+bool SeparaFormato(const Argomenti& args, Argomenti& posizionali, std::string& formato) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--format") {
+      if (i + 1 >= args.size()) return false;
+      formato = args[++i];
+    } else {
+      posizionali.push_back(args[i]);
+    }
+  }
+  return true;
+}
+
+const FormatoCatalogo* ScegliFormato(const std::string& formato, const std::string& file) {
+  if (!formato.empty()) return FormatoPerNome(formato);
+  return FormatoPerFile(file);
+}
+
+int Check() {
+  Catalogo catalogo;
+  try {
+    CaricaCatalogo(".", catalogo, [](const std::string& nome, std::size_t n) {
+      std::cout << nome << ": " << n << " records\n" << std::flush;
+    });
+  } catch (const ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int Dump(const Argomenti& args) {
+  Argomenti pos;
+  std::string formato;
+  if (!SeparaFormato(args, pos, formato) || pos.size() != 1) return ErroreUso("catalog dump FILE [--format NAME]");
+  const FormatoCatalogo* f = ScegliFormato(formato, pos[0]);
+  if (!f) return ErroreUso("cannot tell the format of '" + pos[0] + "': give --format NAME");
+  const std::string nome = std::filesystem::path(pos[0]).filename().string();
+  try {
+    const std::string dati = LeggiFileIntero(pos[0], pos[0]);
+    Json out = Json::object();
+    out["format"] = f->Nome;
+    const Json corpo = f->Dump(dati, pos[0]);
+    for (const auto& [k, v] : corpo.items()) out[k] = v;
+    std::cout << out.dump(2) << "\n";
+  } catch (const ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int Build(const Argomenti& args) {
+  Argomenti pos;
+  std::string formato;
+  if (!SeparaFormato(args, pos, formato) || pos.size() != 2) {
+    return ErroreUso("catalog build SRC.json OUT [--format NAME]");
+  }
+  const std::string& src = pos[0];
+  const std::string& out = pos[1];
+  try {
+    const std::string testo = LeggiFileIntero(src, src);
+    Json sorgente;
+    try {
+      sorgente = Json::parse(testo);
+    } catch (const Json::parse_error& e) {
+      throw ErroreFile(src, std::string("not valid JSON: ") + e.what());
+    }
+    if (formato.empty() && sorgente.is_object() && sorgente.contains("format") && sorgente["format"].is_string() &&
+        !FormatoPerFile(out)) {
+      formato = sorgente["format"].get<std::string>();
+    }
+    const FormatoCatalogo* f = ScegliFormato(formato, out);
+    if (!f) return ErroreUso("cannot tell the format of '" + out + "': give --format NAME");
+    ScriviFileAtomico(out, f->Build(sorgente, src));
+  } catch (const ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ComandoCatalogo(const Argomenti& args) {
+  if (args.empty()) return ErroreUso("catalog needs check, dump or build");
+  const Argomenti resto(args.begin() + 1, args.end());
+  if (args[0] == "check" && resto.empty()) return Check();
+  if (args[0] == "dump") return Dump(resto);
+  if (args[0] == "build") return Build(resto);
+  return ErroreUso("unknown catalog command '" + args[0] + "'");
+}
+
+}  // namespace sizerion::cli

@@ -1,0 +1,52 @@
+#include <iostream>
+#include <string>
+
+#include "cli/Comandi.h"
+
+namespace sizerion::cli {
+namespace {
+
+constexpr const char* kUso =
+    "usage: sizerion-cli COMMAND [ARGS]\n"
+    "\n"
+    "commands:\n"
+    "  --help                          this text\n"
+    "  --version                       the program version\n"
+    "  catalog check                   load every catalogue file of the working directory\n"
+    "  catalog dump FILE [--format NAME]\n"
+    "                                  print a catalogue file as JSON\n"
+    "  catalog build SRC.json OUT [--format NAME]\n"
+    "                                  write a catalogue file from its JSON form\n";
+
+}  // namespace
+
+int ErroreUso(const std::string& motivo) {
+  if (!motivo.empty()) std::cerr << "sizerion-cli: " << motivo << "\n";
+  std::cerr << kUso;
+  return 2;
+}
+
+}  // namespace sizerion::cli
+
+int main(int argc, char** argv) {
+  using namespace sizerion::cli;
+  const Argomenti tutti(argv + 1, argv + argc);
+  if (tutti.empty()) return ErroreUso("no command given");
+  const std::string& verbo = tutti[0];
+  const Argomenti resto(tutti.begin() + 1, tutti.end());
+  try {
+    if (verbo == "--help" || verbo == "-h") {
+      std::cout << kUso;
+      return 0;
+    }
+    if (verbo == "--version") {
+      std::cout << "sizerion " << SIZERION_VERSION << "\n";
+      return 0;
+    }
+    if (verbo == "catalog") return ComandoCatalogo(resto);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+  return ErroreUso("unknown command '" + verbo + "'");
+}

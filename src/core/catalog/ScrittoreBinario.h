@@ -1,0 +1,37 @@
+#pragma once
+// Writes the little-endian encodings read by LettoreBinario; each Scrivi* is the exact inverse of
+// the matching Leggi*.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/catalog/LettoreBinario.h"
+
+namespace sizerion::core {
+
+class ScrittoreBinario {
+ public:
+  void ScriviInteger(std::int32_t v);
+  void ScriviSingle(float v);
+  void ScriviByte(std::uint8_t v);
+  void ScriviFlag(bool v) { ScriviByte(v ? 1 : 0); }
+  void ScriviStringaGrezza(std::string_view win1252);
+  // UTF-8 text written as Windows-1252.
+  void ScriviStringa(std::string_view utf8);
+  void ScriviDataCol(const TDataCol& v);
+  void ScriviDataIdx(const TDataIdx& v);
+  void ScriviZeri(std::size_t n) { dati_.append(n, '\0'); }
+
+  [[nodiscard]] const std::string& Dati() const { return dati_; }
+  [[nodiscard]] std::string Prendi() { return std::move(dati_); }
+
+ private:
+  std::string dati_;
+};
+
+// Writes the bytes to a temporary file in the target's folder, flushes it and renames it over the
+// target, so a failed write never destroys the file that was there. Throws ErroreFile.
+void ScriviFileAtomico(const std::string& percorso, std::string_view dati);
+
+}  // namespace sizerion::core

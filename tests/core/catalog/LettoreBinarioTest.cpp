@@ -1,0 +1,111 @@
+#include "core/catalog/LettoreBinario.h"
+
+#include <gtest/gtest.h>
+
+#include "core/catalog/ScrittoreBinario.h"
+
+namespace sizerion::core {
+namespace {
+
+std::string Byte(std::initializer_list<int> b) {
+  std::string s;
+  for (int x : b) s += static_cast<char>(x);
+  return s;
+}
+
+TEST(LettoreBinario, ReadsLittleEndianPrimitives) {
+  // Integer -2, Single 1.5, byte 7, String "ab", TDataCol [2.0], TDataIdx [258]
+  const std::string b = Byte({0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0x07, 0x02, 0, 0, 0, 'a', 'b', 1, 0, 0,
+                              0, 0, 0, 0, 0x40, 1, 0, 0, 0, 0x02, 0x01, 0, 0});
+  LettoreBinario r(b, "f");
+  EXPECT_EQ(r.LeggiInteger(), -2);
+  EXPECT_EQ(r.LeggiSingle(), 1.5f);
+  EXPECT_EQ(r.LeggiByte(), 7);
+  EXPECT_EQ(r.LeggiStringa(), "ab");
+  EXPECT_EQ(r.LeggiDataCol(), TDataCol{2.0f});
+  EXPECT_EQ(r.LeggiDataIdx(), TDataIdx{258});
+  EXPECT_TRUE(r.Finito());
+}
+
+TEST(LettoreBinario, StringIsConvertedFromWindows1252) {
+  const std::string b = Byte({3, 0, 0, 0, 'U', 'n', 0xE0});  // "Unà"
+  LettoreBinario r(b, "f");
+  EXPECT_EQ(r.LeggiStringa(), "Un\xC3\xA0");
+}
+
+struct CasoCorrotto {
+  const char* nome;
+  std::string byte;
+  int cosa;  // 0 integer, 1 string, 2 DataCol, 3 DataIdx
+};
+
+class LettoreCorrotto : public ::testing::TestWithParam<CasoCorrotto> {};
+
+TEST_P(LettoreCorrotto, ThrowsNamingFileAndRecord) {
+  const auto& c = GetParam();
+  LettoreBinario r(c.byte, "Dati.atl");
+  r.ImpostaRecord(3);
+  try {
+    switch (c.cosa) {
+      case 0: (void)r.LeggiInteger(); break;
+      case 1: (void)r.LeggiStringa(); break;
+      case 2: (void)r.LeggiDataCol(); break;
+      default: (void)r.LeggiDataIdx(); break;
+    }
+    FAIL() << c.nome << " was accepted";
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "Dati.atl");
+    EXPECT_NE(std::string(e.what()).find("record 3"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LettoreCorrotto,
+    ::testing::Values(
+        // Short data gives an error, never a zero value.
+        CasoCorrotto{"three bytes of an integer", Byte({1, 2, 3}), 0},
+        CasoCorrotto{"string count beyond the file", Byte({5, 0, 0, 0, 'a'}), 1},
+        CasoCorrotto{"negative string count", Byte({0xFF, 0xFF, 0xFF, 0xFF}), 1},
+        // A huge count must be refused before anything is allocated.
+        CasoCorrotto{"huge array count", Byte({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), 2},
+        CasoCorrotto{"array one element short", Byte({2, 0, 0, 0, 0, 0, 0x80, 0x3F}), 2},
+        CasoCorrotto{"negative index count", Byte({0, 0, 0, 0x80}), 3}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(LettoreBinario, RecordCountMustFitTheFile) {
+  const std::string b = Byte({3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8});
+  LettoreBinario r(b, "f");
+  EXPECT_THROW((void)r.LeggiConteggio(4 + 4), ErroreFile);  // 3 records of at least 8 bytes: no
+  LettoreBinario r2(b, "f");
+  EXPECT_EQ(r2.LeggiConteggio(1), 3);
+}
+
+TEST(ScrittoreBinario, IsTheInverseOfTheReader) {
+  ScrittoreBinario w;
+  w.ScriviInteger(-7);
+  w.ScriviSingle(0.1f);
+  w.ScriviFlag(true);
+  w.ScriviStringa("Unit\xC3\xA0 \xE2\x82\xAC");  // "Unità €"
+  w.ScriviDataCol({1.0f, -2.5f});
+  w.ScriviDataIdx({});
+  LettoreBinario r(w.Dati(), "f");
+  EXPECT_EQ(r.LeggiInteger(), -7);
+  EXPECT_EQ(r.LeggiSingle(), 0.1f);
+  EXPECT_TRUE(r.LeggiFlag());
+  EXPECT_EQ(r.LeggiStringaGrezza(), std::string("Unit\xE0 \x80"));
+  EXPECT_EQ(r.LeggiDataCol(), (TDataCol{1.0f, -2.5f}));
+  EXPECT_TRUE(r.LeggiDataIdx().empty());
+  EXPECT_TRUE(r.Finito());
+}
+
+TEST(LeggiFileIntero, MissingFileNamesIt) {
+  try {
+    (void)LeggiFileIntero("/nonexistent/DatiPinzeQD.erd", "DatiPinzeQD.erd");
+    FAIL();
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "DatiPinzeQD.erd");
+  }
+}
+
+}  // namespace
+}  // namespace sizerion::core

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "core/catalog/JsonCampi.h"
+#include "core/state/StatoApplicazione.h"
+#include "core/text/FormatoNumeri.h"
+#include "core/text/ListeTesti.h"
+#include "core/text/Tr.h"
+#include "core/text/Win1252.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sizerion::core {
+namespace {
+
+TEST(Tr, PicksTheMemberOfTheLanguage) {
+  EXPECT_EQ(Tr(false, "Massa", "Mass"), "Massa");
+  EXPECT_EQ(Tr(true, "Massa", "Mass"), "Mass");
+  // A pair with identical members reads the same in both languages.
+  EXPECT_EQ(Tr(false, "&Help", "&Help"), Tr(true, "&Help", "&Help"));
+}
+
+TEST(ListeTesti, EnglishSwitchLeavesEntriesWithoutEnglishItalian) {
+  auto l = ListeTesti::Italiano();
+  EXPECT_EQ(l.NomiDispositivo[0], "Pinza");
+  l.ApplicaInglese();
+  EXPECT_EQ(l.NomiDispositivo[0], "Gripper");
+  EXPECT_EQ(l.NomiDispositivo[4], "Catena cinematica");
+  EXPECT_EQ(l.TipiSenzaStelo[0], "standard");
+  EXPECT_EQ(l.TipiSenzaStelo[1], "with guide \"V\"");
+  EXPECT_EQ(l.TipiSenzaStelo[3], "gemra");
+  EXPECT_EQ(l.TipiAttLin[3], "Slide series  T27");
+  EXPECT_EQ(l.FileModelloAR[2], "Rotante KC");
+  EXPECT_EQ(l.TipoCatena[0], "Catena");
+  EXPECT_EQ(l.TipiPinza.size(), 3u);
+  EXPECT_EQ(l.TipiAttLin.size(), 7u);
+  EXPECT_EQ(l.TipiAttRot.size(), 4u);
+  EXPECT_EQ(l.TipoDecel, std::vector<std::string>{"Shock absorber"});
+}
+
+TEST(StatoApplicazione, ImpostaModificatoCutsTheGridOfTheRouteOnlyOnAChange) {
+  struct Caso {
+    std::uint8_t tipo;
+    GrigliaDaTagliare griglia;
+  };
+  for (const Caso c : {Caso{0, GrigliaDaTagliare::Pinze}, Caso{1, GrigliaDaTagliare::Nessuna},
+                       Caso{2, GrigliaDaTagliare::Nessuna}, Caso{3, GrigliaDaTagliare::Decel}}) {
+    StatoApplicazione s;
+    s.TipoDispositivo = c.tipo;
+    EXPECT_EQ(s.ImpostaModificato(true), c.griglia) << int(c.tipo);
+    EXPECT_TRUE(s.Modificato);
+    // Setting the mark when it is already set leaves the grid alone.
+    EXPECT_EQ(s.ImpostaModificato(true), GrigliaDaTagliare::Nessuna);
+    // Clearing it (Save, Open) is a change too.
+    EXPECT_EQ(s.ImpostaModificato(false), c.griglia);
+    EXPECT_FALSE(s.Modificato);
+  }
+}
+
+TEST(StatoApplicazione, StartsItalianUnnamedAndUnmodified) {
+  StatoApplicazione s;
+  EXPECT_FALSE(s.Inglese);
+  EXPECT_FALSE(s.Modificato);
+  EXPECT_TRUE(s.SenzaNome);
+  EXPECT_EQ(s.Tr("Pinza", "Gripper"), "Pinza");
+  s.ApplicaInglese();
+  EXPECT_EQ(s.Tr("Pinza", "Gripper"), "Gripper");
+  EXPECT_EQ(s.Liste.TipiPinza[2], "3 parallel jaws");
+}
+
+TEST(Win1252, RoundTripsEveryByte) {
+  std::string tutti;
+  for (int b = 0; b < 256; ++b) tutti += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(tutti)), tutti);
+  EXPECT_EQ(Win1252ToUtf8("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(Utf8ToWin1252("\xE4\xB8\xAD"), "?") << "a character outside the code page";
+}
+
+TEST(FormatoFisso, TwoDecimalsWithTheGivenSeparator) {
+  EXPECT_EQ(FormatoFisso(3.14159, 2), "3.14");
+  EXPECT_EQ(FormatoFisso(3.14159, 2, ','), "3,14");
+  EXPECT_EQ(FormatoFisso(-0.001, 2), "0.00");
+  EXPECT_EQ(FormatoFisso(2.5, 0), "2");
+  EXPECT_EQ(FormatoFisso(-12.345, 1), "-12.3");
+}
+
+TEST(JsonSingle, ShortestTextReadsBackToTheSameFloat) {
+  for (const float f : {0.1f, 1.0f / 3.0f, 1e-30f, 3.4e38f, -0.0f, 40.0f, 123456.7f, -2.5f}) {
+    const Json j = JsonSingle(f);
+    const float back = SingleDaJson(Json::parse(j.dump()), "t");
+    EXPECT_EQ(std::signbit(back), std::signbit(f));
+    EXPECT_EQ(back, f) << j.dump();
+  }
+  EXPECT_EQ(JsonSingle(0.1f).dump(), "0.1");
+  EXPECT_EQ(JsonSingle(40.0f).dump(), "40");
+  EXPECT_TRUE(std::isnan(SingleDaJson(JsonSingle(std::numeric_limits<float>::quiet_NaN()), "t")));
+}
+
+}  // namespace
+}  // namespace sizerion::core
