@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The engine must stay free of Qt and of the layers above it: a header from Qt, app, widgets,
+# view3d or report inside src/core fails the build's tests.
+set -u
+cd "$(dirname "$0")/.."
+bad=$(grep -rnE '#include\s*[<"](Q[A-Za-z]|qt|app/|widgets/|view3d/|report/)' src/core || true)
+if [ -n "$bad" ]; then
+  echo "src/core includes headers from Qt or another layer:"
+  echo "$bad"
+  exit 1
+fi
+# The command-line companion never links Qt Widgets.
+if grep -qE 'Qt6?::Widgets|OpenGLWidgets' src/cli/CMakeLists.txt; then
+  echo "sizerion-cli must not link Qt Widgets"
+  exit 1
+fi
+echo "layers ok"
