@@ -22,6 +22,8 @@ struct CasoAmmesso {
   bool atteso;
 };
 
+void PrintTo(const CasoAmmesso& c, std::ostream* os) { *os << c.nome; }
+
 class AmmortizzoAmmessoTest : public ::testing::TestWithParam<CasoAmmesso> {};
 
 TEST_P(AmmortizzoAmmessoTest, Caso) {

@@ -39,6 +39,8 @@ struct CasoCorrotto {
   int cosa;  // 0 integer, 1 string, 2 DataCol, 3 DataIdx
 };
 
+void PrintTo(const CasoCorrotto& c, std::ostream* os) { *os << c.nome; }
+
 class LettoreCorrotto : public ::testing::TestWithParam<CasoCorrotto> {};
 
 TEST_P(LettoreCorrotto, ThrowsNamingFileAndRecord) {
