@@ -8,6 +8,31 @@ namespace sizerion::core {
 
 const std::vector<FileCatalogo>& ElencoFileCatalogo() {
   static const std::vector<FileCatalogo> elenco = {
+      {"UnitDecel", "DatiDecelQD.dec",
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         c.DatiDecel = LeggiDatiDecel(d, n);
+         return c.DatiDecel.size();
+       }},
+      {"UnitAttRot", "DatiARS1QD.atr",
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         c.DatiARS1 = LeggiDatiAR(d, n);
+         return c.DatiARS1.size();
+       }},
+      {"UnitAttRot", "DatiARS2QD.atr",
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         c.DatiARS2 = LeggiDatiAR(d, n);
+         return c.DatiARS2.size();
+       }},
+      {"UnitAttRot", "DatiARS3QD.atr",
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         c.DatiARS3 = LeggiDatiAR(d, n);
+         return c.DatiARS3.size();
+       }},
+      {"UnitAttRot", "DatiARHUTRQD.atr",
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         c.DatiARHUTR = LeggiDatiAR(d, n);
+         return c.DatiARHUTR.size();
+       }},
       {"UnitCommon", "DatiAmmortizzoQD.QD",
        [](std::string_view d, const std::string& n, Catalogo& c) {
          c.DatiAmmortizzo = LeggiDatiAmmortizzo(d, n);

@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/rotary/TDatiAttRot.h"
+#include "core/shock/TDatiDecel.h"
 
 namespace sizerion::core {
 
 struct Catalogo {
+  TArrDatiDecel DatiDecel;
+  TArrDatiARSerie DatiARS1;    // series KA
+  TArrDatiARSerie DatiARS2;    // series KB
+  TArrDatiARSerie DatiARS3;    // series KC
+  TArrDatiARSerie DatiARHUTR;  // series HUTR
   TArrDatiAmmortizzo DatiAmmortizzo;
   TArrDatiLunghAmmortizzo DatiLunghAmmortizzo;
 };

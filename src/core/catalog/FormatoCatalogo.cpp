@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/rotary/TDatiAttRot.h"
+#include "core/shock/TDatiDecel.h"
 
 namespace sizerion::core {
 namespace {
@@ -45,10 +47,74 @@ TDatiLunghAmmortizzo LunghDaJson(const LettoreJson& j) {
   return d;
 }
 
+Json AttRotAJson(const TDatiAttRot& d) {
+  Json j;
+  j["Taglia"] = d.Taglia;
+  j["Varianti"] = d.Varianti;
+  j["FaMax"] = JsonSingle(d.FaMax);
+  j["FrMax"] = JsonSingle(d.FrMax);
+  j["MMax"] = JsonSingle(d.MMax);
+  j["Coppia6"] = JsonSingle(d.Coppia6);
+  j["EkMax"] = JsonSingle(d.EkMax);
+  return j;
+}
+
+TDatiAttRot AttRotDaJson(const LettoreJson& j) {
+  TDatiAttRot d;
+  d.Taglia = j.Integer("Taglia");
+  d.Varianti = j.Integer("Varianti");
+  d.FaMax = j.Single("FaMax");
+  d.FrMax = j.Single("FrMax");
+  d.MMax = j.Single("MMax");
+  d.Coppia6 = j.Single("Coppia6");
+  d.EkMax = j.Single("EkMax");
+  return d;
+}
+
+Json DecelAJson(const TDatiDecel& d) {
+  Json j;
+  j["Codice"] = d.Codice;
+  j["Taglia"] = d.Taglia;
+  j["Modello"] = d.Modello;
+  j["Corsa"] = JsonSingle(d.Corsa);
+  j["EMaxCiclo"] = JsonSingle(d.EMaxCiclo);
+  j["EMaxOra"] = JsonSingle(d.EMaxOra);
+  j["FUrtoMax"] = JsonSingle(d.FUrtoMax);
+  j["SpintaMax"] = JsonSingle(d.SpintaMax);
+  j["MassaDec"] = JsonSingle(d.MassaDec);
+  j["LivelloSmorz"] = d.LivelloSmorz;
+  j["EtCurva"] = JsonDataCol(d.EtCurva);
+  j["VImpMin"] = JsonDataCol(d.VImpMin);
+  j["VImpMax"] = JsonDataCol(d.VImpMax);
+  return j;
+}
+
+TDatiDecel DecelDaJson(const LettoreJson& j) {
+  TDatiDecel d;
+  d.Codice = j.Stringa("Codice");
+  d.Taglia = j.Stringa("Taglia");
+  d.Modello = j.Stringa("Modello");
+  d.Corsa = j.Single("Corsa");
+  d.EMaxCiclo = j.Single("EMaxCiclo");
+  d.EMaxOra = j.Single("EMaxOra");
+  d.FUrtoMax = j.Single("FUrtoMax");
+  d.SpintaMax = j.Single("SpintaMax");
+  d.MassaDec = j.Single("MassaDec");
+  d.LivelloSmorz = j.Integer("LivelloSmorz");
+  d.EtCurva = j.DataCol("EtCurva");
+  d.VImpMin = j.DataCol("VImpMin");
+  d.VImpMax = j.DataCol("VImpMax");
+  return d;
+}
+
 }  // namespace
 
 const std::vector<FormatoCatalogo>& FormatiCatalogo() {
   static const std::vector<FormatoCatalogo> formati = {
+      FormatoARecord<TDatiDecel>("decel", {std::string(NomeFileDatiDecel)}, LeggiDatiDecel, ScriviDatiDecel,
+                                 DecelAJson, DecelDaJson),
+      FormatoARecord<TDatiAttRot>("att-rot", {FileDatiAR.begin(), FileDatiAR.end()}, LeggiDatiAR,
+                                  ScriviDatiAR, AttRotAJson, AttRotDaJson),
       FormatoARecord<TDatiAmmortizzo>("ammortizzo", {"DatiAmmortizzoQD.QD"}, LeggiDatiAmmortizzo,
                                       ScriviDatiAmmortizzo, AmmortizzoAJson, AmmortizzoDaJson),
       FormatoARecord<TDatiLunghAmmortizzo>("lungh-ammortizzo", {"DatiLungAmmortQD.QD"}, LeggiDatiLunghAmmortizzo,

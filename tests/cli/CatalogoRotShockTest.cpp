@@ -1,0 +1,248 @@
+// The rotary actuator and shock absorber sample catalogues: they survive a dump/build round trip
+// through sizerion-cli byte for byte, a damaged file is refused naming it, and the figures hold
+// together (bands usable, energies growing with size, KC version masks that the options page knows).
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/rotary/TDatiAttRot.h"
+#include "core/shock/CatalogoDecel.h"
+#include "core/shock/TDatiDecel.h"
+
+extern char** environ;
+
+namespace sizerion::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leggi(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Esito {
+  int codice = -1;
+  std::string out, err;
+};
+
+// Runs sizerion-cli with an argument vector (no shell), stdout and stderr captured through files.
+Esito EseguiCli(const std::vector<std::string>& argomenti, const fs::path& cartella) {
+  const std::string out = (cartella / "stdout").string(), err = (cartella / "stderr").string();
+  posix_spawn_file_actions_t azioni;
+  posix_spawn_file_actions_init(&azioni);
+  posix_spawn_file_actions_addopen(&azioni, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&azioni, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> tutti = {SIZERION_CLI_PATH};
+  tutti.insert(tutti.end(), argomenti.begin(), argomenti.end());
+  std::vector<char*> argv;
+  for (auto& a : tutti) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  Esito e;
+  if (posix_spawn(&pid, SIZERION_CLI_PATH, &azioni, nullptr, argv.data(), environ) == 0) {
+    int stato = 0;
+    waitpid(pid, &stato, 0);
+    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  }
+  posix_spawn_file_actions_destroy(&azioni);
+  e.out = Leggi(out);
+  e.err = Leggi(err);
+  return e;
+}
+
+class CartellaTemporanea {
+ public:
+  CartellaTemporanea() {
+    std::string modello = (fs::temp_directory_path() / "sizerion-rotshock-XXXXXX").string();
+    if (mkdtemp(modello.data()) != nullptr) percorso_ = modello;
+  }
+  ~CartellaTemporanea() {
+    std::error_code ec;
+    if (!percorso_.empty()) fs::remove_all(percorso_, ec);
+  }
+  [[nodiscard]] const fs::path& Percorso() const { return percorso_; }
+
+ private:
+  fs::path percorso_;
+};
+
+const fs::path kBin = SIZERION_BIN_DIR;
+const char* const kFileCampione[] = {"DatiDecelQD.dec", "DatiARS1QD.atr", "DatiARS2QD.atr", "DatiARS3QD.atr",
+                                     "DatiARHUTRQD.atr"};
+
+TEST(CatalogoRotShockCli, SampleFilesRoundTripByteIdentically) {
+  CartellaTemporanea t;
+  ASSERT_FALSE(t.Percorso().empty());
+  for (const char* nome : kFileCampione) {
+    const fs::path originale = kBin / nome;
+    ASSERT_TRUE(fs::exists(originale)) << nome;
+    const Esito dump = EseguiCli({"catalog", "dump", originale.string()}, t.Percorso());
+    ASSERT_EQ(dump.codice, 0) << nome << ": " << dump.err;
+    const fs::path json = t.Percorso() / (std::string(nome) + ".json");
+    std::ofstream(json, std::ios::binary) << dump.out;
+    const fs::path rifatto = t.Percorso() / nome;
+    const Esito build = EseguiCli({"catalog", "build", json.string(), rifatto.string()}, t.Percorso());
+    ASSERT_EQ(build.codice, 0) << nome << ": " << build.err;
+    EXPECT_EQ(Leggi(rifatto), Leggi(originale)) << nome;
+  }
+}
+
+TEST(CatalogoRotShockCli, DamagedFilesAreRefusedNamingTheFile) {
+  CartellaTemporanea t;
+  ASSERT_FALSE(t.Percorso().empty());
+  for (const char* nome : kFileCampione) {
+    const std::string byte = Leggi(kBin / nome);
+    const fs::path corto = t.Percorso() / nome;
+    std::ofstream(corto, std::ios::binary) << byte.substr(0, byte.size() - 3);
+    const Esito e = EseguiCli({"catalog", "dump", corto.string()}, t.Percorso());
+    EXPECT_EQ(e.codice, 1) << nome;
+    EXPECT_NE(e.err.find(nome), std::string::npos) << e.err;
+    EXPECT_NE(e.err.find("record "), std::string::npos) << e.err;
+    EXPECT_TRUE(e.out.empty()) << nome;
+  }
+}
+
+TEST(CatalogoCampione, ShockAbsorbersHoldTogether) {
+  const auto c = LeggiDatiDecel(Leggi(kBin / "DatiDecelQD.dec"), "DatiDecelQD.dec");
+  ASSERT_GE(c.size(), 8u);
+  std::set<std::string> codici, modelli, famiglieViste;
+  std::map<std::string, float> ultimaEnergia;
+  for (const auto& d : c) {
+    SCOPED_TRACE(d.Modello);
+    EXPECT_TRUE(codici.insert(d.Codice).second) << "duplicate code";
+    EXPECT_TRUE(modelli.insert(d.Modello).second) << "duplicate model";
+    std::string famiglia;
+    for (const auto f : FamiglieDecel) {
+      if (d.Modello.rfind(f, 0) == 0) famiglia = f;
+    }
+    ASSERT_FALSE(famiglia.empty()) << "model of no family";
+    famiglieViste.insert(famiglia);
+    // Within a family the records go up in size, and so does the energy.
+    EXPECT_GT(d.EMaxCiclo, ultimaEnergia[famiglia]);
+    ultimaEnergia[famiglia] = d.EMaxCiclo;
+    EXPECT_GT(d.Corsa, 0);
+    EXPECT_GT(d.EMaxOra, d.EMaxCiclo);
+    EXPECT_GT(d.SpintaMax, 0);
+    EXPECT_GT(d.MassaDec, 0);
+    // The full energy must be absorbable without exceeding the impact force.
+    EXPECT_GE(d.FUrtoMax, d.EMaxCiclo * 2000 / d.Corsa);
+    // A usable band ending at the admissible energy.
+    ASSERT_GE(d.EtCurva.size(), 2u);
+    ASSERT_EQ(d.VImpMin.size(), d.EtCurva.size());
+    ASSERT_EQ(d.VImpMax.size(), d.EtCurva.size());
+    EXPECT_EQ(d.EtCurva.back(), d.EMaxCiclo);
+    for (std::size_t i = 0; i < d.EtCurva.size(); ++i) {
+      if (i > 0) {
+        EXPECT_GT(d.EtCurva[i], d.EtCurva[i - 1]);
+      }
+      EXPECT_LT(d.VImpMin[i], d.VImpMax[i]);
+      EXPECT_GT(d.VImpMin[i], 0);
+    }
+    EXPECT_TRUE(VerificaCurvaDecel(d, d.EMaxCiclo, d.VImpMax.back()));
+  }
+  EXPECT_EQ(famiglieViste.size(), FamiglieDecel.size()) << "every family has models";
+}
+
+TEST(CatalogoCampione, RotaryActuatorsHoldTogether) {
+  for (std::size_t serie = 0; serie < FileDatiAR.size(); ++serie) {
+    const std::string nome(FileDatiAR[serie]);
+    SCOPED_TRACE(nome);
+    const auto s = LeggiDatiAR(Leggi(kBin / nome), nome);
+    ASSERT_GE(s.size(), 4u);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const auto& d = s[i];
+      EXPECT_TRUE(d.FaMax > 0 && d.FrMax > 0 && d.MMax > 0 && d.Coppia6 > 0 && d.EkMax > 0) << i;
+      // The torque of a bore D at 6 bar on a lever that grows with D: the figure over D³ stays within
+      // a narrow band of the series.
+      const double k = d.Coppia6 / std::pow(static_cast<double>(d.Taglia), 3);
+      EXPECT_NEAR(k / (s[0].Coppia6 / std::pow(static_cast<double>(s[0].Taglia), 3)), 1.0, 0.05) << i;
+      if (i > 0 && d.Taglia > s[i - 1].Taglia) {
+        EXPECT_GT(d.Coppia6, s[i - 1].Coppia6) << i;
+        EXPECT_GT(d.FaMax, s[i - 1].FaMax) << i;
+        EXPECT_GT(d.FrMax, s[i - 1].FrMax) << i;
+      }
+      EXPECT_GE(d.Taglia, 10) << "a one-digit size would shift the fixed positions of the code";
+    }
+  }
+}
+
+TEST(CatalogoCampione, SeriesKcVersionsMatchTheOptionsPage) {
+  const auto s = LeggiDatiAR(Leggi(kBin / "DatiARS3QD.atr"), "DatiARS3QD.atr");
+  // The mask sums the options page offers versions for.
+  const std::set<int> sommeNote = {2, 4, 8, 10, 16, 20, 32, 34, 36, 40, 42, 48, 52};
+  std::map<std::pair<int, bool>, std::vector<int>> perCodice;  // (size, suffix) -> masks
+  std::set<int> maschere;
+  for (const auto& d : s) {
+    const int m = d.Varianti % 128;
+    EXPECT_TRUE(m == 2 || m == 4 || m == 8 || m == 16 || m == 32) << d.Varianti;
+    EXPECT_TRUE(d.Varianti / 128 == 0 || d.Varianti / 128 == 1) << d.Varianti;
+    maschere.insert(m);
+    perCodice[{d.Taglia, d.Varianti >= 128}].push_back(m);
+  }
+  EXPECT_EQ(maschere.size(), 5u) << "every version mask is present";
+  bool dueRecord = false;
+  for (const auto& [codice, m] : perCodice) {
+    int somma = 0, sommaSenzaEsterna = 0;
+    std::vector<int> senzaEsterna;
+    for (const int x : m) {
+      somma += x;
+      if (x != 32) {
+        sommaSenzaEsterna += x;
+        senzaEsterna.push_back(x);
+      }
+    }
+    EXPECT_TRUE(sommeNote.count(somma)) << "size " << codice.first << ": sum " << somma;
+    // Away from 90 and 180 degrees the external version drops out; what is left must still be known.
+    if (sommaSenzaEsterna != 0) {
+      EXPECT_TRUE(sommeNote.count(sommaSenzaEsterna)) << "size " << codice.first;
+    }
+    dueRecord = dueRecord || m.size() >= 2;
+    // A code behind one record of size 22 or 40 gets its version without asking: that record's
+    // mask has to be the version given (22 with flange, 40 with flange and shock absorber).
+    if (senzaEsterna.size() == 1 && codice.first == 22) {
+      EXPECT_EQ(senzaEsterna[0], 2);
+    }
+    if (senzaEsterna.size() == 1 && codice.first == 40) {
+      EXPECT_EQ(senzaEsterna[0], 8);
+    }
+  }
+  EXPECT_TRUE(dueRecord) << "some code is behind two records";
+  EXPECT_TRUE(perCodice.count({22, false}) && perCodice.count({40, false})) << "sizes 22 and 40";
+}
+
+TEST(CatalogoCampione, SeriesHutrHasTheTwoSizesItsCodeTellsApart) {
+  // The code's size digit distinguishes 20 from every other size, so one other size at most.
+  const auto s = LeggiDatiAR(Leggi(kBin / "DatiARHUTRQD.atr"), "DatiARHUTRQD.atr");
+  std::set<int> altre;
+  bool venti = false, variante2 = false, altraVariante = false;
+  for (const auto& d : s) {
+    if (d.Taglia == 20) {
+      venti = true;
+    } else {
+      altre.insert(d.Taglia);
+    }
+    (d.Varianti == 2 ? variante2 : altraVariante) = true;
+  }
+  EXPECT_TRUE(venti);
+  EXPECT_EQ(altre.size(), 1u);
+  EXPECT_TRUE(variante2 && altraVariante);
+}
+
+}  // namespace
+}  // namespace sizerion::core
