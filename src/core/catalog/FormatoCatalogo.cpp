@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/linear/FormatiLineari.h"
 
 namespace sizerion::core {
 namespace {
@@ -53,6 +54,16 @@ const std::vector<FormatoCatalogo>& FormatiCatalogo() {
                                       ScriviDatiAmmortizzo, AmmortizzoAJson, AmmortizzoDaJson),
       FormatoARecord<TDatiLunghAmmortizzo>("lungh-ammortizzo", {"DatiLungAmmortQD.QD"}, LeggiDatiLunghAmmortizzo,
                                            ScriviDatiLunghAmmortizzo, LunghAJson, LunghDaJson),
+      FormatoALSSStandard(),
+      FormatoALSSRicircolo(),
+      FormatoALSSLX(),
+      FormatoALT27(),
+      FormatoCurveT27(),
+      FormatoALT28(),
+      FormatoCurveT28(),
+      FormatoGuidexISO(),
+      FormatoALCG(),
+      FormatoALNORV(),
   };
   return formati;
 }
