@@ -11,6 +11,12 @@
 #include "core/catalog/Ammortizzo.h"
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/TDatiDecel.h"
+#include "core/linear/CatalogoCG.h"
+#include "core/linear/CatalogoGuidexISO.h"
+#include "core/linear/CatalogoNORV.h"
+#include "core/linear/CatalogoSenzaStelo.h"
+#include "core/linear/CatalogoT27.h"
+#include "core/linear/CatalogoT28.h"
 
 namespace sizerion::core {
 
@@ -22,6 +28,28 @@ struct Catalogo {
   TArrDatiARSerie DatiARHUTR;  // series HUTR
   TArrDatiAmmortizzo DatiAmmortizzo;
   TArrDatiLunghAmmortizzo DatiLunghAmmortizzo;
+
+  // Linear actuators.
+  TArrDatiALSSStandard DatiALSSStd;
+  TArrDatiALSSGuidaV DatiALSSGdV;
+  TArrDatiALSSRicircolo DatiALSSRic;
+  TArrDatiALSSGemra DatiALSSGmr;
+  TArrDatiALSSLX DatiALSSLXStd;
+  TArrDatiALSSLX DatiALSSLXGdV;
+  TArrDatiALSSRicircolo DatiALSSLXRcS;
+  TDataIdx CorseCG;
+  TListeCorseCG ListeCorseCG;
+  TArrDatiALCG DatiALCG;
+  TArrDatiGuidexISO DatiISO6432;
+  TArrDatiGuidexISO DatiISO15552;
+  TArrDatiALT28 DatiALT28;
+  TArrDatiALT28Curve CurveHFT28;
+  TArrDatiALT28Curve CurveHDT28;
+  TArrDatiALT28Curve CurveVFT28;
+  TArrDatiALT28Curve CurveVDT28;
+  TArrDatiALT27 DatiALT27;
+  TArrDatiALT27CurveH CurveVMT27;
+  TArrDatiALNORV DatiALNORV;
 };
 
 // One catalogue file of the start-up list: the unit that owns it, its fixed name, and how its bytes

@@ -5,6 +5,7 @@
 #include "core/catalog/Ammortizzo.h"
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/TDatiDecel.h"
+#include "core/linear/FormatiLineari.h"
 
 namespace sizerion::core {
 namespace {
@@ -119,6 +120,16 @@ const std::vector<FormatoCatalogo>& FormatiCatalogo() {
                                       ScriviDatiAmmortizzo, AmmortizzoAJson, AmmortizzoDaJson),
       FormatoARecord<TDatiLunghAmmortizzo>("lungh-ammortizzo", {"DatiLungAmmortQD.QD"}, LeggiDatiLunghAmmortizzo,
                                            ScriviDatiLunghAmmortizzo, LunghAJson, LunghDaJson),
+      FormatoALSSStandard(),
+      FormatoALSSRicircolo(),
+      FormatoALSSLX(),
+      FormatoALT27(),
+      FormatoCurveT27(),
+      FormatoALT28(),
+      FormatoCurveT28(),
+      FormatoGuidexISO(),
+      FormatoALCG(),
+      FormatoALNORV(),
   };
   return formati;
 }

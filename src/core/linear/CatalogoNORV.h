@@ -1,0 +1,36 @@
+#pragma once
+// The linear units NORV: fixed 62-byte records; the two one-byte letters at offsets 20 and 21 put
+// every later number at an odd offset.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sizerion::core {
+
+struct TDatiALNORV {
+  std::int32_t Versione = 0;      // 1 or 2
+  std::int32_t NumeroCodice = 0;  // three-digit number of the order code
+  std::int32_t CorsaMin = 0;      // mm
+  std::int32_t CorsaMax = 0;      // mm
+  std::int32_t Riservato1 = 0;    // unused 4 bytes at offset 16, kept so a file is rewritten unchanged
+  std::uint8_t Lettera = 0;       // Windows-1252 code letter
+  std::uint8_t Montaggio = 0;     // Windows-1252 mounting letter (horizontal or vertical)
+  float Spinta6A = 0;             // N at 6 bar
+  float Spinta6B = 0;             // N at 6 bar
+  std::int32_t Riservato2 = 0;    // unused 4 bytes at offset 30
+  float EnergiaMax = 0;           // J
+  float DistLx = 0;               // mm
+  float FyMax = 0;                // N
+  float FzMax = 0;                // N
+  float MxMax = 0;                // Nm
+  float MyMax = 0;                // Nm
+  float MzMax = 0;                // Nm
+};
+using TArrDatiALNORV = std::vector<TDatiALNORV>;
+
+[[nodiscard]] TArrDatiALNORV LeggiDatiALNORV(std::string_view dati, const std::string& nomeFile);
+[[nodiscard]] std::string ScriviDatiALNORV(const TArrDatiALNORV& dati);
+
+}  // namespace sizerion::core

@@ -1,0 +1,95 @@
+#pragma once
+// The rodless cylinder catalogues: seven files, one per variant, in three record layouts. The LX
+// ball-recirculating file uses the ball-recirculating layout, not the LX one.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sizerion::core {
+
+// Standard, V guide and Gemra carriages share this layout.
+struct TDatiALSSStandard {
+  std::uint8_t Valido = 0;     // memory only: 1 once every field of the record was read
+  std::string Ammortizzatore;  // order code of the matching shock absorber
+  std::int32_t Taglia = 0;     // bore, mm
+  std::int32_t CorsaMax = 0;   // mm
+  float DistA = 0;             // mm
+  std::int32_t Libero = 0;     // unused 4 bytes, kept so a file is rewritten unchanged
+  float LMax = 0;              // N
+  float MaMax = 0;             // Nm
+  float MrMax = 0;             // Nm
+  float MvMax = 0;             // Nm
+  float VelAmmessa1 = 0;       // m/s
+  float Massa1 = 0;            // kg
+  float VelAmmessa2 = 0;       // m/s
+  float Massa2 = 0;            // kg
+};
+using TDatiALSSGuidaV = TDatiALSSStandard;
+using TDatiALSSGemra = TDatiALSSStandard;
+using TArrDatiALSSStandard = std::vector<TDatiALSSStandard>;
+using TArrDatiALSSGuidaV = std::vector<TDatiALSSGuidaV>;
+using TArrDatiALSSGemra = std::vector<TDatiALSSGemra>;
+
+// Ball-recirculating carriages (variants 2 and 6). In the file the one-byte Lettera lies between
+// Taglia and CorsaMax.
+struct TDatiALSSRicircolo {
+  std::uint8_t Valido = 0;
+  std::string Ammortizzatore;
+  std::uint8_t Lettera = 0;  // Windows-1252 code letter
+  std::int32_t Taglia = 0;
+  std::int32_t CorsaMax = 0;
+  float DistV = 0;
+  float DistVL = 0;
+  float DistA = 0;
+  float DistAG = 0;
+  std::int32_t Libero = 0;
+  float LMax = 0;
+  float GMax = 0;
+  float MaMax = 0;
+  float MrMax = 0;
+  float MvMax = 0;
+  float VelAmmessa1 = 0;
+  float Massa1 = 0;
+  float VelAmmessa2 = 0;
+  float Massa2 = 0;
+};
+using TArrDatiALSSRicircolo = std::vector<TDatiALSSRicircolo>;
+
+// LX standard and LX V guide (variants 4 and 5).
+struct TDatiALSSLX {
+  std::uint8_t Valido = 0;
+  std::string Ammortizzatore;
+  std::int32_t Taglia = 0;
+  std::int32_t CorsaMax = 0;
+  float DistA = 0;
+  std::int32_t Libero1 = 0;
+  std::int32_t Libero2 = 0;
+  float LMaxPos = 0;  // N, for L > 0
+  float LMaxNeg = 0;  // N as a magnitude, for L <= 0
+  float MaMax = 0;
+  float MrMax = 0;
+  float MvMax = 0;
+  float VelAmmessa1 = 0;
+  float Massa1 = 0;
+  float VelAmmessa2 = 0;
+  float Massa2 = 0;
+};
+using TArrDatiALSSLX = std::vector<TDatiALSSLX>;
+
+// Readers of the whole file's bytes; a corrupt or truncated file throws ErroreFile naming the file
+// and the record.
+[[nodiscard]] TArrDatiALSSStandard LeggiDatiALSSStandard(std::string_view dati, const std::string& nomeFile);
+[[nodiscard]] TArrDatiALSSGuidaV LeggiDatiALSSGuidaV(std::string_view dati, const std::string& nomeFile);
+[[nodiscard]] TArrDatiALSSGemra LeggiDatiALSSGemra(std::string_view dati, const std::string& nomeFile);
+[[nodiscard]] TArrDatiALSSRicircolo LeggiDatiALSSRicircolo(std::string_view dati,
+                                                           const std::string& nomeFile);
+[[nodiscard]] TArrDatiALSSLX LeggiDatiALSSLX(std::string_view dati, const std::string& nomeFile);
+
+// Writers, each the exact inverse of its reader (Valido is not stored).
+[[nodiscard]] std::string ScriviDatiALSSStandard(const TArrDatiALSSStandard& dati);
+[[nodiscard]] std::string ScriviDatiALSSRicircolo(const TArrDatiALSSRicircolo& dati);
+[[nodiscard]] std::string ScriviDatiALSSLX(const TArrDatiALSSLX& dati);
+
+}  // namespace sizerion::core
