@@ -15,12 +15,6 @@ ElementoReport* PaginaReport::Trova(std::string_view nome) {
   return const_cast<ElementoReport*>(static_cast<const PaginaReport*>(this)->Trova(nome));
 }
 
-ElementoReport& PaginaReport::Elemento(std::string_view nome) {
-  ElementoReport* e = Trova(nome);
-  if (!e) throw std::out_of_range("report item '" + std::string(nome) + "' is not on the page");
-  return *e;
-}
-
 ElementoReport& PaginaReport::Aggiungi(ElementoReport elemento) {
   if (Trova(elemento.Nome))
     throw std::logic_error("report item '" + elemento.Nome + "' is already on the page");

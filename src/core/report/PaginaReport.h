@@ -23,8 +23,6 @@ struct PaginaReport {
   // The item of that name, or nullptr.
   [[nodiscard]] const ElementoReport* Trova(std::string_view nome) const;
   [[nodiscard]] ElementoReport* Trova(std::string_view nome);
-  // Throws std::out_of_range naming the item: for builders that set items they placed themselves.
-  [[nodiscard]] ElementoReport& Elemento(std::string_view nome);
 
   // Appends an item; its name must be new on the page.
   ElementoReport& Aggiungi(ElementoReport elemento);

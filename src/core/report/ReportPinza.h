@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/gripper/TPinza.h"
 #include "core/report/CorniceReport.h"
