@@ -16,7 +16,10 @@ constexpr const char* kUso =
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
-    "                                  write a catalogue file from its JSON form\n";
+    "                                  write a catalogue file from its JSON form\n"
+    "  kavo3d ACTION CODE [--lang it|en]\n"
+    "                                  print the 3D-model program's arguments for action A, E, D\n"
+    "                                  or P (preferences), one per line\n";
 
 }  // namespace
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (verbo == "catalog") return ComandoCatalogo(resto);
+    if (verbo == "kavo3d") return ComandoKavo3d(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

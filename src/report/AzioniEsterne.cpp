@@ -1,0 +1,84 @@
+#include "report/AzioniEsterne.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QStringList>
+#include <QUrl>
+
+#include "core/actions/MessaggiAzioni.h"
+#include "core/catalog/ErroreFile.h"
+
+namespace sizerion::report {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+EsitoAzione Fallita(const std::string& messaggio) { return {EsitoAzione::Stato::Fallito, Q(messaggio)}; }
+
+}  // namespace
+
+EsitoAzione AvviaKavo3D(const core::ImpostazioniAzioni& impostazioni, core::AzioneKavo3D azione, bool inglese,
+                        std::string_view codice) {
+  const auto argomenti = core::ArgomentiKavo3D(azione, inglese, codice);
+  if (argomenti.empty()) return {EsitoAzione::Stato::NienteDaFare, {}};
+  QStringList lista;
+  for (const auto& a : argomenti) lista << Q(a);
+  if (!QProcess::startDetached(Q(impostazioni.ProgrammaKavo3D), lista))
+    return Fallita(core::MessaggioProgrammaNonAvviato(inglese, impostazioni.ProgrammaKavo3D));
+  return {};
+}
+
+EsitoAzione ApriCatalogo(const core::ImpostazioniAzioni& impostazioni, bool inglese) {
+  const std::string& indirizzo = impostazioni.IndirizzoCatalogo(inglese);
+  const QUrl url(Q(indirizzo), QUrl::StrictMode);
+  if (!url.isValid() || !QDesktopServices::openUrl(url))
+    return Fallita(core::MessaggioIndirizzoNonAperto(inglese, indirizzo));
+  return {};
+}
+
+EsitoAzione ApriFile(const QString& file, bool inglese) {
+  const QFileInfo info(file);
+  if (!info.isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
+    return Fallita(core::MessaggioFileNonAperto(inglese, file.toStdString()));
+  return {};
+}
+
+EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti,
+                         const QString& file, bool inglese) {
+  try {
+    ScriviPdf(pagina, sorgenti, file);
+  } catch (const core::ErroreFile& e) {
+    // The reason names the picture when a picture was missing, else it is the file system's.
+    const std::string motivo = e.File() == file.toStdString() ? e.Motivo() : e.what();
+    return Fallita(core::MessaggioReportNonScritto(inglese, file.toStdString(), motivo));
+  } catch (const std::exception& e) {
+    return Fallita(core::MessaggioReportNonScritto(inglese, file.toStdString(), e.what()));
+  }
+  return ApriFile(file, inglese);
+}
+
+core::DatiCornice DatiCorniceSistema(bool inglese, const std::string& nomeFileProgetto) {
+  const QLocale locale = QLocale::system();
+  core::DatiCornice d;
+  d.Inglese = inglese;
+  d.Data = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  d.NomeFileProgetto = nomeFileProgetto;
+  d.Separatore = locale.decimalPoint().toStdString();
+  return d;
+}
+
+core::ImpostazioniAzioni LeggiImpostazioniAzioni(const QSettings& settings) {
+  core::ImpostazioniAzioni i;
+  i.ProgrammaKavo3D = settings.value("kavo3d/program", Q(i.ProgrammaKavo3D)).toString().toStdString();
+  i.IndirizzoCatalogoIt =
+      settings.value("catalogue/url-it", Q(i.IndirizzoCatalogoIt)).toString().toStdString();
+  i.IndirizzoCatalogoEn =
+      settings.value("catalogue/url-en", Q(i.IndirizzoCatalogoEn)).toString().toStdString();
+  return i;
+}
+
+}  // namespace sizerion::report

@@ -1,0 +1,56 @@
+#pragma once
+// The actions that hand the chosen component to things outside the program: the PDF report in the
+// user's viewer, the maker's online catalogue in the browser, the maker's 3D-model program. Every
+// failure comes back with a message naming the file, address or program, for the caller to show.
+// Nothing here needs the main window; the program and sizerion-cli share it.
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "core/actions/ComandoKavo3D.h"
+#include "core/actions/ImpostazioniAzioni.h"
+#include "core/report/CorniceReport.h"
+#include "core/report/PaginaReport.h"
+#include "report/RendererReport.h"
+
+class QSettings;
+
+namespace sizerion::report {
+
+struct EsitoAzione {
+  enum class Stato { Fatto, NienteDaFare, Fallito };
+  Stato Esito = Stato::Fatto;
+  QString Messaggio;  // the text to show when Fallito
+
+  [[nodiscard]] bool Fallita() const { return Esito == Stato::Fallito; }
+};
+
+// The report's file name, written in the working directory and replaced by each report.
+inline constexpr const char* kFileReport = "default.pdf";
+
+// Starts the 3D-model program with the argument list of the action, never through a shell.
+// With no chosen code (actions other than preferences) nothing is started: NienteDaFare.
+[[nodiscard]] EsitoAzione AvviaKavo3D(const core::ImpostazioniAzioni& impostazioni, core::AzioneKavo3D azione,
+                                      bool inglese, std::string_view codice);
+
+// Opens the maker's online catalogue page of the language in the default browser.
+[[nodiscard]] EsitoAzione ApriCatalogo(const core::ImpostazioniAzioni& impostazioni, bool inglese);
+
+// Opens a file (the PDF report) in the desktop's viewer for its type.
+[[nodiscard]] EsitoAzione ApriFile(const QString& file, bool inglese);
+
+// "Print Report": writes the page to `file` and opens it; when the file cannot be written the viewer
+// is not started and the message names the file.
+[[nodiscard]] EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti,
+                                       const QString& file, bool inglese);
+
+// The frame data of the system: today's short date and the decimal separator of the locale.
+[[nodiscard]] core::DatiCornice DatiCorniceSistema(bool inglese, const std::string& nomeFileProgetto);
+
+// The action settings: keys "kavo3d/program", "catalogue/url-it", "catalogue/url-en", each
+// falling back to the built-in default.
+[[nodiscard]] core::ImpostazioniAzioni LeggiImpostazioniAzioni(const QSettings& settings);
+
+}  // namespace sizerion::report

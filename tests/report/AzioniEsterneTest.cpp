@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "core/report/ReportPinza.h"
+#include "report/AzioniEsterne.h"
+
+namespace sizerion::report {
+namespace {
+
+class AzioniEsterneTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir_;
+  QString Percorso(const QString& nome) const { return QDir(dir_.path()).filePath(nome); }
+
+  // A stand-in for the 3D-model program: writes the arguments it receives, one per line.
+  QString ProgrammaFinto() const {
+    const QString script = Percorso("Kavo3D");
+    QFile f(script);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "#!/bin/sh\nout=\"$(dirname \"$0\")/args.txt\"\n"
+        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+  }
+
+  QStringList ArgomentiRicevuti() const {
+    QFile f(Percorso("args.txt"));
+    const QDeadlineTimer scadenza(10000);
+    while (!f.exists() && !scadenza.hasExpired()) QThread::msleep(20);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
+    righe.removeLast();
+    return righe;
+  }
+};
+
+TEST_F(AzioniEsterneTest, Kavo3DReceivesEachArgumentWhole) {
+  core::ImpostazioniAzioni imp;
+  imp.ProgrammaKavo3D = ProgrammaFinto().toStdString();
+  // Blanks and shell characters in a code stay inside its one argument: no shell reads them.
+  const EsitoAzione esito = AvviaKavo3D(imp, core::AzioneKavo3D::Anteprima, true, "AB C;rm x $(y)");
+  ASSERT_EQ(esito.Esito, EsitoAzione::Stato::Fatto) << esito.Messaggio.toStdString();
+  EXPECT_EQ(ArgomentiRicevuti(),
+            (QStringList{"A", "en", "AB C;rm x $(y)", "#", "#", "#", "#", "#", "#", "#", "#"}));
+}
+
+TEST_F(AzioniEsterneTest, Kavo3DNotFoundIsReportedNamingTheProgram) {
+  core::ImpostazioniAzioni imp;
+  imp.ProgrammaKavo3D = Percorso("NoKavo3D").toStdString();
+  const EsitoAzione esito = AvviaKavo3D(imp, core::AzioneKavo3D::Download, false, "QGPA16A0100");
+  EXPECT_TRUE(esito.Fallita());
+  EXPECT_TRUE(esito.Messaggio.contains(Percorso("NoKavo3D"))) << esito.Messaggio.toStdString();
+  EXPECT_TRUE(esito.Messaggio.startsWith("Impossibile avviare il programma"))
+      << esito.Messaggio.toStdString();
+}
+
+TEST_F(AzioniEsterneTest, NoChosenCodeStartsNothing) {
+  core::ImpostazioniAzioni imp;
+  imp.ProgrammaKavo3D = Percorso("NoKavo3D").toStdString();
+  EXPECT_EQ(AvviaKavo3D(imp, core::AzioneKavo3D::Email, true, "").Esito, EsitoAzione::Stato::NienteDaFare);
+}
+
+TEST_F(AzioniEsterneTest, MissingFileIsNotOpened) {
+  const EsitoAzione esito = ApriFile(Percorso("default.pdf"), true);
+  EXPECT_TRUE(esito.Fallita());
+  EXPECT_TRUE(esito.Messaggio.contains("default.pdf")) << esito.Messaggio.toStdString();
+}
+
+TEST_F(AzioniEsterneTest, ReportThatCannotBeWrittenIsReportedAndNotOpened) {
+  const QString cartella = Percorso("default.pdf");
+  ASSERT_TRUE(QDir().mkdir(cartella));
+  const core::PaginaReport pagina =
+      core::ReportPinza(core::TPinza{}, core::DatiCornice{true, "", "", "."}, std::nullopt);
+  const EsitoAzione esito =
+      StampaReport(pagina, {QStringLiteral(SIZERION_PICTURES_DIR), QImage()}, cartella, true);
+  EXPECT_TRUE(esito.Fallita());
+  EXPECT_TRUE(esito.Messaggio.startsWith("Cannot write the report \"" + cartella + "\""))
+      << esito.Messaggio.toStdString();
+}
+
+TEST_F(AzioniEsterneTest, SettingsFallBackToTheDefaults) {
+  QSettings s(Percorso("sizerion.ini"), QSettings::IniFormat);
+  s.setValue("kavo3d/program", "/opt/quandor/bin/Kavo3D");
+  const core::ImpostazioniAzioni imp = LeggiImpostazioniAzioni(s);
+  EXPECT_EQ(imp.ProgrammaKavo3D, "/opt/quandor/bin/Kavo3D");
+  EXPECT_EQ(imp.IndirizzoCatalogo(false), core::ImpostazioniAzioni{}.IndirizzoCatalogoIt);
+  EXPECT_EQ(imp.IndirizzoCatalogo(true), "https://www.quandor.example/catalogo/en");
+}
+
+}  // namespace
+}  // namespace sizerion::report
