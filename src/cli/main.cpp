@@ -16,7 +16,9 @@ constexpr const char* kUso =
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
-    "                                  write a catalogue file from its JSON form\n";
+    "                                  write a catalogue file from its JSON form\n"
+    "  project dump FILE               print a project file (.pnz .aln .art .dcl) as JSON\n"
+    "  project build SRC.json OUT      write a project file from its JSON form\n";
 
 }  // namespace
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (verbo == "catalog") return ComandoCatalogo(resto);
+    if (verbo == "project") return ComandoProgetto(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;
