@@ -15,10 +15,11 @@ namespace sizerion::core {
 // A shock absorber project of this size or smaller comes from an earlier version and is refused.
 inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
 
-// The project of stato.TipoDispositivo (for a linear actuator, of stato.FamigliaLineare) as it is
-// stored: the forces of a linear record are written as they stand in the record. Without the
-// optional last field (RigaSel, Cr) the bytes are those of an earlier version. Throws
-// std::invalid_argument for a kind or family that has no block.
+// The project of stato.TipoDispositivo (for a linear actuator, of stato.FamigliaLineare). The forces
+// of a linear record are written as they stand: files hold them without the load's weight, so while
+// the linear application page has added the weight to one of them the caller takes it out first
+// (and adds it back after). Without the optional last field (RigaSel, Cr) the bytes are those of an
+// earlier version. Throws std::invalid_argument for a kind or family that has no block.
 [[nodiscard]] std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo = true);
 
 // Reads a project into stato: TipoDispositivo, the block's record and, for a linear project,

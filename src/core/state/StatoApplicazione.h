@@ -20,12 +20,7 @@
 
 namespace sizerion::core {
 
-enum class TipoDispositivo : std::uint8_t {
-  Pinza = 0,
-  AttuatoreLineare = 1,
-  AttuatoreRotante = 2,
-  Deceleratore = 3
-};
+enum class TipoDispositivo : std::uint8_t { Pinza = 0, AttuatoreLineare = 1, AttuatoreRotante = 2, Deceleratore = 3 };
 
 // Which result grid a change of the modified mark empties.
 enum class GrigliaDaTagliare { Nessuna, Pinze, Decel };

@@ -27,25 +27,25 @@ Byte TestaPinza() {
       .U8(1)       // Segno (before AsseRot)
       .U8(2)       // AsseRot
       .F32(1.25f)  // Massa
-      .F32(-3.5f)
-      .F32(4.5f)
-      .F32(5.5f)  // XG YG ZG
-      .F32(6.5f)
-      .F32(7.5f)
-      .F32(8.5f)
-      .F32(9.5f)  // ParL ParS ParT ParD
-      .F32(0.3f)  // ParAttr
-      .U8(0)      // Statico
-      .F32(10.5f)
-      .F32(11.5f)
-      .F32(12.5f)  // Fx Fy Fz
-      .F32(13.5f)
-      .F32(14.5f)
-      .F32(15.5f)  // Ax Ay Az
+      .F32(-3.5f)  // XG
+      .F32(4.5f)   // YG
+      .F32(5.5f)   // ZG
+      .F32(6.5f)   // ParL
+      .F32(7.5f)   // ParS
+      .F32(8.5f)   // ParT
+      .F32(9.5f)   // ParD
+      .F32(0.3f)   // ParAttr
+      .U8(0)       // Statico
+      .F32(10.5f)  // Fx
+      .F32(11.5f)  // Fy
+      .F32(12.5f)  // Fz
+      .F32(13.5f)  // Ax
+      .F32(14.5f)  // Ay
+      .F32(15.5f)  // Az
       .F32(16.5f)  // VAng
-      .F32(17.5f)
-      .F32(18.5f)
-      .F32(19.5f)  // RaggioX RaggioY RaggioZ
+      .F32(17.5f)  // RaggioX
+      .F32(18.5f)  // RaggioY
+      .F32(19.5f)  // RaggioZ
       .F32(6.0f);  // Pressione
   return b;
 }
@@ -203,15 +203,15 @@ Byte TestaLineare(std::int32_t famiglia, unsigned tipo) {
 
 std::string FixtureISO(std::int32_t famiglia) {
   return TestaLineare(famiglia, static_cast<unsigned>(famiglia))
-      .I32(250)  // Corsa
-      .F32(1.5f)
-      .F32(2.5f)
-      .F32(3.5f)  // Massa Tempo Press
-      .F32(4.5f)
-      .F32(5.5f)
-      .F32(6.5f)  // ForzaL ForzaG ForzaF
-      .F32(7.5f)
-      .F32(8.5f)        // QuotaS QuotaT
+      .I32(250)         // Corsa
+      .F32(1.5f)        // Massa
+      .F32(2.5f)        // Tempo
+      .F32(3.5f)        // Press
+      .F32(4.5f)        // ForzaL
+      .F32(5.5f)        // ForzaG
+      .F32(6.5f)        // ForzaF
+      .F32(7.5f)        // QuotaS
+      .F32(8.5f)        // QuotaT
       .I32(0x0A0B0C0D)  // Riservato
       .s();
 }
@@ -234,16 +234,16 @@ void VerificaISO(const TDatiGuidaxISO& d, std::uint8_t tipo) {
 
 std::string FixtureT28(std::int32_t famiglia, unsigned tipo) {
   return TestaLineare(famiglia, tipo)
-      .I32(80)  // Corsa
-      .F32(1.5f)
-      .F32(2.5f)
-      .F32(3.5f)  // Massa Tempo Press
-      .F32(4.5f)
-      .F32(5.5f)
-      .F32(6.5f)  // ForzaL ForzaG ForzaF
-      .F32(7.5f)
-      .F32(8.5f)
-      .F32(9.5f)  // hr hv ha
+      .I32(80)    // Corsa
+      .F32(1.5f)  // Massa
+      .F32(2.5f)  // Tempo
+      .F32(3.5f)  // Press
+      .F32(4.5f)  // ForzaL
+      .F32(5.5f)  // ForzaG
+      .F32(6.5f)  // ForzaF
+      .F32(7.5f)  // hr
+      .F32(8.5f)  // hv
+      .F32(9.5f)  // ha
       .I32(-2)    // Riservato
       .s();
 }
@@ -275,17 +275,17 @@ std::vector<CasoLineare> CasiLineari() {
   // Rodless: Segno, Variante and CodiceABC are three bytes; arms after the forces.
   c.push_back({"rodless", 2, 2,
                TestaLineare(2, 2)
-                   .U8(6)     // Variante
-                   .U8(1)     // CodiceABC
-                   .I32(400)  // Corsa
-                   .F32(1.5f)
-                   .F32(2.5f)
-                   .F32(3.5f)  // Massa Tempo Press
-                   .F32(4.5f)
-                   .F32(5.5f)
-                   .F32(6.5f)  // ForzaL ForzaG ForzaF
-                   .F32(7.5f)
-                   .F32(8.5f)  // hr hv
+                   .U8(6)      // Variante
+                   .U8(1)      // CodiceABC
+                   .I32(400)   // Corsa
+                   .F32(1.5f)  // Massa
+                   .F32(2.5f)  // Tempo
+                   .F32(3.5f)  // Press
+                   .F32(4.5f)  // ForzaL
+                   .F32(5.5f)  // ForzaG
+                   .F32(6.5f)  // ForzaF
+                   .F32(7.5f)  // hr
+                   .F32(8.5f)  // hv
                    .s(),
                46, [](const StatoApplicazione& s) {
                  const auto& d = s.DatiALSS;
@@ -307,10 +307,10 @@ std::vector<CasoLineare> CasiLineari() {
   // T27: F comes before L in the file.
   c.push_back({"T27", 3, 3,
                TestaLineare(3, 3)
-                   .I32(25)  // Corsa
-                   .F32(1.5f)
-                   .F32(2.5f)
-                   .F32(3.5f)  // Massa Tempo Press
+                   .I32(25)    // Corsa
+                   .F32(1.5f)  // Massa
+                   .F32(2.5f)  // Tempo
+                   .F32(3.5f)  // Press
                    .F32(4.5f)  // ForzaF
                    .F32(5.5f)  // QuotaL
                    .I32(77)    // Riservato
@@ -337,13 +337,13 @@ std::vector<CasoLineare> CasiLineari() {
   // Compact guided: forces L, G, F before the torque.
   c.push_back({"compact guided", 5, 5,
                TestaLineare(5, 5)
-                   .I32(75)  // Corsa
-                   .F32(1.5f)
-                   .F32(2.5f)
-                   .F32(3.5f)  // Massa Tempo Press
-                   .F32(4.5f)
-                   .F32(5.5f)
-                   .F32(6.5f)  // ForzaL ForzaG ForzaF
+                   .I32(75)    // Corsa
+                   .F32(1.5f)  // Massa
+                   .F32(2.5f)  // Tempo
+                   .F32(3.5f)  // Press
+                   .F32(4.5f)  // ForzaL
+                   .F32(5.5f)  // ForzaG
+                   .F32(6.5f)  // ForzaF
                    .F32(7.5f)  // Mr
                    .I32(0)     // Riservato
                    .s(),
@@ -361,16 +361,16 @@ std::vector<CasoLineare> CasiLineari() {
                }});
   c.push_back({"NORV", 6, 6,
                TestaLineare(6, 6)
-                   .I32(500)  // Corsa
-                   .F32(1.5f)
-                   .F32(2.5f)
-                   .F32(3.5f)  // Massa Tempo Press
-                   .F32(4.5f)
-                   .F32(5.5f)
-                   .F32(6.5f)  // Fx Fy Fz
-                   .F32(7.5f)
-                   .F32(8.5f)
-                   .F32(9.5f)  // Lx Ly Lz
+                   .I32(500)   // Corsa
+                   .F32(1.5f)  // Massa
+                   .F32(2.5f)  // Tempo
+                   .F32(3.5f)  // Press
+                   .F32(4.5f)  // Fx
+                   .F32(5.5f)  // Fy
+                   .F32(6.5f)  // Fz
+                   .F32(7.5f)  // Lx
+                   .F32(8.5f)  // Ly
+                   .F32(9.5f)  // Lz
                    .I32(1)     // Riservato
                    .s(),
                52, [](const StatoApplicazione& s) {
