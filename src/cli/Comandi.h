@@ -10,6 +10,7 @@ namespace sizerion::cli {
 using Argomenti = std::vector<std::string>;
 
 int ComandoCatalogo(const Argomenti& args);
+int ComandoProgetto(const Argomenti& args);
 int ComandoKavo3d(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.

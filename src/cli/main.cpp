@@ -17,6 +17,8 @@ constexpr const char* kUso =
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
     "                                  write a catalogue file from its JSON form\n"
+    "  project dump FILE               print a project file (.pnz .aln .art .dcl) as JSON\n"
+    "  project build SRC.json OUT      write a project file from its JSON form\n"
     "  kavo3d ACTION CODE [--lang it|en]\n"
     "                                  print the 3D-model program's arguments for action A, E, D\n"
     "                                  or P (preferences), one per line\n";
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (verbo == "catalog") return ComandoCatalogo(resto);
+    if (verbo == "project") return ComandoProgetto(resto);
     if (verbo == "kavo3d") return ComandoKavo3d(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";

@@ -36,6 +36,8 @@ struct TPinza {
   float Fs = 0;                   // N
   std::int32_t IndiceSel = 0;     // catalogue index of the chosen gripper, -1 when none
   std::int32_t RigaSel = 0;       // grid row of the chosen gripper
+
+  bool operator==(const TPinza&) const = default;
 };
 
 }  // namespace sizerion::core

@@ -1,15 +1,200 @@
 #include "core/project/Progetto.h"
 
-#include "core/catalog/ErroreFile.h"
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <stdexcept>
+
+#include "core/catalog/LettoreBinario.h"
+#include "core/catalog/ScrittoreBinario.h"
+#include "core/project/CampiProgetto.h"
+#include "core/text/Win1252.h"
 
 namespace sizerion::core {
+namespace {
 
-void ScriviProgetto(const std::string& percorso, const StatoApplicazione&) {
-  throw ErroreFile(percorso, "project files cannot be written yet");
+// Bounds-checked reads of a project block. Anything the file cannot hold (a cut field, a negative
+// length, a length beyond the rest of the file) refuses the whole file.
+class LettoreProgetto {
+ public:
+  LettoreProgetto(std::string_view dati, const std::string& nomeFile, bool inglese)
+      : dati_(dati), nomeFile_(nomeFile), inglese_(inglese) {}
+
+  [[nodiscard]] std::size_t Rimanenti() const { return dati_.size() - pos_; }
+
+  [[nodiscard]] std::uint8_t Byte(const char* campo) {
+    Richiedi(1, campo);
+    return static_cast<std::uint8_t>(dati_[pos_++]);
+  }
+
+  [[nodiscard]] std::int32_t Integer(const char* campo) {
+    Richiedi(4, campo);
+    std::int32_t v;
+    std::memcpy(&v, dati_.data() + pos_, 4);
+    pos_ += 4;
+    return v;
+  }
+
+  [[nodiscard]] float Single(const char* campo) {
+    Richiedi(4, campo);
+    float v;
+    std::memcpy(&v, dati_.data() + pos_, 4);
+    pos_ += 4;
+    return v;
+  }
+
+  [[nodiscard]] std::string Stringa(const char* campo) {
+    const std::size_t inizio = pos_;
+    const std::int32_t n = Integer(campo);
+    if (n < 0) {
+      Rifiuta("the length of " + std::string(campo) + " at byte " + std::to_string(inizio) +
+              " is negative (" + std::to_string(n) + ")");
+    }
+    if (static_cast<std::size_t>(n) > Rimanenti()) {
+      Rifiuta("the length of " + std::string(campo) + " at byte " + std::to_string(inizio) + " announces " +
+              std::to_string(n) + " bytes, but only " + std::to_string(Rimanenti()) +
+              " are left in the file");
+    }
+    std::string s = Win1252ToUtf8(dati_.substr(pos_, static_cast<std::size_t>(n)));
+    pos_ += static_cast<std::size_t>(n);
+    return s;
+  }
+
+  [[noreturn]] void Rifiuta(const std::string& dettaglio) const {
+    throw ErroreProgetto(nomeFile_, ErroreProgetto::CausaRifiuto::FileNonValido,
+                         ErroreProgetto::MessaggioNonValido(inglese_, nomeFile_), dettaglio);
+  }
+
+ private:
+  void Richiedi(std::size_t n, const char* campo) const {
+    if (n > Rimanenti()) {
+      Rifiuta("the file ends inside " + std::string(campo) + " at byte " + std::to_string(pos_) + " (" +
+              std::to_string(Rimanenti()) + " of " + std::to_string(n) + " bytes)");
+    }
+  }
+
+  std::string_view dati_;
+  const std::string& nomeFile_;
+  bool inglese_;
+  std::size_t pos_ = 0;
+};
+
+struct VisitaLettura {
+  LettoreProgetto& r;
+  bool ultimoPresente = true;
+
+  void Byte(const char* campo, std::uint8_t& x) { x = r.Byte(campo); }
+  void Flag(const char* campo, bool& x) { x = r.Byte(campo) != 0; }
+  void Integer(const char* campo, std::int32_t& x) { x = r.Integer(campo); }
+  void Riservato(const char* campo, std::int32_t& x) { x = r.Integer(campo); }
+  void Single(const char* campo, float& x) { x = r.Single(campo); }
+  void Stringa(const char* campo, std::string& x) { x = r.Stringa(campo); }
+  // Files of earlier versions end before the last field, which then keeps its value. A file that
+  // ends inside it was written by no version: it is refused like any other cut field.
+  void UltimoInteger(const char* campo, std::int32_t& x) {
+    if (r.Rimanenti() == 0) {
+      ultimoPresente = false;
+      return;
+    }
+    x = r.Integer(campo);
+  }
+  void UltimoSingle(const char* campo, float& x) {
+    if (r.Rimanenti() == 0) {
+      ultimoPresente = false;
+      return;
+    }
+    x = r.Single(campo);
+  }
+};
+
+struct VisitaScrittura {
+  ScrittoreBinario& w;
+  bool conUltimo;
+
+  void Byte(const char*, std::uint8_t x) { w.ScriviByte(x); }
+  void Flag(const char*, bool x) { w.ScriviFlag(x); }
+  void Integer(const char*, std::int32_t x) { w.ScriviInteger(x); }
+  void Riservato(const char*, std::int32_t x) { w.ScriviInteger(x); }
+  void Single(const char*, float x) { w.ScriviSingle(x); }
+  void Stringa(const char*, const std::string& x) { w.ScriviStringa(x); }
+  void UltimoInteger(const char*, std::int32_t x) {
+    if (conUltimo) w.ScriviInteger(x);
+  }
+  void UltimoSingle(const char*, float x) {
+    if (conUltimo) w.ScriviSingle(x);
+  }
+};
+
+// The impact speeds are not stored; they follow from the stored inputs as on the data pages.
+// Intermediates in double, stored as Single.
+void RicalcolaVelocitaImpatto(TDecel& d) {
+  d.VImp = static_cast<float>(static_cast<double>(d.Corsa) / 1000.0 / d.Tempo * d.KCoeff);
+  d.VAngImp =
+      static_cast<float>(static_cast<double>(d.CorsaAng) * std::numbers::pi / 180.0 / d.Tempo * d.KCoeff);
 }
 
-void LeggiProgetto(const std::string& percorso, StatoApplicazione&) {
-  throw ErroreFile(percorso, "project files cannot be read yet");
+}  // namespace
+
+std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
+  ScrittoreBinario w;
+  VisitaScrittura v{w, conUltimoCampo};
+  w.ScriviByte(stato.TipoDispositivo);
+  if (stato.TipoDispositivo == 1) w.ScriviInteger(stato.FamigliaLineare);
+  CampiBlocco(v, stato, stato.TipoDispositivo, stato.FamigliaLineare);
+  // A shock absorber project short enough to pass for an earlier version's (small filter lists)
+  // would be refused when opened again; zero bytes after the last field, which every reader leaves
+  // alone, keep it openable.
+  if (stato.TipoDispositivo == 3 && conUltimoCampo && w.Dati().size() <= kDimensioneMassimaDecelVecchio) {
+    w.ScriviZeri(kDimensioneMassimaDecelVecchio + 1 - w.Dati().size());
+  }
+  return w.Prendi();
+}
+
+bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato) {
+  LettoreProgetto r(dati, nomeFile, stato.Inglese);
+  if (dati.empty()) r.Rifiuta("the file is empty");
+  const std::uint8_t tipo = r.Byte("TipoDispositivo");
+  if (tipo > 3) r.Rifiuta("unknown device kind " + std::to_string(tipo) + " in the first byte");
+  if (tipo == 3 && dati.size() <= kDimensioneMassimaDecelVecchio) {
+    throw ErroreProgetto(nomeFile, ErroreProgetto::CausaRifiuto::VersioneNonCompatibile,
+                         ErroreProgetto::MessaggioVersione(stato.Inglese),
+                         "a shock absorber project of " + std::to_string(dati.size()) + " bytes (at least " +
+                             std::to_string(kDimensioneMassimaDecelVecchio + 1) + " expected)");
+  }
+  std::int32_t famiglia = stato.FamigliaLineare;
+  if (tipo == 1) {
+    famiglia = r.Integer("the linear family index");
+    // Family 7 is what earlier versions wrote for the T28 slides.
+    if (famiglia == 7) famiglia = 4;
+    if (famiglia < 0 || famiglia > 6) r.Rifiuta("unknown linear actuator family " + std::to_string(famiglia));
+  }
+
+  // Everything is read into a copy and committed in one move, so a refusal anywhere in the block
+  // leaves every record as it was.
+  StatoApplicazione nuovo = stato;
+  VisitaLettura v{r};
+  CampiBlocco(v, nuovo, tipo, famiglia);
+  if (tipo == 1 && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) nuovo.DatiSlittaT28.Tipo = 4;
+  if (tipo == 3) RicalcolaVelocitaImpatto(nuovo.Decel);
+  nuovo.TipoDispositivo = tipo;
+  nuovo.FamigliaLineare = famiglia;
+  stato = std::move(nuovo);
+  return v.ultimoPresente;
+}
+
+void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato) {
+  std::string dati;
+  try {
+    dati = ByteProgetto(stato);
+  } catch (const std::logic_error& e) {
+    throw ErroreFile(percorso, std::string("cannot be written: ") + e.what());
+  }
+  ScriviFileAtomico(percorso, dati);
+}
+
+void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato) {
+  const std::string dati = LeggiFileIntero(percorso, percorso);
+  (void)LeggiByteProgetto(dati, percorso, stato);
 }
 
 }  // namespace sizerion::core

@@ -1,19 +1,39 @@
 #pragma once
 // The project files (.pnz gripper, .aln linear, .art rotary, .dcl shock absorber): the device kind
-// byte followed by that route's application record, field by field.
+// byte followed by that route's application record, field by field (the linear block starts with
+// the family index). The byte functions do the work and touch no file, so they can be tested alone.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "core/project/ErroreProgetto.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
+
+// A shock absorber project of this size or smaller comes from an earlier version and is refused.
+inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
+
+// The project of stato.TipoDispositivo (for a linear actuator, of stato.FamigliaLineare). The forces
+// of a linear record are written as they stand: files hold them without the load's weight, so while
+// the linear application page has added the weight to one of them the caller takes it out first
+// (and adds it back after). Without the optional last field (RigaSel, Cr) the bytes are those of an
+// earlier version. Throws std::invalid_argument for a kind or family that has no block.
+[[nodiscard]] std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo = true);
+
+// Reads a project into stato: TipoDispositivo, the block's record and, for a linear project,
+// FamigliaLineare. Nothing else changes; on a refused file (ErroreProgetto, message in the language
+// of stato.Inglese, naming nomeFile) nothing changes at all. Returns false when the optional last
+// field is missing (a file of an earlier version): the field then keeps the value it had.
+bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato);
 
 // Writes the project of stato.TipoDispositivo. The write is atomic: on failure (ErroreFile) the
 // previous file at that path is untouched.
 void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato);
 
-// Reads a project into stato (device kind and the route's record). A refused file throws
-// ErroreFile with a bilingual message chosen by stato.Inglese, and leaves stato exactly as it was.
+// Reads a project file into stato (LeggiByteProgetto). A file that cannot be opened throws
+// ErroreFile; a refused one ErroreProgetto; either way stato stays exactly as it was.
 void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato);
 
 }  // namespace sizerion::core

@@ -7,6 +7,14 @@
 #include <string>
 
 #include "core/gripper/TPinza.h"
+#include "core/linear/TALCG.h"
+#include "core/linear/TALNORV.h"
+#include "core/linear/TALT27.h"
+#include "core/linear/TALT28.h"
+#include "core/linear/TDatiALSS.h"
+#include "core/linear/TDatiGuidaxISO.h"
+#include "core/rotary/TDatiAR.h"
+#include "core/shock/TDecel.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
 
@@ -30,6 +38,25 @@ struct StatoApplicazione {
   ListeTesti Liste = ListeTesti::Italiano();
 
   TPinza Pinza;
+
+  // Linear route. FamigliaLineare is the family being sized (0..6, the item index of the type list
+  // while the device is a linear actuator); ForzaPeso tells which force field carries the load's
+  // weight (0 L, 1 F, 2 G); CoeffFu and CoeffM are the rodless verification coefficients, which
+  // start at their working values rather than zero. Each family keeps its own record.
+  std::int32_t FamigliaLineare = 0;
+  std::uint8_t ForzaPeso = 0;
+  float CoeffFu = 1.5f;
+  float CoeffM = 0.5f;
+  TDatiGuidaxISO DatiGuida6432;
+  TDatiGuidaxISO DatiGuida15552;
+  TDatiALSS DatiALSS;
+  TALT27 DatiSlittaT27;
+  TALT28 DatiSlittaT28;
+  TALCG DatiCilindroCG;
+  TALNORV DatiUnitaNORV;
+
+  TDatiAR DatiAR;
+  TDecel Decel;
 
   [[nodiscard]] std::string Tr(std::string_view italiano, std::string_view english) const {
     return core::Tr(Inglese, italiano, english);

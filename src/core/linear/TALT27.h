@@ -1,0 +1,26 @@
+#pragma once
+// The application record of the slide series T27. Zero at start-up; project files store every field
+// up to Riservato (with ForzaF before QuotaL there).
+
+#include <cstdint>
+#include <string>
+
+namespace sizerion::core {
+
+struct TALT27 {
+  std::uint8_t Tipo = 0;          // linear family index (3)
+  std::uint8_t Orientamento = 0;  // orientation code 0..5
+  std::uint8_t Segno = 0;         // 1 while "+" is down
+  std::int32_t Corsa = 0;         // mm; 0 when no stroke is picked
+  float Massa = 0;                // kg
+  float Tempo = 0;                // s
+  float Press = 0;                // bar
+  float QuotaL = 0;               // mm, dimension L of the load
+  float ForzaF = 0;               // N
+  std::int32_t Riservato = 0;     // unused by the family, carried through project files unchanged
+  std::string Codice;
+
+  bool operator==(const TALT27&) const = default;
+};
+
+}  // namespace sizerion::core

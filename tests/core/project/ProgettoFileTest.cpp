@@ -1,0 +1,153 @@
+// Saving and opening project files on disk: a save that fails must leave the previous file as it
+// was, and an open that fails must leave the state as it was.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/catalog/ErroreFile.h"
+#include "core/project/Progetto.h"
+#include "core/project/ProgettoTestSupporto.h"
+
+namespace sizerion::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgettoFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modello = (fs::temp_directory_path() / "sizerion-progetto-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+    cartella_ = modello;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(cartella_, ec);
+  }
+
+  [[nodiscard]] std::string Percorso(const std::string& nome) const { return (cartella_ / nome).string(); }
+
+  [[nodiscard]] static std::string Contenuto(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+
+  // The names in the folder, so a failed save can be shown to leave no temporary file behind.
+  [[nodiscard]] std::vector<std::string> Elenco() const {
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(cartella_)) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+  }
+
+  static StatoApplicazione Rotante(float cr) {
+    StatoApplicazione s;
+    s.TipoDispositivo = 2;
+    s.DatiAR.Serie = 3;
+    s.DatiAR.CorsaAng = 180.0f;
+    s.DatiAR.Tempo = 0.8f;
+    s.DatiAR.Cr = cr;
+    return s;
+  }
+
+  fs::path cartella_;
+};
+
+TEST_F(ProgettoFile, SaveThenOpenRestoresTheRecord) {
+  const StatoApplicazione salvato = Rotante(2.5f);
+  ScriviProgetto(Percorso("r.art"), salvato);
+  StatoApplicazione letto;
+  LeggiProgetto(Percorso("r.art"), letto);
+  EXPECT_EQ(letto.TipoDispositivo, 2);
+  EXPECT_TRUE(letto.DatiAR == salvato.DatiAR);
+  EXPECT_EQ(Elenco(), std::vector<std::string>{"r.art"});
+}
+
+TEST_F(ProgettoFile, SaveReplacesTheWholeOldFile) {
+  // A longer old file must not leave its tail behind a shorter new one.
+  std::ofstream(Percorso("p.art"), std::ios::binary) << std::string(500, 'x');
+  ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
+  EXPECT_EQ(Contenuto(Percorso("p.art")), ByteProgetto(Rotante(1.0f)));
+}
+
+TEST_F(ProgettoFile, WriteErrorMidwayKeepsTheOldFile) {
+  // Limit the size of files this process may write: the write of the new project then fails after
+  // a few bytes, whatever the permissions (tests may run as root).
+  ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
+  const std::string vecchio = Contenuto(Percorso("p.art"));
+  rlimit precedente{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &precedente), 0);
+  const auto gestore = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite = precedente;
+  limite.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  bool fallito = false;
+  try {
+    ScriviProgetto(Percorso("p.art"), Rotante(2.0f));
+  } catch (const ErroreFile& e) {
+    fallito = true;
+    EXPECT_EQ(e.File(), Percorso("p.art"));
+  }
+  ::setrlimit(RLIMIT_FSIZE, &precedente);
+  std::signal(SIGXFSZ, gestore);
+  EXPECT_TRUE(fallito) << "the limited write succeeded";
+  EXPECT_EQ(Contenuto(Percorso("p.art")), vecchio);
+  EXPECT_EQ(Elenco(), std::vector<std::string>{"p.art"}) << "no temporary file is left";
+}
+
+TEST_F(ProgettoFile, SaveThatCannotBeginLeavesEverythingInPlace) {
+  struct Caso {
+    const char* nome;
+    std::string percorso;
+  };
+  fs::create_directory(cartella_ / "cartella.art");
+  for (const Caso& c : {Caso{"folder does not exist", Percorso("manca/p.art")},
+                        Caso{"a folder stands where the file should go", Percorso("cartella.art")}}) {
+    SCOPED_TRACE(c.nome);
+    try {
+      ScriviProgetto(c.percorso, Rotante(1.0f));
+      ADD_FAILURE() << "saved";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.File(), c.percorso);
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(cartella_ / "cartella.art"));
+  EXPECT_EQ(Elenco(), std::vector<std::string>{"cartella.art"});
+
+  // A state without a block fails before the file is touched.
+  ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
+  const std::string vecchio = Contenuto(Percorso("p.art"));
+  StatoApplicazione s = Rotante(2.0f);
+  s.TipoDispositivo = 9;
+  EXPECT_THROW(ScriviProgetto(Percorso("p.art"), s), ErroreFile);
+  EXPECT_EQ(Contenuto(Percorso("p.art")), vecchio);
+}
+
+TEST_F(ProgettoFile, OpenThatFailsLeavesTheStateAsItWas) {
+  std::ofstream(Percorso("bad.pnz"), std::ios::binary) << std::string("\x00\x01", 2);
+  for (const std::string& nome : {std::string("missing.pnz"), std::string("bad.pnz")}) {
+    SCOPED_TRACE(nome);
+    StatoApplicazione s = Rotante(3.0f);
+    s.Pinza.Massa = 5.0f;
+    const StatoApplicazione prima = s;
+    try {
+      LeggiProgetto(Percorso(nome), s);
+      ADD_FAILURE() << "opened";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.File(), Percorso(nome));
+    }
+    test::AspettaStatiUguali(s, prima);
+  }
+}
+
+}  // namespace
+}  // namespace sizerion::core
