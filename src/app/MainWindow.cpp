@@ -244,7 +244,7 @@ void MainWindow::InstallaGrafico(QWidget* grafico) {
 void MainWindow::MostraVista3D(bool visibile) {
   vista3D_->setVisible(visibile);
   if (!visibile) return;
-  // A view shown again gets its designed height back; the memo takes the rest.
+  // A view shown again gets its usual height back; the memo takes the rest.
   QList<int> altezze = pannello_->sizes();
   const int totale = std::max(pannello_->height(), kAltezzaVista3D + 100);
   altezze[0] = kAltezzaVista3D;
@@ -326,7 +326,7 @@ void MainWindow::CreaPaginaComponente() {
   cmbTipo->setObjectName(QStringLiteral("cmbTipo"));
   cmbTipo->setFixedWidth(300);
   lblTipo->setBuddy(cmbTipo);
-  // The design-time items: the gripper types, so that start-up can choose item 0.
+  // The gripper types from the start, so that start-up can choose item 0.
   for (const std::string& t : stato_.Liste.TipiPinza) cmbTipo->addItem(QString::fromStdString(t));
 
   lblOrientamento = new QLabel(QStringLiteral("Orientamento"), corpo);
@@ -384,7 +384,7 @@ void MainWindow::MostraSplash(int durataMs) {
   SplashWindow splash(SplashWindow::ImmagineStandard());
   splash.show();
   splash.repaint();
-  // The wait blocks the program as designed, but paint requests are still served so the window
+  // The wait blocks the program, but paint requests are still served so the window
   // stays drawn; user input is held back until the main window exists.
   QEventLoop attesa;
   QTimer::singleShot(durataMs, &attesa, &QEventLoop::quit);

@@ -70,7 +70,7 @@ TEST_F(Lingua, EnglishSwitchCaptions) {
   EXPECT_TRUE(mw->Stato().Inglese);
 }
 
-TEST_F(Lingua, ItalianWindowKeepsTheDesignTexts) {
+TEST_F(Lingua, ItalianWindowKeepsItsBuiltInTexts) {
   Crea(false);
   EXPECT_FALSE(mw->Stato().Inglese);
   EXPECT_EQ(mw->JvWizard1->StartButton()->text(), QStringLiteral("Menù principale"));
