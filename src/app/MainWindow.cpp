@@ -1,0 +1,642 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/SplashWindow.h"
+#include "app/pages/PagineDeceleratore.h"
+#include "app/pages/PagineLineare.h"
+#include "app/pages/PaginePinza.h"
+#include "app/pages/PagineRotante.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/WizardControl.h"
+#include "widgets/WizardPage.h"
+
+namespace sizerion::ui {
+
+namespace {
+
+constexpr int kLarghezzaPannello = 300;
+constexpr int kAltezzaVista3D = 305;
+constexpr int kAltezzaGrafico = 180;
+
+// Base names of the 3D models per device kind and type, family or series.
+const char* const kModelliPinza[] = {"Parallele a due griffe", "Fulcrate", "Parallele a tre griffe"};
+const char* const kModelliLineari[] = {"ISO 6432",   "ISO 15552", "Senza stelo", "Slitta T27",
+                                       "Slitta T28", "CmpGuid",   "NORV"};
+const char* const kModelloDecel = "deceleratore";
+
+// A filter written as "description|pattern|description|pattern" in the form Qt's dialogs take.
+QString FiltroQt(const QString& filtro) {
+  const QStringList parti = filtro.split(QLatin1Char('|'));
+  QStringList voci;
+  for (int i = 0; i + 1 < parti.size(); i += 2) voci << parti[i];
+  return voci.join(QStringLiteral(";;"));
+}
+
+QToolButton* BottoneInterruttore(QWidget* parent, const QString& nome, const QString& testo) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(nome);
+  b->setText(testo);
+  b->setCheckable(true);
+  b->setFixedSize(44, 32);
+  // A pressed orientation or sign button must read as pressed at a glance.
+  b->setStyleSheet(
+      QStringLiteral("QToolButton { border: 1px solid #8c8c8c; border-radius: 3px; background: #fafafa; }"
+                     "QToolButton:hover { background: #ececec; }"
+                     "QToolButton:checked { background: #595959; color: white; border-color: #3c3c3c; }"));
+  QFont f = b->font();
+  f.setBold(true);
+  b->setFont(f);
+  return b;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzioni, QWidget* parent)
+    : QMainWindow(parent), catalogo_(catalogo) {
+  setObjectName(QStringLiteral("Form1"));
+
+  JvWizard1 = new WizardControl(this);
+  JvWizard1->setObjectName(QStringLiteral("JvWizard1"));
+  CreaPannelloLaterale();
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setHandleWidth(2);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(JvWizard1);
+  splitter_->addWidget(pannello_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  splitter_->setSizes({1000, kLarghezzaPannello});
+  setCentralWidget(splitter_);
+
+  pagPinza_ = new PaginePinza(*this);
+  pagLineare_ = new PagineLineare(*this);
+  pagRotante_ = new PagineRotante(*this);
+  pagDecel_ = new PagineDeceleratore(*this);
+  CreaPaginaApplicazione();
+  CreaPaginaComponente();
+  wCat1 = new WizardPage(QStringLiteral("wCat1"));
+  wCat1->SetCaption(QStringLiteral("Catena cinematica"));
+  wCat1->SetTitle(QStringLiteral(" Catena cinematica"));
+  for (int i = 0; i < 3; ++i) {
+    auto* vuota = new WizardPage(QStringLiteral("JvWizardInteriorPage%1").arg(i + 1));
+    vuota->SetCaption(QStringLiteral("??"));
+    vuota->SetTitle(QStringLiteral("??"));
+    PagineVuote << vuota;
+  }
+
+  // Wizard order: the routes share the first two pages and interleave after them.
+  for (WizardPage* p :
+       {wApplicazione, wComponente, pagPinza_->wpnzCarico, pagPinza_->wpnzTipoDim, pagPinza_->wpnzDimStat,
+        pagPinza_->wpnzDimDin, pagPinza_->wpnzCalcola, pagLineare_->wAttLSS, pagRotante_->wAttRot,
+        pagLineare_->wAttSlz, pagLineare_->wAttLinRot, wCat1, pagDecel_->wdecTipo, pagDecel_->wdecDatiLin,
+        pagDecel_->wdecDatiRot, pagDecel_->wdecCalcola}) {
+    JvWizard1->AddPage(p);
+  }
+  for (WizardPage* p : PagineVuote) JvWizard1->AddPage(p);
+  for (WizardPage* p : JvWizard1->Pages()) p->SetPageEnabled(p == wApplicazione);
+  JvWizard1->SetActivePage(wApplicazione);
+
+  connect(JvWizard1, &WizardControl::StartButtonClick, this, &MainWindow::JvWizard1StartButtonClick);
+  connect(JvWizard1, &WizardControl::CancelButtonClick, this, &QWidget::close);
+  connect(pagPinza_->rgDimensionamento, &RadioGroup::Click, this,
+          [this](int item) { rgDimensionamentoClick(pagPinza_->rgDimensionamento, item); });
+  connect(pagDecel_->rgTipoDeceleratore, &RadioGroup::Click, this,
+          [this](int item) { rgDimensionamentoClick(pagDecel_->rgTipoDeceleratore, item); });
+
+  filtroApri_ = FiltroQt(QStringLiteral(
+      "File pinza (*.pnz)|*.pnz|File deceleratore (*.dcl)|*.dcl|File attuatore lineare (*.aln)|*.aln|"
+      "File attuatore rotante (*.art)|*.art"));
+  filtroSalvaCome_ = FiltroQt(QStringLiteral("File pinza (*.pnz)|*.pnz"));
+  CreaMenu();
+
+  // Start-up of the window, in the order the routes rely on.
+  if (opzioni.Inglese) ApplicaInglese();
+  setWindowTitle(QStringLiteral("Sizerion %1 by Quandor").arg(QStringLiteral(SIZERION_VERSION)));
+  const QString dati =
+      opzioni.CartellaDati.isEmpty() ? QCoreApplication::applicationDirPath() : opzioni.CartellaDati;
+  stato_.CartellaDati = QDir::cleanPath(dati).toStdString();
+  stato_.Caricamento = false;
+  if (opzioni.DurataSplashMs > 0) MostraSplash(opzioni.DurataSplashMs);
+  collegamenti_[rgTipoDispositivo] = {wComponente, wComponente, wComponente, wComponente};
+  collegamenti_[pagPinza_->rgDimensionamento] = {pagPinza_->wpnzDimStat, pagPinza_->wpnzDimDin};
+  collegamenti_[pagDecel_->rgTipoDeceleratore] = {pagDecel_->wdecDatiLin, pagDecel_->wdecDatiRot};
+  cartellaLavoro_ = opzioni.CartellaLavoro.isEmpty() ? QDir::currentPath() : opzioni.CartellaLavoro;
+  btnXy->setChecked(true);
+  ApplicaOrientamento(btnXy);
+  AggiornaMarcatore();
+  stato_.NomeFileProgetto.clear();
+  CaricaModello(QString::fromUtf8(kModelliPinza[0]));
+  cmbTipo->setCurrentIndex(0);
+  cmbTipoChange();
+  btnZx->setChecked(true);
+  btnPos->setChecked(true);
+  ApplicaOrientamento(btnZx);
+  pagLineare_->RiempiVariantiSenzaStelo();
+  ImpostaModificato(false);
+  stato_.SenzaNome = true;
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::Tr(std::string_view italiano, std::string_view english) const {
+  return QString::fromStdString(stato_.Tr(italiano, english));
+}
+
+QString MainWindow::CartellaDati() const { return QString::fromStdString(stato_.CartellaDati); }
+
+QTableWidget* MainWindow::StringGridPnz() const { return pagPinza_->StringGridPnz; }
+
+QTableWidget* MainWindow::StringGridDec() const { return pagDecel_->StringGridDec; }
+
+void MainWindow::ImpostaModificato(bool valore) {
+  switch (stato_.ImpostaModificato(valore)) {
+    case core::GrigliaDaTagliare::Pinze:
+      TagliaGriglia(pagPinza_->StringGridPnz);
+      break;
+    case core::GrigliaDaTagliare::Decel:
+      TagliaGriglia(pagDecel_->StringGridDec);
+      break;
+    case core::GrigliaDaTagliare::Nessuna:
+      break;
+  }
+}
+
+void MainWindow::TagliaGriglia(QTableWidget* griglia) { griglia->setRowCount(1); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void MainWindow::CreaPannelloLaterale() {
+  pannello_ = new QSplitter(Qt::Vertical, this);
+  pannello_->setObjectName(QStringLiteral("pnlLaterale"));
+  pannello_->setHandleWidth(3);
+  pannello_->setChildrenCollapsible(false);
+  pannello_->setAutoFillBackground(true);
+  QPalette p = pannello_->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  pannello_->setPalette(p);
+  pannello_->setMinimumWidth(200);
+
+  vista3D_ = new QWidget(pannello_);
+  vista3D_->setObjectName(QStringLiteral("vista3D"));
+  vista3D_->setMinimumHeight(100);
+  // The background of the 3D scene, so the area reads as the view's place until the view is installed.
+  vista3D_->setAutoFillBackground(true);
+  QPalette sfondo = vista3D_->palette();
+  sfondo.setColor(QPalette::Window, QColor(225, 223, 238));
+  vista3D_->setPalette(sfondo);
+  grafico_ = new QWidget(pannello_);
+  grafico_->setObjectName(QStringLiteral("VxChart1"));
+  grafico_->setMinimumHeight(80);
+  Memo1 = new QPlainTextEdit(pannello_);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setFrameShape(QFrame::NoFrame);
+  pannello_->addWidget(vista3D_);
+  pannello_->addWidget(grafico_);
+  pannello_->addWidget(Memo1);
+  pannello_->setStretchFactor(0, 0);
+  pannello_->setStretchFactor(1, 0);
+  pannello_->setStretchFactor(2, 1);
+  vista3D_->hide();
+  grafico_->hide();
+}
+
+void MainWindow::InstallaVista3D(QWidget* vista) {
+  if (!vista || vista == vista3D_) return;
+  const bool visibile = !vista3D_->isHidden();
+  QWidget* vecchia = pannello_->replaceWidget(pannello_->indexOf(vista3D_), vista);
+  if (vecchia) vecchia->deleteLater();
+  vista3D_ = vista;
+  vista3D_->setMinimumHeight(100);
+  vista3D_->setVisible(visibile);
+  if (visibile) MostraVista3D(true);
+}
+
+void MainWindow::InstallaGrafico(QWidget* grafico) {
+  if (!grafico || grafico == grafico_) return;
+  const bool visibile = !grafico_->isHidden();
+  QWidget* vecchio = pannello_->replaceWidget(pannello_->indexOf(grafico_), grafico);
+  if (vecchio) vecchio->deleteLater();
+  grafico_ = grafico;
+  grafico_->setVisible(visibile);
+  if (visibile) MostraGrafico(true);
+}
+
+void MainWindow::MostraVista3D(bool visibile) {
+  vista3D_->setVisible(visibile);
+  if (!visibile) return;
+  // A view shown again gets its usual height back; the memo takes the rest.
+  QList<int> altezze = pannello_->sizes();
+  const int totale = std::max(pannello_->height(), kAltezzaVista3D + 100);
+  altezze[0] = kAltezzaVista3D;
+  altezze[2] = std::max(100, totale - altezze[0] - (grafico_->isHidden() ? 0 : altezze[1]));
+  pannello_->setSizes(altezze);
+}
+
+void MainWindow::MostraGrafico(bool visibile) {
+  grafico_->setVisible(visibile);
+  if (!visibile) return;
+  QList<int> altezze = pannello_->sizes();
+  const int totale = std::max(pannello_->height(), kAltezzaGrafico + 100);
+  altezze[1] = kAltezzaGrafico;
+  altezze[2] = std::max(100, totale - altezze[1] - (vista3D_->isHidden() ? 0 : altezze[0]));
+  pannello_->setSizes(altezze);
+}
+
+void MainWindow::CreaMenu() {
+  File1 = menuBar()->addMenu(QStringLiteral("File"));
+  Nuovo1 = File1->addAction(QStringLiteral("&Nuovo"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                            &MainWindow::Nuovo1Click);
+  Apri1 = File1->addAction(QStringLiteral("&Apri..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                           &MainWindow::Apri1Click);
+  Salva1 = File1->addAction(QStringLiteral("Salva"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                            &MainWindow::Salva1Click);
+  SalvaCome1 =
+      File1->addAction(QStringLiteral("Salva &come..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                       &MainWindow::SalvaCome1Click);
+  File1->addSeparator();
+  Stampa1 = File1->addAction(QStringLiteral("Stampa"));
+  Stampa1->setEnabled(false);
+  Preferenze1 = File1->addAction(QStringLiteral("Preferenze"), this, &MainWindow::Preferenze1Click);
+  File1->addSeparator();
+  Esci1 = File1->addAction(QStringLiteral("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+  Strumenti1 = menuBar()->addMenu(QStringLiteral("Strumenti"));
+  Aiuto1 = menuBar()->addMenu(QStringLiteral("Aiuto"));
+  AiutoAiuto1 = Aiuto1->addAction(QStringLiteral("Aiuto"));
+  Informazioni1 = Aiuto1->addAction(QStringLiteral("Informazioni"));
+  for (QAction* a :
+       {Nuovo1, Apri1, Salva1, SalvaCome1, Stampa1, Preferenze1, Esci1, AiutoAiuto1, Informazioni1})
+    a->setShortcutContext(Qt::WindowShortcut);
+  Nuovo1->setObjectName(QStringLiteral("Nuovo1"));
+  Apri1->setObjectName(QStringLiteral("Apri1"));
+  Salva1->setObjectName(QStringLiteral("Salva1"));
+  SalvaCome1->setObjectName(QStringLiteral("SalvaCome1"));
+  Stampa1->setObjectName(QStringLiteral("Stampa1"));
+  Preferenze1->setObjectName(QStringLiteral("Preferenze1"));
+  Esci1->setObjectName(QStringLiteral("Esci1"));
+}
+
+void MainWindow::CreaPaginaApplicazione() {
+  wApplicazione = new WizardPage(QStringLiteral("wApplicazione"));
+  wApplicazione->SetCaption(QStringLiteral("Applicazione"));
+  wApplicazione->SetTitle(QStringLiteral(" Applicazione"));
+  wApplicazione->SetSubtitle(QStringLiteral(" Selezione dispositivo da dimensionare"));
+  rgTipoDispositivo = new RadioGroup(wApplicazione->Body());
+  rgTipoDispositivo->setObjectName(QStringLiteral("rgTipoDispositivo"));
+  rgTipoDispositivo->SetItems({QStringLiteral("Pinza"), QStringLiteral("Attuatore lineare"),
+                               QStringLiteral("Attuatore rotante"), QStringLiteral("Deceleratore")});
+  rgTipoDispositivo->setFixedWidth(300);
+  auto* layout = new QVBoxLayout(wApplicazione->Body());
+  layout->setContentsMargins(24, 24, 24, 24);
+  layout->addWidget(rgTipoDispositivo);
+  layout->addStretch(1);
+  connect(rgTipoDispositivo, &RadioGroup::Click, this, &MainWindow::rgTipoDispositivoClick);
+  wApplicazione->OnNextButtonClick = [this](bool& stop) { wApplicazioneNextButtonClick(stop); };
+}
+
+void MainWindow::CreaPaginaComponente() {
+  wComponente = new WizardPage(QStringLiteral("wComponente"));
+  wComponente->SetCaption(QStringLiteral("Componente"));
+  wComponente->SetTitle(QStringLiteral(" Definizione componente"));
+  wComponente->SetSubtitle(QStringLiteral(" Selezionare il tipo di componente e definirne l'orientamento"));
+  QWidget* corpo = wComponente->Body();
+
+  lblTipo = new QLabel(QStringLiteral("Tipo"), corpo);
+  lblTipo->setObjectName(QStringLiteral("lblTipo"));
+  cmbTipo = new QComboBox(corpo);
+  cmbTipo->setObjectName(QStringLiteral("cmbTipo"));
+  cmbTipo->setFixedWidth(300);
+  lblTipo->setBuddy(cmbTipo);
+  // The gripper types from the start, so that start-up can choose item 0.
+  for (const std::string& t : stato_.Liste.TipiPinza) cmbTipo->addItem(QString::fromStdString(t));
+
+  lblOrientamento = new QLabel(QStringLiteral("Orientamento"), corpo);
+  lblOrientamento->setObjectName(QStringLiteral("lblOrientamento"));
+  for (QLabel* l : {lblTipo, lblOrientamento}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+
+  grpOrientamento_ = new QButtonGroup(this);
+  grpOrientamento_->setExclusive(true);
+  QToolButton** bottoni[] = {&btnXy, &btnXz, &btnYx, &btnYz, &btnZx, &btnZy};
+  const char* const testi[] = {"Xy", "Xz", "Yx", "Yz", "Zx", "Zy"};
+  auto* rigaOrientamento = new QHBoxLayout;
+  rigaOrientamento->setSpacing(4);
+  for (int i = 0; i < 6; ++i) {
+    *bottoni[i] = BottoneInterruttore(corpo, QStringLiteral("btn") + QString::fromLatin1(testi[i]),
+                                      QString::fromLatin1(testi[i]));
+    grpOrientamento_->addButton(*bottoni[i], i);
+    rigaOrientamento->addWidget(*bottoni[i]);
+  }
+  rigaOrientamento->addSpacing(16);
+  grpSegno_ = new QButtonGroup(this);
+  grpSegno_->setExclusive(true);
+  btnPos = BottoneInterruttore(corpo, QStringLiteral("btnPos"), QStringLiteral("+"));
+  btnNeg = BottoneInterruttore(corpo, QStringLiteral("btnNeg"), QStringLiteral("-"));
+  grpSegno_->addButton(btnPos, 0);
+  grpSegno_->addButton(btnNeg, 1);
+  rigaOrientamento->addWidget(btnPos);
+  rigaOrientamento->addWidget(btnNeg);
+  rigaOrientamento->addStretch(1);
+
+  auto* layout = new QVBoxLayout(corpo);
+  layout->setContentsMargins(24, 24, 24, 24);
+  layout->setSpacing(6);
+  layout->addWidget(lblTipo);
+  layout->addWidget(cmbTipo);
+  layout->addSpacing(24);
+  layout->addWidget(lblOrientamento);
+  layout->addLayout(rigaOrientamento);
+  layout->addStretch(1);
+
+  // Only the user's choice runs the change handler; filling or selecting from code does not.
+  connect(cmbTipo, &QComboBox::activated, this, [this](int) { cmbTipoChange(); });
+  connect(grpOrientamento_, &QButtonGroup::buttonClicked, this,
+          [this](QAbstractButton* b) { ApplicaOrientamento(b); });
+  connect(grpSegno_, &QButtonGroup::buttonClicked, this,
+          [this](QAbstractButton*) { ApplicaOrientamento(UltimoOrientamento); });
+  wComponente->OnEnterPage = [this](WizardPage* from) { wComponenteEnterPage(from); };
+  wComponente->OnNextButtonClick = [this](bool& stop) { wComponenteNextButtonClick(stop); };
+}
+
+void MainWindow::MostraSplash(int durataMs) {
+  SplashWindow splash(SplashWindow::ImmagineStandard());
+  splash.show();
+  splash.repaint();
+  // The wait blocks the program, but paint requests are still served so the window
+  // stays drawn; user input is held back until the main window exists.
+  QEventLoop attesa;
+  QTimer::singleShot(durataMs, &attesa, &QEventLoop::quit);
+  attesa.exec(QEventLoop::ExcludeUserInputEvents);
+  splash.close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The English switch
+
+void MainWindow::ApplicaInglese() {
+  stato_.ApplicaInglese();
+  JvWizard1->StartButton()->setText(QStringLiteral("Main menu"));
+  JvWizard1->BackButton()->setText(QStringLiteral("< &Back"));
+  JvWizard1->NextButton()->setText(QStringLiteral("&Next >"));
+  JvWizard1->CancelButton()->setText(QStringLiteral("E&xit"));
+
+  wApplicazione->SetCaption(QStringLiteral("Application"));
+  wApplicazione->SetTitle(QStringLiteral(" Application"));
+  wApplicazione->SetSubtitle(QStringLiteral(" Selecting the device to size"));
+  rgTipoDispositivo->setTitle(QStringLiteral("Devices available"));
+  const char* const dispositivi[] = {"Gripper", "Linear actuator", "Rotary actuator", "Shock absorber"};
+  for (int i = 0; i < 4; ++i) rgTipoDispositivo->SetItemText(i, QString::fromLatin1(dispositivi[i]));
+  wComponente->SetSubtitle(QStringLiteral(" Select the type of component and define its direction"));
+  lblTipo->setText(QStringLiteral("Type"));
+  lblOrientamento->setText(QStringLiteral("Direction"));
+  for (int i = 0; i < cmbTipo->count() && i < static_cast<int>(stato_.Liste.TipiPinza.size()); ++i)
+    cmbTipo->setItemText(i, QString::fromStdString(stato_.Liste.TipiPinza[i]));
+
+  pagPinza_->ApplicaInglese();
+  pagLineare_->ApplicaInglese();
+  wCat1->SetCaption(QStringLiteral("Kinematic chain"));
+  wCat1->SetTitle(QStringLiteral(" Kinematic chain"));
+  pagDecel_->ApplicaInglese();
+  pagRotante_->ApplicaInglese();
+
+  File1->setTitle(QStringLiteral("File"));
+  Nuovo1->setText(QStringLiteral("&New"));
+  Apri1->setText(QStringLiteral("&Open"));
+  Salva1->setText(QStringLiteral("&Save"));
+  SalvaCome1->setText(QStringLiteral("Save as..."));
+  Stampa1->setText(QStringLiteral("&Print"));
+  Preferenze1->setText(QStringLiteral("Preferences"));
+  Esci1->setText(QStringLiteral("E&xit"));
+  Strumenti1->setTitle(QStringLiteral("Tools"));
+  Aiuto1->setTitle(QStringLiteral("Help"));
+  AiutoAiuto1->setText(QStringLiteral("Help"));
+  Informazioni1->setText(QStringLiteral("Information"));
+  filtroApri_ = FiltroQt(QStringLiteral(
+      "Gripper file (*.pnz)|*.pnz|Shock absorber file (*.dcl)|*.dcl|Linear actuator file (*.aln)|*.aln|"
+      "Rotary actuator file (*.art)|*.art"));
+  filtroSalvaCome_ = FiltroQt(QStringLiteral("Gripper file (*.pnz)|*.pnz"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// First page and component page
+
+std::uint8_t MainWindow::CodiceOrientamento() const {
+  const int id = grpOrientamento_->id(UltimoOrientamento);
+  return static_cast<std::uint8_t>(id < 0 ? 0 : id);
+}
+
+bool MainWindow::SegnoPositivo() const { return btnPos->isChecked(); }
+
+void MainWindow::rgTipoDispositivoClick(int item) {
+  if (item < 0 || item > 3) return;
+  PosizionaModelloOrigine();
+  Memo1->clear();
+  JvWizard1->SetPagesEnabledFrom(wComponente, false);
+  wComponente->SetPageEnabled(true);
+  MostraVista3D(true);
+  stato_.TipoDispositivo = static_cast<std::uint8_t>(item);
+  ImpostaPaginaComponente(stato_.TipoDispositivo);
+  // Item 2 when the list has it; the shock absorber list of one item is left with none.
+  cmbTipo->setCurrentIndex(cmbTipo->count() > 2 ? 2 : -1);
+  switch (stato_.TipoDispositivo) {
+    case 0:
+      CaricaModello(NomeModello(0, cmbTipo->currentIndex()));
+      break;
+    case 1:
+      CaricaModello(NomeModello(1, 2));
+      break;
+    case 2:
+      CaricaModello(NomeModello(2, 0));
+      break;
+    default:
+      CaricaModello(NomeModello(3, 0));
+      break;
+  }
+  MostraMarcatore(stato_.TipoDispositivo == 0);
+  ImpostaModificato(true);
+}
+
+void MainWindow::wApplicazioneNextButtonClick(bool&) {
+  // With no device chosen the kind stays as it was: an index of -1 is no device kind.
+  const int item = rgTipoDispositivo->ItemIndex();
+  if (item >= 0) stato_.TipoDispositivo = static_cast<std::uint8_t>(item);
+  stato_.CodiceSelezionato.clear();
+  ImpostaModificato(true);
+}
+
+void MainWindow::ImpostaPaginaComponente(std::uint8_t tipo) {
+  const auto& liste = stato_.Liste;
+  const QString nome =
+      tipo < liste.NomiDispositivo.size() ? QString::fromStdString(liste.NomiDispositivo[tipo]) : QString();
+  wComponente->SetCaption(nome);
+  wComponente->SetTitle(Tr(" Definizione ", " Definition of ") + nome.toLower());
+  const std::vector<std::string>* tipi = nullptr;
+  switch (tipo) {
+    case 0:
+      tipi = &liste.TipiPinza;
+      break;
+    case 1:
+      tipi = &liste.TipiAttLin;
+      break;
+    case 2:
+      tipi = &liste.TipiAttRot;
+      break;
+    case 3:
+      tipi = &liste.TipoDecel;
+      break;
+    default:
+      break;
+  }
+  cmbTipo->clear();
+  if (tipi)
+    for (const std::string& t : *tipi) cmbTipo->addItem(QString::fromStdString(t));
+}
+
+void MainWindow::wComponenteEnterPage(WizardPage*) {
+  MostraVista3D(true);
+  Memo1->clear();
+  wComponente->SetNextButtonEnabled(true);
+  cmbTipoChange();
+}
+
+void MainWindow::cmbTipoChange() {
+  const int item = cmbTipo->currentIndex();
+  switch (stato_.TipoDispositivo) {
+    case 0:
+      pagPinza_->cmbTipoChange(item);
+      break;
+    case 1:
+      pagLineare_->cmbTipoChange(item);
+      break;
+    case 2:
+      pagRotante_->cmbTipoChange(item);
+      break;
+    case 3:
+      pagDecel_->cmbTipoChange(item);
+      break;
+    default:
+      break;
+  }
+  ImpostaModificato(true);
+}
+
+void MainWindow::wComponenteNextButtonClick(bool&) {
+  const int item = cmbTipo->currentIndex();
+  const std::uint8_t orientamento = CodiceOrientamento();
+  const bool segno = SegnoPositivo();
+  switch (stato_.TipoDispositivo) {
+    case 0:
+      stato_.Pinza.Tipo = static_cast<std::uint8_t>(item < 0 ? 0 : item);
+      stato_.Pinza.Orientamento = orientamento;
+      stato_.Pinza.Segno = segno;
+      pagPinza_->wpnzCarico->SetPageEnabled(true);
+      break;
+    case 1:
+      pagLineare_->ComponenteConfermato(item, orientamento, segno);
+      break;
+    case 2:
+      pagRotante_->ComponenteConfermato(item, orientamento, segno);
+      break;
+    case 3:
+      cmbTipoChange();
+      pagDecel_->ComponenteConfermato(item, orientamento, segno);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::rgDimensionamentoClick(RadioGroup* gruppo, int item) {
+  const QList<WizardPage*> pagine = collegamenti_.value(gruppo);
+  if (item < 0 || item >= pagine.size()) return;
+  Memo1->clear();
+  JvWizard1->SetPagesEnabledFrom(pagine.front(), false);
+  pagine[item]->SetPageEnabled(true);
+  ImpostaModificato(true);
+}
+
+void MainWindow::JvWizard1StartButtonClick() {
+  for (WizardPage* p : JvWizard1->Pages())
+    if (p != wApplicazione) p->SetPageEnabled(false);
+  rgTipoDispositivo->SetItemIndex(-1);
+  pagPinza_->rgDimensionamento->SetItemIndex(-1);
+  pagDecel_->rgTipoDeceleratore->SetItemIndex(-1);
+  MostraVista3D(false);
+  JvWizard1->SetActivePage(wApplicazione);
+}
+
+void MainWindow::ApplicaOrientamento(QAbstractButton* bottone) {
+  if (!bottone) return;
+  UltimoOrientamento = bottone;
+  OrientaModello(CodiceOrientamento(), SegnoPositivo());
+  ImpostaModificato(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands still to be filled
+
+void MainWindow::Nuovo1Click() {}
+void MainWindow::Apri1Click() {}
+void MainWindow::Salva1Click() {}
+void MainWindow::SalvaCome1Click() {}
+void MainWindow::Preferenze1Click() {}
+
+// ---------------------------------------------------------------------------------------------
+// 3D view hooks
+
+void MainWindow::CaricaModello(const QString& nomeBase) {
+  if (nomeBase.isEmpty()) return;
+  ultimoModello_ = nomeBase;
+}
+void MainWindow::PosizionaModelloOrigine() {}
+void MainWindow::MostraMarcatore(bool visibile) { marcatoreVisibile_ = visibile; }
+void MainWindow::OrientaModello(std::uint8_t, bool) {}
+void MainWindow::AggiornaMarcatore() {}
+
+QString MainWindow::NomeModello(std::uint8_t tipoDispositivo, int item) const {
+  switch (tipoDispositivo) {
+    case 0:
+      if (item >= 0 && item < static_cast<int>(std::size(kModelliPinza)))
+        return QString::fromUtf8(kModelliPinza[item]);
+      break;
+    case 1:
+      if (item >= 0 && item < static_cast<int>(std::size(kModelliLineari)))
+        return QString::fromUtf8(kModelliLineari[item]);
+      break;
+    case 2:
+      if (item >= 0 && item < static_cast<int>(stato_.Liste.FileModelloAR.size()))
+        return QString::fromStdString(stato_.Liste.FileModelloAR[item]);
+      break;
+    case 3:
+      return QString::fromUtf8(kModelloDecel);
+    default:
+      break;
+  }
+  return {};
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+
+}  // namespace sizerion::ui

@@ -1,0 +1,198 @@
+#pragma once
+// The main window: the wizard with the four device routes, the side panel (3D view, chart, memo),
+// the menu bar, and the state the routes share (core::StatoApplicazione). It builds the first two
+// pages (device choice, component) and the routing between routes itself; each route's own pages
+// live in a class of their own under app/pages/, created and ordered by this window.
+//
+// Window layout texts are Italian; ApplicaInglese switches them once at start-up. Every text built
+// at run time goes through Tr at the moment it is built.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+#include "core/catalog/Catalogo.h"
+#include "core/state/StatoApplicazione.h"
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QTableWidget;
+class QToolButton;
+
+namespace sizerion::ui {
+
+class PagineDeceleratore;
+class PagineLineare;
+class PaginePinza;
+class PagineRotante;
+class RadioGroup;
+class WizardControl;
+class WizardPage;
+
+// What the program decides at start-up and tests choose freely.
+struct OpzioniAvvio {
+  int DurataSplashMs = 3000;  // 0: no splash window
+  bool Inglese = true;        // apply the English switch (the program always does)
+  QString CartellaLavoro;     // where file dialogs open when given no folder; empty: current directory
+  QString CartellaDati;       // models and pictures; empty: the executable's folder
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzioni, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // --- State and texts -------------------------------------------------------------------------
+  [[nodiscard]] core::StatoApplicazione& Stato() { return stato_; }
+  [[nodiscard]] const core::StatoApplicazione& Stato() const { return stato_; }
+  [[nodiscard]] const core::Catalogo& Catalogo() const { return catalogo_; }
+  [[nodiscard]] QString Tr(std::string_view italiano, std::string_view english) const;
+  // Sets the modified mark; on a change cuts the gripper or shock absorber result grid to one row.
+  void ImpostaModificato(bool valore);
+  void ApplicaInglese();
+  [[nodiscard]] QString CartellaDati() const;
+  [[nodiscard]] QString CartellaLavoro() const { return cartellaLavoro_; }
+  // File dialog filters in Qt form ("Gripper file (*.pnz);;...").
+  [[nodiscard]] QString FiltroApri() const { return filtroApri_; }
+  [[nodiscard]] QString FiltroSalvaCome() const { return filtroSalvaCome_; }
+  void SetFiltroSalvaCome(const QString& filtro) { filtroSalvaCome_ = filtro; }
+
+  // --- Side panel --------------------------------------------------------------------------------
+  // Puts the real 3D view in place of the placeholder (the window takes ownership). The view keeps
+  // the placeholder's visibility; MostraVista3D shows or hides whichever is installed.
+  void InstallaVista3D(QWidget* vista);
+  [[nodiscard]] QWidget* Vista3D() const { return vista3D_; }
+  void MostraVista3D(bool visibile);
+  // Likewise for the chart of the shock absorber route (hidden unless that route shows it).
+  void InstallaGrafico(QWidget* grafico);
+  [[nodiscard]] QWidget* Grafico() const { return grafico_; }
+  void MostraGrafico(bool visibile);
+  QPlainTextEdit* Memo1 = nullptr;
+
+  // --- Wizard and the two shared pages ---------------------------------------------------------
+  WizardControl* JvWizard1 = nullptr;
+  WizardPage* wApplicazione = nullptr;
+  WizardPage* wComponente = nullptr;
+  WizardPage* wCat1 = nullptr;
+  QList<WizardPage*> PagineVuote;
+  RadioGroup* rgTipoDispositivo = nullptr;
+  QLabel* lblTipo = nullptr;
+  QComboBox* cmbTipo = nullptr;
+  QLabel* lblOrientamento = nullptr;
+  QToolButton* btnXy = nullptr;
+  QToolButton* btnXz = nullptr;
+  QToolButton* btnYx = nullptr;
+  QToolButton* btnYz = nullptr;
+  QToolButton* btnZx = nullptr;
+  QToolButton* btnZy = nullptr;
+  QToolButton* btnPos = nullptr;
+  QToolButton* btnNeg = nullptr;
+  // The orientation button pressed last.
+  QAbstractButton* UltimoOrientamento = nullptr;
+  // Orientation code 0..5 of UltimoOrientamento, and whether "+" is down.
+  [[nodiscard]] std::uint8_t CodiceOrientamento() const;
+  [[nodiscard]] bool SegnoPositivo() const;
+
+  // The pages of each route.
+  [[nodiscard]] PaginePinza& PagPinza() const { return *pagPinza_; }
+  [[nodiscard]] PagineLineare& PagLineare() const { return *pagLineare_; }
+  [[nodiscard]] PagineRotante& PagRotante() const { return *pagRotante_; }
+  [[nodiscard]] PagineDeceleratore& PagDecel() const { return *pagDecel_; }
+  [[nodiscard]] QTableWidget* StringGridPnz() const;
+  [[nodiscard]] QTableWidget* StringGridDec() const;
+
+  // --- Menu bar ----------------------------------------------------------------------------------
+  QMenu* File1 = nullptr;
+  QMenu* Strumenti1 = nullptr;
+  QMenu* Aiuto1 = nullptr;
+  QAction* Nuovo1 = nullptr;
+  QAction* Apri1 = nullptr;
+  QAction* Salva1 = nullptr;
+  QAction* SalvaCome1 = nullptr;
+  QAction* Stampa1 = nullptr;
+  QAction* Preferenze1 = nullptr;
+  QAction* Esci1 = nullptr;
+  QAction* AiutoAiuto1 = nullptr;
+  QAction* Informazioni1 = nullptr;
+
+  // --- Handlers ----------------------------------------------------------------------------------
+  void rgTipoDispositivoClick(int item);
+  void wApplicazioneNextButtonClick(bool& stop);
+  // Caption, title and type list of the component page for a device kind.
+  void ImpostaPaginaComponente(std::uint8_t tipo);
+  void wComponenteEnterPage(WizardPage* from);
+  void cmbTipoChange();
+  void wComponenteNextButtonClick(bool& stop);
+  // The branch choices (sizing kind, shock absorber load): cut the route after the branch and
+  // enable the page linked to the chosen item.
+  void rgDimensionamentoClick(RadioGroup* gruppo, int item);
+  void JvWizard1StartButtonClick();
+  void ApplicaOrientamento(QAbstractButton* bottone);
+
+  // File menu commands (project files, preferences): filled by later work.
+  void Nuovo1Click();
+  void Apri1Click();
+  void Salva1Click();
+  void SalvaCome1Click();
+  void Preferenze1Click();
+
+  // --- 3D view hooks: no effect until the 3D view is installed and wired ------------------------
+  // Loads the STL model "<data folder>/<nomeBase>.stl" as the component model.
+  void CaricaModello(const QString& nomeBase);
+  [[nodiscard]] QString UltimoModelloRichiesto() const { return ultimoModello_; }
+  void PosizionaModelloOrigine();
+  void MostraMarcatore(bool visibile);
+  [[nodiscard]] bool MarcatoreVisibile() const { return marcatoreVisibile_; }
+  void OrientaModello(std::uint8_t codice, bool segno);
+  void AggiornaMarcatore();
+
+  // Base name of the 3D model for a device kind and type (family, series) index; empty if none.
+  [[nodiscard]] QString NomeModello(std::uint8_t tipoDispositivo, int item) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreaMenu();
+  void CreaPannelloLaterale();
+  void CreaPaginaApplicazione();
+  void CreaPaginaComponente();
+  void MostraSplash(int durataMs);
+  void TagliaGriglia(QTableWidget* griglia);
+
+  const core::Catalogo& catalogo_;
+  core::StatoApplicazione stato_;
+  QString cartellaLavoro_;
+  QString filtroApri_;
+  QString filtroSalvaCome_;
+  QString ultimoModello_;
+  bool marcatoreVisibile_ = false;
+
+  QSplitter* splitter_ = nullptr;
+  QSplitter* pannello_ = nullptr;
+  QWidget* vista3D_ = nullptr;
+  QWidget* grafico_ = nullptr;
+  QButtonGroup* grpOrientamento_ = nullptr;
+  QButtonGroup* grpSegno_ = nullptr;
+
+  PaginePinza* pagPinza_ = nullptr;
+  PagineLineare* pagLineare_ = nullptr;
+  PagineRotante* pagRotante_ = nullptr;
+  PagineDeceleratore* pagDecel_ = nullptr;
+
+  // The pages tied to the items of each choice group.
+  QHash<const RadioGroup*, QList<WizardPage*>> collegamenti_;
+};
+
+}  // namespace sizerion::ui

@@ -1,0 +1,127 @@
+#pragma once
+// The numeric entry field behind every number the user types. On top of a spin box it adds an
+// explicit accept step (Enter, leaving the field, every up/down step) that raises OnAccept, a
+// bold+underlined mark while typed text is not yet accepted, wheel stepping, and two small
+// dialogs (Ctrl: increment, Shift: decimals). The pages copy or react to values in OnAccept.
+//
+// Bounds: while MinValue and MaxValue are both 0 nothing is checked; once either is non-zero,
+// values set or stepped are held in [MinValue, MaxValue] and a typed value outside them is refused
+// when the field is left. The spin box's own range is kept wide open so such a value can be
+// typed at all and reach that check.
+
+#include <QDoubleSpinBox>
+#include <QFlags>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+namespace sizerion::ui {
+
+class TFloatEdit : public QDoubleSpinBox {
+  Q_OBJECT
+  Q_PROPERTY(double Value READ Value WRITE SetValue)
+  Q_PROPERTY(double MinValue READ MinValue WRITE SetMinValue)
+  Q_PROPERTY(double MaxValue READ MaxValue WRITE SetMaxValue)
+  Q_PROPERTY(double Increment READ Increment WRITE SetIncrement)
+  Q_PROPERTY(int Decimal READ Decimal WRITE SetDecimal)
+  Q_PROPERTY(bool AcceptOnExit READ AcceptOnExit WRITE SetAcceptOnExit)
+  Q_PROPERTY(bool WheelInc READ WheelInc WRITE SetWheelInc)
+  Q_PROPERTY(bool AllowExpression READ AllowExpression WRITE SetAllowExpression)
+
+ public:
+  enum CheckOption {
+    coCheckOnChange = 0x1,   // with coCropBeyondLimit: typed values are cut to the bounds at once
+    coCheckOnExit = 0x2,     // leaving the field checks the bounds
+    coCropBeyondLimit = 0x4  // cut to the bound instead of refusing
+  };
+  Q_DECLARE_FLAGS(CheckOptions, CheckOption)
+
+  // Dialog hooks, shared by every field. The defaults show a modal input box / message box;
+  // tests replace them so that nothing blocks. The input box returns the default text on Cancel.
+  using InputBoxFn = std::function<QString(QWidget* parent, const QString& caption, const QString& prompt,
+                                           const QString& defaultText)>;
+  using MessageFn = std::function<void(QWidget* parent, const QString& text)>;
+  static void SetInputBox(InputBoxFn fn);
+  static void SetErrorMessage(MessageFn fn);
+
+  explicit TFloatEdit(QWidget* parent = nullptr);
+
+  // The number in the text box (the last valid value while the text is not a number).
+  [[nodiscard]] double Value() const;
+  // Holds the value within the bounds (when bounded) and shows it with Decimal decimals.
+  void SetValue(double value);
+
+  [[nodiscard]] double MinValue() const { return min_; }
+  void SetMinValue(double v);
+  [[nodiscard]] double MaxValue() const { return max_; }
+  void SetMaxValue(double v);
+  [[nodiscard]] bool Bounded() const { return min_ != 0 || max_ != 0; }
+  [[nodiscard]] double Increment() const { return singleStep(); }
+  void SetIncrement(double v) { setSingleStep(v); }
+  [[nodiscard]] int Decimal() const { return decimals(); }
+  void SetDecimal(int decimals);
+  [[nodiscard]] CheckOptions GetCheckOptions() const { return checkOptions_; }
+  void SetCheckOptions(CheckOptions options) { checkOptions_ = options; }
+
+  [[nodiscard]] bool AcceptOnExit() const { return acceptOnExit_; }
+  void SetAcceptOnExit(bool v) { acceptOnExit_ = v; }
+  [[nodiscard]] bool WheelInc() const { return wheelInc_; }
+  void SetWheelInc(bool v) { wheelInc_ = v; }
+  // Formulas in the text: kept as a setting only until an expression evaluator exists.
+  [[nodiscard]] bool AllowExpression() const { return allowExpression_; }
+  void SetAllowExpression(bool v) { allowExpression_ = v; }
+
+  // True while typed text waits for the accept step (the text is bold and underlined).
+  [[nodiscard]] bool IsEditing() const { return editing_; }
+
+  // The accept step: drops the editing mark and raises OnAccept.
+  void Accept();
+
+  // Ctrl+press / Ctrl+Enter and Shift+press / Shift+Enter.
+  void AskIncrement();
+  void AskDecimal();
+
+  void stepBy(int steps) override;
+  // The text box (selection, caret), as the spin box keeps it.
+  using QDoubleSpinBox::lineEdit;
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] QSize minimumSizeHint() const override;
+
+  // A number as the general format of the range message writes it ("100000", "0.5", "1E20").
+  [[nodiscard]] static QString FormatG(double value, QChar decimalPoint = QLatin1Char('.'));
+
+ signals:
+  void OnAccept(sizerion::ui::TFloatEdit* sender);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  friend class FloatLineEdit;
+  // Called by the text box on a left press, after it has placed the caret. Returns true when the
+  // press was taken by a dialog.
+  bool LineEditPressed(Qt::KeyboardModifiers modifiers);
+  void AfterLineEditPress();
+  void LeaveField();
+  void SetEditingMark();
+  [[nodiscard]] bool AcceptsCharacter(const QString& text) const;
+
+  double min_ = 0;
+  double max_ = 0;
+  CheckOptions checkOptions_ = coCheckOnExit;
+  bool acceptOnExit_ = true;
+  bool wheelInc_ = true;
+  bool allowExpression_ = false;
+  bool selectAllOnPress_ = true;
+  bool editing_ = false;
+  int wheelRemainder_ = 0;
+  bool savedBold_ = false;
+  bool savedUnderline_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFloatEdit::CheckOptions)
+
+}  // namespace sizerion::ui

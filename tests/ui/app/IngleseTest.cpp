@@ -1,0 +1,97 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "app/FinestraDiProva.h"
+
+namespace sizerion::ui {
+namespace {
+
+using Lingua = FinestraDiProva;
+
+struct Didascalie {
+  const char* pagina;
+  const char* didascalia;
+  const char* titolo;
+};
+
+// The captions and header titles after the English switch; captions it does not name stay Italian.
+TEST_F(Lingua, EnglishSwitchCaptions) {
+  const Didascalie attese[] = {
+      {"wApplicazione", "Application", " Application"},
+      {"wpnzCarico", "Load", " Load"},
+      {"wpnzTipoDim", "Sizing", " Sizing"},
+      {"wpnzDimStat", "Static sizing", " Static sizing"},
+      {"wpnzDimDin", "Dynamic sizing", " Dynamic sizing"},
+      {"wpnzCalcola", "Check gripper", " Gripper verification"},
+      {"wAttRot", "Rotary actuator", " Rotary actuator"},
+      {"wCat1", "Kinematic chain", " Kinematic chain"},
+      {"wdecTipo", "Tipo deceleratore", " Shock absorber type"},  // the caption has no English text
+      {"wdecDatiLin", "Linear shock absorber", " Linear shock absorber"},
+      {"wdecDatiRot", "Rotary shock absorber", " Rotary shock absorber"},
+      {"wdecCalcola", "Check shock absorber", " Check shock absorber"},
+  };
+  for (const Didascalie& a : attese) {
+    const auto* p = mw->findChild<WizardPage*>(QString::fromLatin1(a.pagina));
+    ASSERT_NE(p, nullptr) << a.pagina;
+    EXPECT_EQ(p->Caption(), QString::fromUtf8(a.didascalia)) << a.pagina;
+    EXPECT_EQ(p->Title(), QString::fromUtf8(a.titolo)) << a.pagina;
+  }
+  EXPECT_EQ(mw->wApplicazione->Subtitle(), QStringLiteral(" Selecting the device to size"));
+  EXPECT_EQ(mw->wComponente->Subtitle(),
+            QStringLiteral(" Select the type of component and define its direction"));
+  EXPECT_EQ(mw->PagDecel().wdecTipo->Subtitle(), QStringLiteral(" Selecting the device to size"));
+  EXPECT_EQ(mw->PagRotante().wAttRot->Subtitle(), QStringLiteral(" Enter actuactor data"));
+
+  WizardControl* w = mw->JvWizard1;
+  EXPECT_EQ(w->StartButton()->text(), QStringLiteral("Main menu"));
+  EXPECT_EQ(w->BackButton()->text(), QStringLiteral("< &Back"));
+  EXPECT_EQ(w->NextButton()->text(), QStringLiteral("&Next >"));
+  EXPECT_EQ(w->CancelButton()->text(), QStringLiteral("E&xit"));
+
+  EXPECT_EQ(mw->rgTipoDispositivo->title(), QStringLiteral("Devices available"));
+  EXPECT_EQ(mw->rgTipoDispositivo->Items(),
+            QStringList({"Gripper", "Linear actuator", "Rotary actuator", "Shock absorber"}));
+  EXPECT_EQ(mw->PagPinza().rgDimensionamento->Items(), QStringList({"Static sizing", "Dynamic sizing"}));
+  EXPECT_EQ(mw->PagDecel().rgTipoDeceleratore->Items(), QStringList({"Linear actuator", "Rotary actuator"}));
+  EXPECT_EQ(mw->lblTipo->text(), QStringLiteral("Type"));
+  EXPECT_EQ(mw->lblOrientamento->text(), QStringLiteral("Direction"));
+
+  const QStringList menu = {mw->File1->title(),      mw->Nuovo1->text(),      mw->Apri1->text(),
+                            mw->Salva1->text(),      mw->SalvaCome1->text(),  mw->Stampa1->text(),
+                            mw->Preferenze1->text(), mw->Esci1->text(),       mw->Strumenti1->title(),
+                            mw->Aiuto1->title(),     mw->AiutoAiuto1->text(), mw->Informazioni1->text()};
+  EXPECT_EQ(menu, QStringList({"File", "&New", "&Open", "&Save", "Save as...", "&Print", "Preferences",
+                               "E&xit", "Tools", "Help", "Help", "Information"}));
+  EXPECT_EQ(mw->FiltroApri(), QStringLiteral("Gripper file (*.pnz);;Shock absorber file (*.dcl);;"
+                                             "Linear actuator file (*.aln);;Rotary actuator file (*.art)"));
+  EXPECT_EQ(mw->FiltroSalvaCome(), QStringLiteral("Gripper file (*.pnz)"));
+  EXPECT_TRUE(mw->Stato().Inglese);
+}
+
+TEST_F(Lingua, ItalianWindowKeepsItsBuiltInTexts) {
+  Crea(false);
+  EXPECT_FALSE(mw->Stato().Inglese);
+  EXPECT_EQ(mw->JvWizard1->StartButton()->text(), QStringLiteral("Menù principale"));
+  EXPECT_EQ(mw->JvWizard1->BackButton()->text(), QStringLiteral("< &Indietro"));
+  EXPECT_EQ(mw->JvWizard1->NextButton()->text(), QStringLiteral("&Avanti >"));
+  EXPECT_EQ(mw->JvWizard1->CancelButton()->text(), QStringLiteral("&Esci"));
+  EXPECT_EQ(mw->wApplicazione->Title(), QStringLiteral(" Applicazione"));
+  EXPECT_TRUE(mw->rgTipoDispositivo->title().isEmpty());
+  EXPECT_EQ(mw->Nuovo1->text(), QStringLiteral("&Nuovo"));
+
+  // Texts built at run time pick the Italian member, piece by piece.
+  ScegliDispositivo(0);
+  EXPECT_EQ(mw->wComponente->Caption(), QStringLiteral("Pinza"));
+  EXPECT_EQ(mw->wComponente->Title(), QStringLiteral(" Definizione pinza"));
+  EXPECT_EQ(mw->cmbTipo->currentText(), QStringLiteral("parallele a tre griffe"));
+  ScegliDispositivo(1);
+  Avanti();
+  Avanti();
+  EXPECT_EQ(mw->PagLineare().wAttLSS->Title(), QStringLiteral(" Attuatore lineare senza stelo"));
+  EXPECT_EQ(mw->PagLineare().wAttLSS->Subtitle(), QStringLiteral(" Inserire i dati dell'attuatore"));
+}
+
+}  // namespace
+}  // namespace sizerion::ui

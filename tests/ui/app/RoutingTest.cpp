@@ -1,0 +1,296 @@
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "app/FinestraDiProva.h"
+
+namespace sizerion::ui {
+namespace {
+
+using Routing = FinestraDiProva;
+
+TEST_F(Routing, StartsOnTheFirstPageWithNothingChosen) {
+  EXPECT_EQ(Attiva(), "wApplicazione");
+  EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
+  EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), -1);
+  EXPECT_FALSE(mw->JvWizard1->BackButton()->isEnabled());
+  EXPECT_TRUE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_TRUE(mw->Vista3D()->isHidden());
+  EXPECT_TRUE(mw->Grafico()->isHidden());
+  EXPECT_TRUE(mw->Memo1->isReadOnly());
+  EXPECT_EQ(mw->UltimoOrientamento, mw->btnZx);
+  EXPECT_TRUE(mw->btnZx->isChecked());
+  EXPECT_TRUE(mw->btnPos->isChecked());
+  EXPECT_FALSE(mw->Stato().Modificato);
+  EXPECT_TRUE(mw->Stato().SenzaNome);
+  EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor"));
+
+  // Next with no device chosen: nothing later is enabled, so the wizard stays.
+  Avanti();
+  EXPECT_EQ(Attiva(), "wApplicazione");
+  EXPECT_EQ(mw->Stato().TipoDispositivo, 0);
+}
+
+// What a device choice sets up on the component page.
+TEST_F(Routing, DeviceChoicePreparesTheComponentPage) {
+  struct Caso {
+    int dispositivo;
+    const char* didascalia;
+    const char* titolo;
+    int voci;
+    int voceScelta;
+    const char* testoVoce;
+    const char* modello;
+    bool marcatore;
+  };
+  const Caso casi[] = {
+      // Item 2: the three-jaw gripper, and its model.
+      {0, "Gripper", " Definition of gripper", 3, 2, "3 parallel jaws", "Parallele a tre griffe", true},
+      // Item 2: the rodless cylinder.
+      {1, "Linear actuator", " Definition of linear actuator", 7, 2, "Rodless", "Senza stelo", false},
+      // Item 2 is the third series, but the model is the first series'.
+      {2, "Rotary actuator", " Definition of rotary actuator", 4, 2, "Rotary actuator series KC",
+       "Rotante KA", false},
+      // A list of one item shows no item at all.
+      {3, "Shock absorber", " Definition of shock absorber", 1, -1, "", "deceleratore", false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.didascalia);
+    ScegliDispositivo(c.dispositivo);
+    EXPECT_EQ(mw->Stato().TipoDispositivo, c.dispositivo);
+    EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente"}));
+    EXPECT_FALSE(mw->Vista3D()->isHidden());
+    EXPECT_EQ(mw->wComponente->Caption(), QString::fromUtf8(c.didascalia));
+    EXPECT_EQ(mw->wComponente->Title(), QString::fromUtf8(c.titolo));
+    EXPECT_EQ(mw->cmbTipo->count(), c.voci);
+    EXPECT_EQ(mw->cmbTipo->currentIndex(), c.voceScelta);
+    EXPECT_EQ(mw->cmbTipo->currentText(), QString::fromUtf8(c.testoVoce));
+    EXPECT_EQ(mw->UltimoModelloRichiesto(), QString::fromUtf8(c.modello));
+    EXPECT_EQ(mw->MarcatoreVisibile(), c.marcatore);
+    EXPECT_TRUE(mw->Stato().Modificato);
+  }
+}
+
+TEST_F(Routing, GripperRoute) {
+  PaginePinza& p = mw->PagPinza();
+  mw->Memo1->setPlainText(QStringLiteral("old lines"));
+  ScegliDispositivo(0);
+  EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty());
+  Avanti();
+  EXPECT_EQ(Attiva(), "wComponente");
+  EXPECT_TRUE(mw->JvWizard1->BackButton()->isEnabled());
+  Avanti();
+  EXPECT_EQ(Attiva(), "wpnzCarico");
+  // The component page stored type, orientation code and sign.
+  EXPECT_EQ(mw->Stato().Pinza.Tipo, 2);
+  EXPECT_EQ(mw->Stato().Pinza.Orientamento, 4);
+  EXPECT_TRUE(mw->Stato().Pinza.Segno);
+  Avanti();
+  EXPECT_EQ(Attiva(), "wpnzTipoDim");
+  Avanti();  // no sizing chosen: nothing to go to
+  EXPECT_EQ(Attiva(), "wpnzTipoDim");
+
+  Scegli(p.rgDimensionamento, 0);
+  Avanti();
+  EXPECT_TRUE(mw->Stato().Pinza.Statico);
+  EXPECT_EQ(Attiva(), "wpnzDimStat");
+  Avanti();
+  EXPECT_EQ(Attiva(), "wpnzCalcola");
+  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_FALSE(mw->JvWizard1->StartButton()->isHidden());
+  EXPECT_EQ(Mappate(),
+            QStringList({"Application", "Gripper", "Load", "Sizing", "Static sizing", "Check gripper"}));
+
+  // Changing static to dynamic disables the verification page until the dynamic page's Next.
+  Mappa(p.wpnzTipoDim);
+  Scegli(p.rgDimensionamento, 1);
+  EXPECT_EQ(Abilitate(),
+            QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim", "wpnzDimDin"}));
+  Avanti();
+  EXPECT_FALSE(mw->Stato().Pinza.Statico);
+  EXPECT_EQ(Attiva(), "wpnzDimDin");
+  Avanti();
+  EXPECT_EQ(Attiva(), "wpnzCalcola");
+  Indietro();
+  EXPECT_EQ(Attiva(), "wpnzDimDin");
+}
+
+TEST_F(Routing, LinearRoute) {
+  PagineLineare& l = mw->PagLineare();
+  ScegliDispositivo(1);
+  Avanti();
+  EXPECT_EQ(Attiva(), "wComponente");
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(l.FamigliaLineare, 2);
+  EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Rodless cylinder"));
+  EXPECT_EQ(l.wAttLSS->Subtitle(), QStringLiteral(" Enter actuator data"));
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttSlz");
+  EXPECT_EQ(l.wAttSlz->Caption(), QStringLiteral("Select linear actuator"));
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLinRot");
+  EXPECT_EQ(l.wAttLinRot->Caption(), QStringLiteral("Linear actuator"));
+  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wAttLSS", "wAttSlz", "wAttLinRot"}));
+
+  // Another family: the slide T27 fills the stroke list and names the application page.
+  Mappa(mw->wComponente);
+  ScegliTipo(3);
+  EXPECT_EQ(mw->UltimoModelloRichiesto(), QStringLiteral("Slitta T27"));
+  ASSERT_EQ(l.cmbSSCorsa->count(), 3);
+  EXPECT_EQ(l.cmbSSCorsa->itemText(2), QStringLiteral("50"));
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(l.FamigliaLineare, 3);
+  EXPECT_EQ(l.wAttLSS->Title(), QStringLiteral(" Slide series T27"));
+  EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Slide series T27"));
+  Mappa(mw->wComponente);
+  ScegliTipo(5);  // the compact guided cylinder has its own strokes
+  EXPECT_EQ(l.cmbSSCorsa->count(), 11);
+  ScegliTipo(0);
+  EXPECT_EQ(l.cmbSSCorsa->count(), 0);
+}
+
+TEST_F(Routing, RotaryRoute) {
+  PagineLineare& l = mw->PagLineare();
+  ScegliDispositivo(2);
+  Avanti();
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttRot");
+  EXPECT_EQ(mw->PagRotante().Serie, 2);
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttSlz");
+  EXPECT_EQ(l.wAttSlz->Caption(), QStringLiteral("Select rotary actuator"));
+  EXPECT_EQ(l.wAttSlz->Title(), QStringLiteral(" Select rotary actuator"));
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLinRot");
+  EXPECT_EQ(l.wAttLinRot->Caption(), QStringLiteral("Rotary actuator"));
+  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  Indietro();
+  Indietro();
+  EXPECT_EQ(Attiva(), "wAttRot");  // the linear application page is not on this route
+  EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wAttRot", "wAttSlz", "wAttLinRot"}));
+}
+
+TEST_F(Routing, ShockAbsorberRoute) {
+  PagineDeceleratore& d = mw->PagDecel();
+  ScegliDispositivo(3);
+  Avanti();
+  Avanti();
+  EXPECT_EQ(Attiva(), "wdecTipo");
+  EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
+  Avanti();  // no load kind chosen
+  EXPECT_EQ(Attiva(), "wdecTipo");
+  Scegli(d.rgTipoDeceleratore, 0);
+  Avanti();
+  EXPECT_TRUE(d.Lineare);
+  EXPECT_EQ(Attiva(), "wdecDatiLin");
+  EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
+  Avanti();
+  EXPECT_EQ(Attiva(), "wdecCalcola");
+  EXPECT_FALSE(mw->JvWizard1->StartButton()->isHidden());
+  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_EQ(Mappate(), QStringList({"Application", "Shock absorber", "Tipo deceleratore",
+                                    "Linear shock absorber", "Check shock absorber"}));
+
+  Mappa(d.wdecTipo);
+  Scegli(d.rgTipoDeceleratore, 1);
+  EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wdecTipo", "wdecDatiRot"}));
+  Avanti();
+  EXPECT_FALSE(d.Lineare);
+  Avanti();
+  EXPECT_EQ(Attiva(), "wdecCalcola");
+}
+
+TEST_F(Routing, NewDeviceChoiceCutsTheWalkedRoute) {
+  ScegliDispositivo(0);
+  Avanti();
+  Avanti();
+  Avanti();
+  Scegli(mw->PagPinza().rgDimensionamento, 0);
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wpnzCalcola");
+  Mappa(mw->wApplicazione);
+  ScegliDispositivo(3);
+  EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente"}));
+  Avanti();
+  EXPECT_EQ(Attiva(), "wComponente");
+  EXPECT_EQ(mw->wComponente->Caption(), QStringLiteral("Shock absorber"));
+}
+
+TEST_F(Routing, MainMenuResetsOnlyTheRoutingAndTheChoices) {
+  PagineDeceleratore& d = mw->PagDecel();
+  ScegliDispositivo(3);
+  Avanti();
+  Avanti();
+  Scegli(d.rgTipoDeceleratore, 0);
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wdecCalcola");
+  Scegli(mw->PagPinza().rgDimensionamento, 1);  // a choice left on another route's page
+  mw->StringGridDec()->setRowCount(4);
+  mw->StringGridPnz()->setRowCount(3);
+  mw->Stato().Pinza.Massa = 2.5f;
+
+  MenuPrincipale();
+  EXPECT_EQ(Attiva(), "wApplicazione");
+  EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
+  EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), -1);
+  EXPECT_EQ(d.rgTipoDeceleratore->ItemIndex(), -1);
+  EXPECT_EQ(mw->PagPinza().rgDimensionamento->ItemIndex(), -1);
+  EXPECT_TRUE(mw->Vista3D()->isHidden());
+  // Records and result grids are left as they were.
+  EXPECT_EQ(mw->StringGridDec()->rowCount(), 4);
+  EXPECT_EQ(mw->StringGridPnz()->rowCount(), 3);
+  EXPECT_EQ(mw->Stato().Pinza.Massa, 2.5f);
+  EXPECT_TRUE(d.Lineare);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, 3);
+}
+
+TEST_F(Routing, RouteMapJumpsWithoutRunningNextHandlers) {
+  ScegliDispositivo(0);
+  Avanti();
+  Avanti();
+  Avanti();
+  Scegli(mw->PagPinza().rgDimensionamento, 0);
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wpnzCalcola");
+  ASSERT_EQ(mw->Stato().Pinza.Tipo, 2);
+
+  Mappa(mw->wComponente);
+  EXPECT_EQ(Attiva(), "wComponente");
+  ScegliTipo(0);
+  mw->btnXy->click();
+  mw->Stato().CodiceSelezionato = "QP-32";
+  Mappa(mw->PagPinza().wpnzCalcola);
+  EXPECT_EQ(Attiva(), "wpnzCalcola");
+  // The component page's Next did not run: the record keeps the old type and orientation...
+  EXPECT_EQ(mw->Stato().Pinza.Tipo, 2);
+  EXPECT_EQ(mw->Stato().Pinza.Orientamento, 4);
+  // ...while the enter handler of the page reached did run.
+  EXPECT_TRUE(mw->Stato().CodiceSelezionato.empty());
+  // Pages that are not enabled are not on the map.
+  EXPECT_TRUE(mw->JvWizard1->RouteMap()->ItemRect(mw->PagPinza().wpnzDimDin).isEmpty());
+  EXPECT_FALSE(mw->JvWizard1->SetActivePage(mw->PagPinza().wpnzDimDin));
+}
+
+TEST_F(Routing, OrientationAndSignButtonsAreExclusive) {
+  ScegliDispositivo(0);
+  Avanti();
+  mw->btnYz->click();
+  EXPECT_EQ(mw->UltimoOrientamento, mw->btnYz);
+  EXPECT_EQ(mw->CodiceOrientamento(), 3);
+  EXPECT_FALSE(mw->btnZx->isChecked());
+  mw->btnNeg->click();
+  EXPECT_FALSE(mw->btnPos->isChecked());
+  EXPECT_FALSE(mw->SegnoPositivo());
+  EXPECT_EQ(mw->UltimoOrientamento, mw->btnYz);
+  Avanti();
+  EXPECT_EQ(mw->Stato().Pinza.Orientamento, 3);
+  EXPECT_FALSE(mw->Stato().Pinza.Segno);
+}
+
+}  // namespace
+}  // namespace sizerion::ui
