@@ -6,6 +6,7 @@
 
 #include "app/Avvio.h"
 #include "app/SplashWindow.h"
+#include "core/catalog/Catalogo.h"
 
 namespace sizerion::ui {
 namespace {
@@ -21,18 +22,21 @@ TEST(Avvio, MissingOrCorruptCatalogueFileIsNamed) {
   ASSERT_TRUE(cartella.isValid());
   core::Catalogo catalogo;
   // Nothing there: the first file of the start-up list stops the start.
+  const auto& elenco = core::ElencoFileCatalogo();
+  ASSERT_GE(elenco.size(), 2u);
+  const QString primo = QString::fromStdString(elenco[0].Nome);
+  const QString secondo = QString::fromStdString(elenco[1].Nome);
   const QString mancante = CaricaCatalogoAvvio(cartella.path(), catalogo);
-  EXPECT_TRUE(mancante.contains(QStringLiteral("DatiAmmortizzoQD.QD"))) << mancante.toStdString();
+  EXPECT_TRUE(mancante.contains(primo)) << mancante.toStdString();
 
   // The first file copied from the build, the second truncated to a count with no records.
-  ASSERT_TRUE(QFile::copy(QStringLiteral(SIZERION_BIN_DIR "/DatiAmmortizzoQD.QD"),
-                          cartella.filePath(QStringLiteral("DatiAmmortizzoQD.QD"))));
-  QFile corto(cartella.filePath(QStringLiteral("DatiLungAmmortQD.QD")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SIZERION_BIN_DIR "/") + primo, cartella.filePath(primo)));
+  QFile corto(cartella.filePath(secondo));
   ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
   corto.write(QByteArray("\x05\x00\x00\x00", 4));
   corto.close();
   const QString corrotto = CaricaCatalogoAvvio(cartella.path(), catalogo);
-  EXPECT_TRUE(corrotto.contains(QStringLiteral("DatiLungAmmortQD.QD"))) << corrotto.toStdString();
+  EXPECT_TRUE(corrotto.contains(secondo)) << corrotto.toStdString();
   EXPECT_TRUE(corrotto.startsWith(QStringLiteral("Cannot load the catalogue file")))
       << corrotto.toStdString();
 }
