@@ -16,7 +16,10 @@ constexpr const char* kUso =
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
-    "                                  write a catalogue file from its JSON form\n";
+    "                                  write a catalogue file from its JSON form\n"
+    "  size FILE.pnz [--stroke X] [--lang it|en]\n"
+    "                                  size a gripper project: the memo, a line ---, then\n"
+    "                                  the admissible grippers, cells separated by TAB\n";
 
 }  // namespace
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (verbo == "catalog") return ComandoCatalogo(resto);
+    if (verbo == "size") return ComandoSize(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

@@ -8,6 +8,11 @@ namespace sizerion::core {
 
 const std::vector<FileCatalogo>& ElencoFileCatalogo() {
   static const std::vector<FileCatalogo> elenco = {
+      {"UnitPinze", kFileDatiPinze,
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         ImpostaDatiPinze(c, LeggiDatiPinze(d, n));
+         return c.DatiPinze.size();
+       }},
       {"UnitCommon", "DatiAmmortizzoQD.QD",
        [](std::string_view d, const std::string& n, Catalogo& c) {
          c.DatiAmmortizzo = LeggiDatiAmmortizzo(d, n);

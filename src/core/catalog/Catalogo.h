@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/gripper/DatiPinze.h"
+#include "core/gripper/IndicePinze.h"
 
 namespace sizerion::core {
 
 struct Catalogo {
+  TArrDatiPinze DatiPinze;
+  IndicePinze IndiceCodiciPinze;  // rebuilt whenever DatiPinze is replaced (ImpostaDatiPinze)
   TArrDatiAmmortizzo DatiAmmortizzo;
   TArrDatiLunghAmmortizzo DatiLunghAmmortizzo;
 };

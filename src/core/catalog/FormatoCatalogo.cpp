@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/gripper/DatiPinze.h"
 
 namespace sizerion::core {
 namespace {
@@ -53,6 +54,7 @@ const std::vector<FormatoCatalogo>& FormatiCatalogo() {
                                       ScriviDatiAmmortizzo, AmmortizzoAJson, AmmortizzoDaJson),
       FormatoARecord<TDatiLunghAmmortizzo>("lungh-ammortizzo", {"DatiLungAmmortQD.QD"}, LeggiDatiLunghAmmortizzo,
                                            ScriviDatiLunghAmmortizzo, LunghAJson, LunghDaJson),
+      FormatoDatiPinze(),
   };
   return formati;
 }
