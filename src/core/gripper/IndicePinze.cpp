@@ -3,18 +3,47 @@
 #include "core/catalog/Catalogo.h"
 
 namespace sizerion::core {
+namespace {
+
+// FNV-1a: order codes are short, and this is cheap and spreads them well.
+std::uint64_t Hash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
 
 IndicePinze::IndicePinze(const TArrDatiPinze& pinze) : numeroRecord_(pinze.size()) {
-  primo_.reserve(pinze.size());
+  std::size_t posti = 1;
+  while (posti < 2 * pinze.size()) posti <<= 1;
+  posti_.assign(posti, kVuoto);
+  const std::size_t maschera = posti - 1;
   for (std::size_t i = 0; i < pinze.size(); ++i) {
-    // emplace keeps the entry already there, so a repeated code stays with its first record.
-    primo_.emplace(pinze[i].Codice, static_cast<std::int32_t>(i));
+    const std::string_view codice = pinze[i].Codice;
+    for (std::size_t p = Hash(codice) & maschera;; p = (p + 1) & maschera) {
+      const std::uint32_t r = posti_[p];
+      if (r == kVuoto) {
+        posti_[p] = static_cast<std::uint32_t>(i);
+        break;
+      }
+      // A repeated code keeps its first record.
+      if (pinze[r].Codice == codice) break;
+    }
   }
 }
 
-std::int32_t IndicePinze::Cerca(std::string_view codice) const {
-  const auto it = primo_.find(codice);
-  return it == primo_.end() ? -1 : it->second;
+std::int32_t IndicePinze::Cerca(const TArrDatiPinze& pinze, std::string_view codice) const {
+  if (posti_.empty()) return -1;
+  const std::size_t maschera = posti_.size() - 1;
+  for (std::size_t p = Hash(codice) & maschera;; p = (p + 1) & maschera) {
+    const std::uint32_t r = posti_[p];
+    if (r == kVuoto || r >= pinze.size()) return -1;
+    if (pinze[r].Codice == codice) return static_cast<std::int32_t>(r);
+  }
 }
 
 std::int32_t CercaPinza(const TArrDatiPinze& pinze, std::string_view codice) {
@@ -25,13 +54,10 @@ std::int32_t CercaPinza(const TArrDatiPinze& pinze, std::string_view codice) {
 }
 
 std::int32_t CercaPinza(const Catalogo& catalogo, std::string_view codice) {
-  const auto& indice = catalogo.IndiceCodiciPinze;
-  if (indice.NumeroRecord() != catalogo.DatiPinze.size()) return CercaPinza(catalogo.DatiPinze, codice);
-  const std::int32_t i = indice.Cerca(codice);
-  if (i >= 0 && catalogo.DatiPinze[static_cast<std::size_t>(i)].Codice != codice) {
+  if (catalogo.IndiceCodiciPinze.NumeroRecord() != catalogo.DatiPinze.size()) {
     return CercaPinza(catalogo.DatiPinze, codice);
   }
-  return i;
+  return catalogo.IndiceCodiciPinze.Cerca(catalogo.DatiPinze, codice);
 }
 
 void ImpostaDatiPinze(Catalogo& catalogo, TArrDatiPinze pinze) {

@@ -4,9 +4,8 @@
 // index, built once when the gripper file is loaded.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/gripper/DatiPinze.h"
 
@@ -14,22 +13,22 @@ namespace sizerion::core {
 
 struct Catalogo;
 
+// An open-addressing table of record indexes keyed by the hash of the code. It holds no text of its
+// own: a lookup compares with the codes of the array it was built from, so copying a catalogue
+// never leaves it pointing elsewhere.
 class IndicePinze {
  public:
   IndicePinze() = default;
   explicit IndicePinze(const TArrDatiPinze& pinze);
 
-  // The index of the first record whose code equals the code byte for byte, or -1. Valid only for
-  // the array the index was built from: use CercaPinza, which checks that.
-  [[nodiscard]] std::int32_t Cerca(std::string_view codice) const;
+  // The index of the first record of pinze whose code equals the code byte for byte, or -1; pinze
+  // must be the array the index was built from (CercaPinza checks that).
+  [[nodiscard]] std::int32_t Cerca(const TArrDatiPinze& pinze, std::string_view codice) const;
   [[nodiscard]] std::size_t NumeroRecord() const { return numeroRecord_; }
 
  private:
-  struct HashTesto {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::int32_t, HashTesto, std::equal_to<>> primo_;
+  static constexpr std::uint32_t kVuoto = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> posti_;  // record index per slot, kVuoto when free; size a power of 2
   std::size_t numeroRecord_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "core/gripper/VerificaPinza.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/catalog/Catalogo.h"
 #include "core/gripper/IndicePinze.h"
@@ -10,16 +12,47 @@ namespace {
 
 constexpr double kTolleranza = 0.0001;
 
+// The points of one fit. Catalogue curves hold a handful of points, which stay on the stack; the
+// selection evaluates a few curves per gripper and would otherwise spend its time allocating.
+class PuntiFit {
+ public:
+  explicit PuntiFit(std::size_t massimo) {
+    if (massimo > kInterni) {
+      xEsterni_.resize(massimo);
+      yEsterni_.resize(massimo);
+    }
+  }
+  void Aggiungi(double x, double y) {
+    X()[n_] = x;
+    Y()[n_] = y;
+    ++n_;
+  }
+  [[nodiscard]] FitEsponenzialeRisultato Fit() const {
+    return FitEsponenziale(std::span<const double>(X(), n_), std::span<const double>(Y(), n_));
+  }
+
+ private:
+  static constexpr std::size_t kInterni = 32;
+  double* X() { return xEsterni_.empty() ? xInterni_ : xEsterni_.data(); }
+  double* Y() { return yEsterni_.empty() ? yInterni_ : yEsterni_.data(); }
+  [[nodiscard]] const double* X() const { return xEsterni_.empty() ? xInterni_ : xEsterni_.data(); }
+  [[nodiscard]] const double* Y() const { return yEsterni_.empty() ? yInterni_ : yEsterni_.data(); }
+  double xInterni_[kInterni];
+  double yInterni_[kInterni];
+  std::vector<double> xEsterni_, yEsterni_;
+  std::size_t n_ = 0;
+};
+
 }  // namespace
 
-FitEsponenzialeRisultato FitEsponenziale(const std::vector<double>& x, const std::vector<double>& y) {
-  // The sums run in the widest type at hand: with forces of a few newtons to a few kilonewtons and
-  // distances in mm, the denominator is a difference of close sums.
+FitEsponenzialeRisultato FitEsponenziale(std::span<const double> x, std::span<const double> y) {
+  // The points are doubles; the sums run in the widest type at hand, since the denominator is a
+  // difference of close sums.
   const std::size_t n = x.size();
   long double sx = 0, sl = 0, sxl = 0, sxx = 0;
   for (std::size_t k = 0; k < n; ++k) {
     const long double xk = x[k];
-    const long double lk = std::log(std::fabs(static_cast<long double>(y[k])));
+    const long double lk = std::log(std::fabs(y[k]));
     sx += xk;
     sl += lk;
     sxl += xk * lk;
@@ -33,19 +66,18 @@ FitEsponenzialeRisultato FitEsponenziale(const std::vector<double>& x, const std
 }
 
 float ForzaCurva(const TDatiPinza& pinza, std::size_t j, float L) {
-  std::vector<double> x, y;
-  if (j < pinza.CurveForza.size()) {
-    const TDataCol& curva = pinza.CurveForza[j];
-    for (std::size_t i = 0; i < pinza.DistanzeL.size() && i < curva.size(); ++i) {
-      const float f = curva[i];
-      if (f == 0) continue;
-      const float d = pinza.DistanzeL[i];
-      if (std::fabs(static_cast<double>(L) - static_cast<double>(d)) < kTolleranza) return f;
-      x.push_back(d);
-      y.push_back(f);
-    }
+  const TDataCol vuota;
+  const TDataCol& curva = j < pinza.CurveForza.size() ? pinza.CurveForza[j] : vuota;
+  const std::size_t n = std::min(pinza.DistanzeL.size(), curva.size());
+  PuntiFit punti(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float f = curva[i];
+    if (f == 0) continue;
+    const float d = pinza.DistanzeL[i];
+    if (std::fabs(static_cast<double>(L) - static_cast<double>(d)) < kTolleranza) return f;
+    punti.Aggiungi(d, f);
   }
-  const auto [a, b] = FitEsponenziale(x, y);
+  const auto [a, b] = punti.Fit();
   return static_cast<float>(a * std::exp(b * static_cast<double>(L)));
 }
 
@@ -58,11 +90,9 @@ float ForzaPinza(const TDatiPinza& pinza, float pressione, float L) {
   }
   // Between (or beyond) the tabulated pressures: every curve at L first, then one fit across the
   // pressures. A curve that yields no defined force makes the whole fit undefined.
-  std::vector<double> x(p.begin(), p.end());
-  std::vector<double> y;
-  y.reserve(p.size());
-  for (std::size_t j = 0; j < p.size(); ++j) y.push_back(ForzaCurva(pinza, j, L));
-  const auto [a, b] = FitEsponenziale(x, y);
+  PuntiFit punti(p.size());
+  for (std::size_t j = 0; j < p.size(); ++j) punti.Aggiungi(p[j], ForzaCurva(pinza, j, L));
+  const auto [a, b] = punti.Fit();
   return static_cast<float>(a * std::exp(b * static_cast<double>(pressione)));
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/gripper/DatiPinze.h"
 
@@ -22,8 +22,7 @@ struct FitEsponenzialeRisultato {
 
 // Least-squares line through (x, ln|y|), taken back to y = A·e^(B·x); A is negative when y[0] is.
 // Fewer than two points, or points sharing one abscissa, give NaN or infinite coefficients.
-[[nodiscard]] FitEsponenzialeRisultato FitEsponenziale(const std::vector<double>& x,
-                                                       const std::vector<double>& y);
+[[nodiscard]] FitEsponenzialeRisultato FitEsponenziale(std::span<const double> x, std::span<const double> y);
 
 // The force of curve j at the distance L: the tabulated value itself when L is within 0.0001 mm of
 // a distance with a value, else the fit over the points with a value (0 or a missing element means

@@ -27,8 +27,8 @@ const std::string kUnRecord = Byte({
     0,    0, 0,    0x3F,                                           // MassaPinza 0.5
     0,    0, 0,    0x40,                                           // PressMin 2
     0,    0, 0,    0x41,                                           // PressMax 8
-    0,    0, 0,    0,    0,    0,   0,    0,    7, 0, 0,    0,    0,    0,    0,    0,    0,
-    0,    0, 0,           // reserved: 0, 0, 7, 0, 0
+    0,    0, 0,    0,    0,    0,   0,    0,    7, 0, 0,    0,    0,    0,    0,    0,
+    0,    0, 0,    0,     // reserved: 0, 0, 7, 0, 0
     0,    0, 0x80, 0x40,  // Corsa 4
     0,    0, 0,    0,    0,    0,   0,    0,    0, 0, 0,    0,    0xFF, 0xFF, 0xFF, 0xFF,  // reserved: 0, 0,
                                                                                            // 0, -1

@@ -79,6 +79,13 @@ TEST(CalcolaForze, ItalianMemoUsesTheGivenSeparator) {
   EXPECT_EQ(r.Memo[4], "Forza totale nel riferimento pinza (come da catalogo)");
   EXPECT_EQ(r.Memo[7], "Posizione nel riferimento pinza (come da catalogo)");
   EXPECT_EQ(r.Memo[10], "FtEq=9,81    FyEq=0,00     Fs=24,53");
+  in.Statico = false;
+  in.Az = -0.5;
+  const RisultatoForze d = CalcolaForze(in);
+  EXPECT_EQ(d.Memo[0], "Accelerazione assoluta nel riferimento assoluto");
+  EXPECT_EQ(d.Memo[1], "Ax=0,00    Ay=0,00    Az=-0,50");
+  EXPECT_EQ(d.Memo[3], "Accelerazione per la rotazione (rif. assoluto)");
+  EXPECT_EQ(d.Memo[4], "Az=0,00");
 }
 
 // Forces (10, 20, 30) N at the offset (5, 4, 2) mm, S = 10, T = 8, orientation Xy "+":

@@ -49,9 +49,10 @@ TEST(FitEsponenziale, RecoversAnExponentialAndItsSign) {
 
 TEST(FitEsponenziale, DegenerateInputsAreUndefinedNotErrors) {
   // One point, or all points at one abscissa, leave B as 0/0 or x/0.
-  EXPECT_FALSE(std::isfinite(FitEsponenziale({2}, {5}).B));
-  EXPECT_FALSE(std::isfinite(FitEsponenziale({2, 2}, {5, 6}).B));
-  EXPECT_TRUE(std::isnan(FitEsponenziale({}, {}).A));
+  using V = std::vector<double>;
+  EXPECT_FALSE(std::isfinite(FitEsponenziale(V{2}, V{5}).B));
+  EXPECT_FALSE(std::isfinite(FitEsponenziale(V{2, 2}, V{5, 6}).B));
+  EXPECT_TRUE(std::isnan(FitEsponenziale(V{}, V{}).A));
 }
 
 TEST(ForzaCurva, TabulatedPointOrFitOverThePointsWithAValue) {
@@ -84,6 +85,15 @@ TEST(ForzaCurva, TabulatedPointOrFitOverThePointsWithAValue) {
   TDatiPinza strano = d;
   strano.CurveForza[1][0] = 999.0f;
   EXPECT_EQ(ForzaCurva(strano, 1, 20), 999.0f);
+  // A long curve (more points than fit on the stack) is fitted the same way.
+  TDatiPinza lunga = d;
+  lunga.DistanzeL.clear();
+  lunga.CurveForza[1].clear();
+  for (int i = 1; i <= 40; ++i) {
+    lunga.DistanzeL.push_back(static_cast<float>(5 * i));
+    lunga.CurveForza[1].push_back(Esponenziale(100, -0.01, 5 * i));
+  }
+  EXPECT_NEAR(ForzaCurva(lunga, 1, 52), Esponenziale(100, -0.01, 52), 1e-3);
   // A single point with a value and no exact match cannot be fitted.
   TDatiPinza unPunto = d;
   unPunto.CurveForza[1] = {0, 0, 42.0f};
