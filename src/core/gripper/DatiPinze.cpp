@@ -1,6 +1,7 @@
 #include "core/gripper/DatiPinze.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "core/catalog/ScrittoreBinario.h"
@@ -83,6 +84,11 @@ TArrDatiPinze LeggiDatiPinze(std::string_view dati, const std::string& nomeFile)
     for (auto& x : d.Riservato2) x = r.LeggiInteger();
   }
   return pinze;
+}
+
+TArrDatiPinze CaricaDatiPinze(const std::string& percorso) {
+  const std::string nome = std::filesystem::path(percorso).filename().string();
+  return LeggiDatiPinze(LeggiFileIntero(percorso, nome), nome);
 }
 
 std::string ScriviDatiPinze(const TArrDatiPinze& pinze) {

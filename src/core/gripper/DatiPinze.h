@@ -40,6 +40,9 @@ inline constexpr const char* kFileDatiPinze = "DatiPinzeQD.erd";
 [[nodiscard]] TArrDatiPinze LeggiDatiPinze(std::string_view dati, const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiPinze(const TArrDatiPinze& pinze);
 
+// Reads the gripper file at that path; errors name the file by its bare name.
+[[nodiscard]] TArrDatiPinze CaricaDatiPinze(const std::string& percorso);
+
 // The readable form used by the catalogue sources; reserved fields appear only when not zero.
 [[nodiscard]] Json DatiPinzaAJson(const TDatiPinza& d);
 [[nodiscard]] TDatiPinza DatiPinzaDaJson(const Json& record, const std::string& origine);
