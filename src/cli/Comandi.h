@@ -12,6 +12,8 @@ using Argomenti = std::vector<std::string>;
 int ComandoCatalogo(const Argomenti& args);
 int ComandoProgetto(const Argomenti& args);
 int ComandoKavo3d(const Argomenti& args);
+// Sizes the project of a file against the catalogue of the working directory.
+int ComandoSize(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

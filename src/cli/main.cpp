@@ -21,7 +21,10 @@ constexpr const char* kUso =
     "  project build SRC.json OUT      write a project file from its JSON form\n"
     "  kavo3d ACTION CODE [--lang it|en]\n"
     "                                  print the 3D-model program's arguments for action A, E, D\n"
-    "                                  or P (preferences), one per line\n";
+    "                                  or P (preferences), one per line\n"
+    "  size FILE.pnz [--stroke X] [--lang it|en]\n"
+    "                                  size a gripper project: the memo, a line ---, then\n"
+    "                                  the admissible grippers, cells separated by TAB\n";
 
 }  // namespace
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     if (verbo == "catalog") return ComandoCatalogo(resto);
     if (verbo == "project") return ComandoProgetto(resto);
     if (verbo == "kavo3d") return ComandoKavo3d(resto);
+    if (verbo == "size") return ComandoSize(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

@@ -131,6 +131,11 @@ const std::vector<FileCatalogo>& ElencoFileCatalogo() {
          c.DatiARHUTR = LeggiDatiAR(d, n);
          return c.DatiARHUTR.size();
        }},
+      {"UnitPinze", kFileDatiPinze,
+       [](std::string_view d, const std::string& n, Catalogo& c) {
+         ImpostaDatiPinze(c, LeggiDatiPinze(d, n));
+         return c.DatiPinze.size();
+       }},
       {"UnitCommon", "DatiAmmortizzoQD.QD",
        [](std::string_view d, const std::string& n, Catalogo& c) {
          c.DatiAmmortizzo = LeggiDatiAmmortizzo(d, n);

@@ -17,6 +17,8 @@
 #include "core/linear/CatalogoSenzaStelo.h"
 #include "core/linear/CatalogoT27.h"
 #include "core/linear/CatalogoT28.h"
+#include "core/gripper/DatiPinze.h"
+#include "core/gripper/IndicePinze.h"
 
 namespace sizerion::core {
 
@@ -26,6 +28,8 @@ struct Catalogo {
   TArrDatiARSerie DatiARS2;    // series KB
   TArrDatiARSerie DatiARS3;    // series KC
   TArrDatiARSerie DatiARHUTR;  // series HUTR
+  TArrDatiPinze DatiPinze;
+  IndicePinze IndiceCodiciPinze;  // rebuilt whenever DatiPinze is replaced (ImpostaDatiPinze)
   TArrDatiAmmortizzo DatiAmmortizzo;
   TArrDatiLunghAmmortizzo DatiLunghAmmortizzo;
 

@@ -6,6 +6,7 @@
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/TDatiDecel.h"
 #include "core/linear/FormatiLineari.h"
+#include "core/gripper/DatiPinze.h"
 
 namespace sizerion::core {
 namespace {
@@ -130,6 +131,7 @@ const std::vector<FormatoCatalogo>& FormatiCatalogo() {
       FormatoGuidexISO(),
       FormatoALCG(),
       FormatoALNORV(),
+      FormatoDatiPinze(),
   };
   return formati;
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -94,6 +95,12 @@ std::int32_t LettoreBinario::LeggiConteggio(std::size_t minimoPerRecord) {
 }
 
 std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato) {
+  // A folder or a device opens as a stream too, and would report a meaningless size.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(percorso, ec)) {
+    throw ErroreFile(nomeMostrato, std::filesystem::exists(percorso, ec) ? "is not a regular file"
+                                                                        : "cannot be opened (missing or unreadable)");
+  }
   std::ifstream f(percorso, std::ios::binary);
   if (!f) throw ErroreFile(nomeMostrato, "cannot be opened (missing or unreadable)");
   f.seekg(0, std::ios::end);

@@ -109,5 +109,15 @@ TEST(LeggiFileIntero, MissingFileNamesIt) {
   }
 }
 
+TEST(LeggiFileIntero, FolderIsRefusedNamingIt) {
+  try {
+    (void)LeggiFileIntero("/tmp", "DatiPinzeQD.erd");
+    FAIL();
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "DatiPinzeQD.erd");
+    EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::core
