@@ -10,6 +10,8 @@ namespace sizerion::cli {
 using Argomenti = std::vector<std::string>;
 
 int ComandoCatalogo(const Argomenti& args);
+int ComandoModello(const Argomenti& args);
+int ComandoVista(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

@@ -16,7 +16,11 @@ constexpr const char* kUso =
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
-    "                                  write a catalogue file from its JSON form\n";
+    "                                  write a catalogue file from its JSON form\n"
+    "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
+    "  model generate DIR              write the sample component models into DIR\n"
+    "  view FILE.pnz -o OUT.png [--size WxH]\n"
+    "                                  draw the project's 3D view into a PNG (no display needed)\n";
 
 }  // namespace
 
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (verbo == "catalog") return ComandoCatalogo(resto);
+    if (verbo == "model") return ComandoModello(resto);
+    if (verbo == "view") return ComandoVista(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;
