@@ -33,10 +33,13 @@ int Info(const Argomenti& args) {
 int Generate(const Argomenti& args) {
   if (args.size() != 1) return ErroreUso("model generate DIR");
   const std::filesystem::path cartella(args[0]);
+  std::error_code ec;
+  std::filesystem::create_directories(cartella, ec);
   try {
     for (const ModelloEsempio& m : GeneraModelliEsempio()) {
       const std::string nome = m.NomeBase + ".stl";
-      ScriviFileAtomico((cartella / nome).string(), StlBinario(m.Mesh, "Quandor sample model: " + m.NomeBase));
+      ScriviFileAtomico((cartella / nome).string(),
+                        StlBinario(m.Mesh, "Quandor sample model: " + m.NomeBase));
       std::cout << nome << ": " << m.Mesh.Triangoli() << " triangles\n";
     }
   } catch (const ErroreFile& e) {

@@ -50,7 +50,11 @@ int ComandoVista(const Argomenti& args) {
   }
   if (progetto.empty() || uscita.empty()) return ErroreUso(uso);
 
-  // The picture is drawn without a display, whatever the environment says.
+  // The picture is drawn without a display, whatever the environment says. Qt's notes about the
+  // environment would only clutter the output whose first line scripts read.
+  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << testo.toStdString() << "\n";
+  });
   int argc = 3;
   char nome[] = "sizerion-cli", opzione[] = "-platform", piattaforma[] = "offscreen";
   char* argv[] = {nome, opzione, piattaforma, nullptr};

@@ -20,16 +20,19 @@ using core::Vec3;
 constexpr int kPuntiPerMetro = 3780;
 
 struct Vertice {
-  double x, y;   // pixels
-  double invZ;   // 1 / depth, linear on the screen
+  double x, y;  // pixels
+  double invZ;  // 1 / depth, linear on the screen
 };
 
 // Depth buffer of 1/depth: larger is nearer, 0 is empty.
 class Tela {
  public:
   Tela(int w, int h, Colore sfondo, double lontano)
-      : w_(w), h_(h), colore_(static_cast<std::size_t>(w) * h, Pack(sfondo)),
-        invZ_(static_cast<std::size_t>(w) * h, 0.0f), minimoInvZ_(1.0 / lontano) {}
+      : w_(w),
+        h_(h),
+        colore_(static_cast<std::size_t>(w) * h, Pack(sfondo)),
+        invZ_(static_cast<std::size_t>(w) * h, 0.0f),
+        minimoInvZ_(1.0 / lontano) {}
 
   static std::uint32_t Pack(Colore c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
 
@@ -146,14 +149,21 @@ class Tela {
 class Proiettore {
  public:
   Proiettore(const core::CameraOrbitale& camera, int w, int h)
-      : origine_(camera.Posizione()), destra_(camera.Destra()), alto_(camera.Alto()), avanti_(camera.Avanti()),
-        f_(camera.FocalePixel(w, h)), cx_(w / 2.0), cy_(h / 2.0) {}
+      : origine_(camera.Posizione()),
+        destra_(camera.Destra()),
+        alto_(camera.Alto()),
+        avanti_(camera.Avanti()),
+        f_(camera.FocalePixel(w, h)),
+        cx_(w / 2.0),
+        cy_(h / 2.0) {}
 
   [[nodiscard]] Vec3 InCamera(Vec3 p) const {
     const Vec3 d = p - origine_;
     return {Dot(d, destra_), Dot(d, alto_), Dot(d, avanti_)};
   }
-  [[nodiscard]] Vertice Schermo(Vec3 c) const { return {cx_ + f_ * c.x / c.z, cy_ - f_ * c.y / c.z, 1.0 / c.z}; }
+  [[nodiscard]] Vertice Schermo(Vec3 c) const {
+    return {cx_ + f_ * c.x / c.z, cy_ - f_ * c.y / c.z, 1.0 / c.z};
+  }
 
  private:
   Vec3 origine_, destra_, alto_, avanti_;
@@ -179,8 +189,9 @@ int TagliaVicino(const Vec3 (&in)[3], Vec3 (&out)[4]) {
 
 }  // namespace
 
-QImage RasterizzatoreSoftware::Disegna(const core::ContenutoScena& contenuto, const core::CameraOrbitale& camera,
-                                       QSize dimensione, int campionamento) {
+QImage RasterizzatoreSoftware::Disegna(const core::ContenutoScena& contenuto,
+                                       const core::CameraOrbitale& camera, QSize dimensione,
+                                       int campionamento) {
   int k = std::max(1, campionamento);
   // Large pictures are drawn without supersampling, to bound the memory of the buffers.
   while (k > 1 && static_cast<double>(dimensione.width()) * dimensione.height() * k * k > 16.8e6) --k;
@@ -202,7 +213,8 @@ QImage RasterizzatoreSoftware::Disegna(const core::ContenutoScena& contenuto, co
       const Vec3 centro = (1.0 / 3) * (mondo[0] + mondo[1] + mondo[2]);
       const double luce = core::Illuminazione::Intensita(normale, centro, luci);
       const std::uint32_t colore = Tela::Pack(core::Illuminazione::Illumina(o.colore, luce));
-      const Vec3 cam[3] = {proiettore.InCamera(mondo[0]), proiettore.InCamera(mondo[1]), proiettore.InCamera(mondo[2])};
+      const Vec3 cam[3] = {proiettore.InCamera(mondo[0]), proiettore.InCamera(mondo[1]),
+                           proiettore.InCamera(mondo[2])};
       Vec3 tagliato[4];
       const int m = TagliaVicino(cam, tagliato);
       for (int i = 1; i + 1 < m; ++i) {
@@ -229,7 +241,8 @@ QImage RasterizzatoreSoftware::Disegna(const core::ContenutoScena& contenuto, co
   return img;
 }
 
-void RasterizzatoreSoftware::DisegnaEtichette(QPainter& p, QSize dimensione, const core::ContenutoScena& contenuto,
+void RasterizzatoreSoftware::DisegnaEtichette(QPainter& p, QSize dimensione,
+                                              const core::ContenutoScena& contenuto,
                                               const core::CameraOrbitale& camera) {
   p.setRenderHint(QPainter::TextAntialiasing);
   QFont font;

@@ -17,8 +17,9 @@ class RasterizzatoreSoftware {
  public:
   // The picture at `dimensione` pixels, 32 bits per pixel, 96 dpi. The scene is drawn at
   // `campionamento` times the size in each direction and averaged down, which smooths the edges.
-  [[nodiscard]] static QImage Disegna(const core::ContenutoScena& contenuto, const core::CameraOrbitale& camera,
-                                      QSize dimensione, int campionamento = 2);
+  [[nodiscard]] static QImage Disegna(const core::ContenutoScena& contenuto,
+                                      const core::CameraOrbitale& camera, QSize dimensione,
+                                      int campionamento = 2);
 
   // Writes the axis letters over a picture of the scene of the given size (both renderers use it).
   static void DisegnaEtichette(QPainter& painter, QSize dimensione, const core::ContenutoScena& contenuto,

@@ -2,10 +2,17 @@
 
 #include <QMatrix4x4>
 #include <QMouseEvent>
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QSurfaceFormat>
+#include <QVBoxLayout>
 #include <QWheelEvent>
-#include <stdexcept>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "core/catalog/ErroreFile.h"
@@ -52,112 +59,75 @@ void main() {
 }
 )";
 
-QVector3D Q(core::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+constexpr int kPuntiPerMetro = 3780;
+
+QVector3D Q(core::Vec3 v) {
+  return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
 
 QMatrix4x4 Matrice(const core::Affine3& a) {
-  return QMatrix4x4(static_cast<float>(a.X.x), static_cast<float>(a.Y.x), static_cast<float>(a.Z.x),
-                    static_cast<float>(a.T.x), static_cast<float>(a.X.y), static_cast<float>(a.Y.y),
-                    static_cast<float>(a.Z.y), static_cast<float>(a.T.y), static_cast<float>(a.X.z),
-                    static_cast<float>(a.Y.z), static_cast<float>(a.Z.z), static_cast<float>(a.T.z), 0, 0, 0, 1);
+  const auto f = [](double v) { return static_cast<float>(v); };
+  return QMatrix4x4(f(a.X.x), f(a.Y.x), f(a.Z.x), f(a.T.x), f(a.X.y), f(a.Y.y), f(a.Z.y), f(a.T.y), f(a.X.z),
+                    f(a.Y.z), f(a.Z.z), f(a.T.z), 0, 0, 0, 1);
 }
 
 QVector3D Colore(core::Colore c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
 
-constexpr int kPuntiPerMetro = 3780;
+bool OpenGLDisponibile() {
+  QOpenGLContext prova;
+  return prova.create();
+}
 
 }  // namespace
 
-Vista3D::Vista3D(QWidget* parent) : QOpenGLWidget(parent) {
-  QSurfaceFormat formato = format();
-  formato.setDepthBufferSize(24);
-  formato.setSamples(4);
-  setFormat(formato);
-  setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
-}
-
-Vista3D::~Vista3D() {
-  if (glPronto_) {
-    makeCurrent();
-    RilasciaGL();
-    doneCurrent();
+// Draws the parent's scene with OpenGL. Mouse events pass through to the parent.
+class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {
+ public:
+  SuperficieGL(const core::Scena3D& scena, const core::CameraOrbitale& camera, QWidget* parent)
+      : QOpenGLWidget(parent), scena_(scena), camera_(camera) {
+    QSurfaceFormat formato = format();
+    formato.setDepthBufferSize(24);
+    formato.setSamples(4);
+    setFormat(formato);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-}
 
-void Vista3D::RilasciaGL() {
+  ~SuperficieGL() override {
+    if (pronto_) {
+      makeCurrent();
+      Rilascia();
+      doneCurrent();
+    }
+  }
+
+ protected:
+  void initializeGL() override;
+  void paintGL() override;
+
+ private:
+  struct BufferMesh {
+    QOpenGLBuffer vbo{QOpenGLBuffer::VertexBuffer};
+    int vertici = 0;
+  };
+  void Carica(BufferMesh& b, const core::MeshStl& mesh);
+  void Rilascia();
+
+  const core::Scena3D& scena_;
+  const core::CameraOrbitale& camera_;
+  std::unique_ptr<QOpenGLShaderProgram> programma_;
+  std::map<const core::MeshStl*, BufferMesh> buffer_;
+  std::uint64_t versioneCaricata_ = ~std::uint64_t{0};
+  bool pronto_ = false;
+};
+
+void Vista3D::SuperficieGL::Rilascia() {
   for (auto& [mesh, b] : buffer_) b.vbo.destroy();
   buffer_.clear();
   programma_.reset();
-  glPronto_ = false;
+  pronto_ = false;
 }
 
-bool Vista3D::CaricaModello(const std::string& nomeBase) {
-  const std::string percorso = core::PercorsoModello(cartellaDati_, nomeBase);
-  try {
-    scena_.CaricaModello(percorso, percorso);
-  } catch (const core::ErroreFile& e) {
-    emit ErroreModello(QString::fromStdString(e.File()), QString::fromStdString(e.Motivo()));
-    return false;
-  }
-  update();
-  return true;
-}
-
-bool Vista3D::CaricaModelloDi(std::uint8_t tipoDispositivo, std::uint8_t indice) {
-  const auto nome = core::NomeBaseModello(tipoDispositivo, indice);
-  if (!nome) {
-    emit ErroreModello(QString(), QStringLiteral("no 3D model for device kind %1, type %2").arg(tipoDispositivo).arg(indice));
-    return false;
-  }
-  return CaricaModello(*nome);
-}
-
-void Vista3D::ApplicaOrientamento(std::uint8_t codice, bool segno) {
-  if (codice > 5) return;
-  scena_.ApplicaOrientamento(codice, segno);
-  update();
-}
-
-void Vista3D::AggiornaMarcatore(float distanzaL, float ax, float ay, float az) {
-  scena_.AggiornaMarcatore(distanzaL, ax, ay, az);
-  update();
-}
-
-void Vista3D::ImpostaAsseRotazione(std::uint8_t asse) {
-  if (asse > 2) return;
-  scena_.ImpostaAsseRotazione(asse);
-  update();
-}
-
-void Vista3D::ImpostaVettoreRaggio(float rx, float ry, float rz) {
-  scena_.ImpostaVettoreRaggio(rx, ry, rz);
-  update();
-}
-
-void Vista3D::MostraMarcatore(bool visibile) {
-  scena_.MostraMarcatore(visibile);
-  update();
-}
-
-void Vista3D::ModelloAllOrigine() {
-  scena_.ModelloAllOrigine();
-  update();
-}
-
-QImage Vista3D::CatturaVista() {
-  QImage img;
-  if (isVisible() && context() && context()->isValid()) img = grabFramebuffer();
-  if (img.isNull()) {
-    img = RasterizzatoreSoftware::Disegna(scena_.Contenuto(), camera_, size());
-  } else {
-    img = img.convertToFormat(QImage::Format_RGB32);
-  }
-  img.setDotsPerMeterX(kPuntiPerMetro);
-  img.setDotsPerMeterY(kPuntiPerMetro);
-  return img;
-}
-
-void Vista3D::Carica(BufferMesh& b, const core::MeshStl& mesh) {
+void Vista3D::SuperficieGL::Carica(BufferMesh& b, const core::MeshStl& mesh) {
   // Six floats per corner: position, then the face normal (flat shading).
   std::vector<float> dati;
   dati.reserve(mesh.Triangoli() * 18);
@@ -176,13 +146,13 @@ void Vista3D::Carica(BufferMesh& b, const core::MeshStl& mesh) {
   b.vertici = static_cast<int>(mesh.Triangoli() * 3);
 }
 
-void Vista3D::initializeGL() {
+void Vista3D::SuperficieGL::initializeGL() {
   initializeOpenGLFunctions();
   // A context can be replaced (the widget moved to another window): start from nothing.
-  RilasciaGL();
+  Rilascia();
   connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
-    RilasciaGL();
+    Rilascia();
     doneCurrent();
   });
   programma_ = std::make_unique<QOpenGLShaderProgram>();
@@ -197,14 +167,14 @@ void Vista3D::initializeGL() {
   const core::PrimitiveScena& p = core::PrimitiveScena::Istanza();
   for (const core::MeshStl* m : {&p.cilindro, &p.cono, &p.sfera}) Carica(buffer_[m], *m);
   versioneCaricata_ = ~std::uint64_t{0};
-  glPronto_ = true;
+  pronto_ = true;
 }
 
-void Vista3D::paintGL() {
+void Vista3D::SuperficieGL::paintGL() {
   const core::Colore sfondo = core::Scena3D::kSfondo;
   glClearColor(sfondo.r / 255.0f, sfondo.g / 255.0f, sfondo.b / 255.0f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!glPronto_ || !programma_) return;
+  if (!pronto_) return;
   if (versioneCaricata_ != scena_.VersioneModello()) {
     Carica(buffer_[&scena_.Modello()], scena_.Modello());
     versioneCaricata_ = scena_.VersioneModello();
@@ -215,7 +185,8 @@ void Vista3D::paintGL() {
   // The frustum of the engine's pinhole camera, so both renderers draw the same picture.
   const double f = camera_.FocalePixel(w, h);
   const float vicino = static_cast<float>(core::CameraOrbitale::kVicino);
-  const float dx = static_cast<float>(vicino * (w / 2.0) / f), dy = static_cast<float>(vicino * (h / 2.0) / f);
+  const float dx = static_cast<float>(vicino * (w / 2.0) / f),
+              dy = static_cast<float>(vicino * (h / 2.0) / f);
   QMatrix4x4 proiezione;
   proiezione.frustum(-dx, dx, -dy, dy, vicino, static_cast<float>(camera_.Lontano()));
   QMatrix4x4 vista;
@@ -226,12 +197,14 @@ void Vista3D::paintGL() {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   programma_->bind();
+  using core::Illuminazione;
   programma_->setUniformValue("luce0", Q(luci[0]));
   programma_->setUniformValue("luce1", Q(luci[1]));
-  programma_->setUniformValue("ambiente", static_cast<float>(core::Illuminazione::kAmbiente));
-  using core::Illuminazione;
-  programma_->setUniformValue("diffusa0", static_cast<float>(Illuminazione::kDiffusa[0] / Illuminazione::kAttenuazione));
-  programma_->setUniformValue("diffusa1", static_cast<float>(Illuminazione::kDiffusa[1] / Illuminazione::kAttenuazione));
+  programma_->setUniformValue("ambiente", static_cast<float>(Illuminazione::kAmbiente));
+  programma_->setUniformValue("diffusa0",
+                              static_cast<float>(Illuminazione::kDiffusa[0] / Illuminazione::kAttenuazione));
+  programma_->setUniformValue("diffusa1",
+                              static_cast<float>(Illuminazione::kDiffusa[1] / Illuminazione::kAttenuazione));
   programma_->enableAttributeArray(0);
   programma_->enableAttributeArray(1);
 
@@ -258,8 +231,9 @@ void Vista3D::paintGL() {
   programma_->disableAttributeArray(1);
   programma_->setAttributeValue(1, QVector3D(0, 0, 1));
   for (const core::LineaScena& l : contenuto.linee) {
-    const float punti[6] = {static_cast<float>(l.da.x), static_cast<float>(l.da.y), static_cast<float>(l.da.z),
-                            static_cast<float>(l.a.x),  static_cast<float>(l.a.y),  static_cast<float>(l.a.z)};
+    const float punti[6] = {static_cast<float>(l.da.x), static_cast<float>(l.da.y),
+                            static_cast<float>(l.da.z), static_cast<float>(l.a.x),
+                            static_cast<float>(l.a.y),  static_cast<float>(l.a.z)};
     programma_->setUniformValue("colore", Colore(l.colore));
     programma_->setAttributeArray(0, GL_FLOAT, punti, 3);
     glDrawArrays(GL_LINES, 0, 2);
@@ -273,6 +247,103 @@ void Vista3D::paintGL() {
   RasterizzatoreSoftware::DisegnaEtichette(painter, QSize(w, h), contenuto, camera_);
 }
 
+Vista3D::Vista3D(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  if (OpenGLDisponibile()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    gl_ = new SuperficieGL(scena_, camera_, this);
+    layout->addWidget(gl_);
+  } else {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+}
+
+bool Vista3D::OpenGLPronto() const { return gl_ && gl_->isValid(); }
+
+void Vista3D::Ridisegna() {
+  if (gl_) {
+    gl_->update();
+  } else {
+    update();
+  }
+}
+
+bool Vista3D::CaricaModello(const std::string& nomeBase) {
+  const std::string percorso = core::PercorsoModello(cartellaDati_, nomeBase);
+  try {
+    scena_.CaricaModello(percorso, percorso);
+  } catch (const core::ErroreFile& e) {
+    emit ErroreModello(QString::fromStdString(e.File()), QString::fromStdString(e.Motivo()));
+    return false;
+  }
+  Ridisegna();
+  return true;
+}
+
+bool Vista3D::CaricaModelloDi(std::uint8_t tipoDispositivo, std::uint8_t indice) {
+  const auto nome = core::NomeBaseModello(tipoDispositivo, indice);
+  if (!nome) {
+    emit ErroreModello(
+        QString(),
+        QStringLiteral("no 3D model for device kind %1, type %2").arg(tipoDispositivo).arg(indice));
+    return false;
+  }
+  return CaricaModello(*nome);
+}
+
+void Vista3D::ApplicaOrientamento(std::uint8_t codice, bool segno) {
+  if (codice > 5) return;
+  scena_.ApplicaOrientamento(codice, segno);
+  Ridisegna();
+}
+
+void Vista3D::AggiornaMarcatore(float distanzaL, float ax, float ay, float az) {
+  scena_.AggiornaMarcatore(distanzaL, ax, ay, az);
+  Ridisegna();
+}
+
+void Vista3D::ImpostaAsseRotazione(std::uint8_t asse) {
+  if (asse > 2) return;
+  scena_.ImpostaAsseRotazione(asse);
+  Ridisegna();
+}
+
+void Vista3D::ImpostaVettoreRaggio(float rx, float ry, float rz) {
+  scena_.ImpostaVettoreRaggio(rx, ry, rz);
+  Ridisegna();
+}
+
+void Vista3D::MostraMarcatore(bool visibile) {
+  scena_.MostraMarcatore(visibile);
+  Ridisegna();
+}
+
+void Vista3D::ModelloAllOrigine() {
+  scena_.ModelloAllOrigine();
+  Ridisegna();
+}
+
+QImage Vista3D::CatturaVista() {
+  QImage img;
+  if (gl_ && gl_->isVisible() && gl_->isValid()) img = gl_->grabFramebuffer();
+  if (img.isNull() || img.size() != size()) {
+    img = RasterizzatoreSoftware::Disegna(scena_.Contenuto(), camera_, size());
+  } else {
+    img = img.convertToFormat(QImage::Format_RGB32);
+  }
+  img.setDotsPerMeterX(kPuntiPerMetro);
+  img.setDotsPerMeterY(kPuntiPerMetro);
+  return img;
+}
+
+void Vista3D::paintEvent(QPaintEvent*) {
+  if (gl_) return;
+  QPainter p(this);
+  p.drawImage(0, 0, RasterizzatoreSoftware::Disegna(scena_.Contenuto(), camera_, size()));
+}
+
 void Vista3D::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   camera_.PremiMouse(p.x(), p.y());
@@ -283,7 +354,7 @@ void Vista3D::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   const bool orbita = e->buttons() == Qt::LeftButton;
   camera_.MuoviMouse(p.x(), p.y(), orbita);
-  if (orbita) update();
+  if (orbita) Ridisegna();
 }
 
 void Vista3D::wheelEvent(QWheelEvent* e) {
@@ -293,7 +364,7 @@ void Vista3D::wheelEvent(QWheelEvent* e) {
   }
   camera_.Rotella(e->angleDelta().y());
   e->accept();
-  update();
+  Ridisegna();
 }
 
 }  // namespace sizerion::view3d

@@ -1,18 +1,17 @@
 #pragma once
 // The 3D view of the side panel: draws the scene (component model, axes and letters, marker,
-// links, rotation arrow) with OpenGL, orbits with the left mouse button and zooms with the wheel.
-// The main window drives it through the calls below; a model that cannot be loaded is reported
-// through ErroreModello and changes nothing else.
+// links, rotation arrow), orbits with the left mouse button and zooms with the wheel. The main
+// window drives it through the calls below; a model that cannot be loaded is reported through
+// ErroreModello and changes nothing else.
+//
+// It draws with OpenGL (a QOpenGLWidget inside it) when the platform offers OpenGL, and with the
+// software renderer otherwise, so it also works, and never crashes, on platforms without OpenGL
+// such as Qt's "offscreen".
 
 #include <QImage>
-#include <QOpenGLBuffer>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLWidget>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "core/gripper/TPinza.h"
@@ -21,12 +20,11 @@
 
 namespace sizerion::view3d {
 
-class Vista3D : public QOpenGLWidget, protected QOpenGLFunctions {
+class Vista3D : public QWidget {
   Q_OBJECT
 
  public:
   explicit Vista3D(QWidget* parent = nullptr);
-  ~Vista3D() override;
 
   // The folder of the model files (the program's folder).
   void ImpostaCartellaDati(const std::string& cartella) { cartellaDati_ = cartella; }
@@ -41,7 +39,9 @@ class Vista3D : public QOpenGLWidget, protected QOpenGLFunctions {
   void ApplicaOrientamento(std::uint8_t codice, bool segno);
   // From the load page: gripping distance L and the centre-of-gravity offset, mm.
   void AggiornaMarcatore(float distanzaL, float ax, float ay, float az);
-  void AggiornaMarcatore(const core::TPinza& pinza) { AggiornaMarcatore(pinza.ParL, pinza.XG, pinza.YG, pinza.ZG); }
+  void AggiornaMarcatore(const core::TPinza& pinza) {
+    AggiornaMarcatore(pinza.ParL, pinza.XG, pinza.YG, pinza.ZG);
+  }
   // Rotation axis (0 X, 1 Y, 2 Z; another value is ignored) and the radius vector in mm.
   void ImpostaAsseRotazione(std::uint8_t asse);
   void ImpostaVettoreRaggio(float rx, float ry, float rz);
@@ -55,34 +55,30 @@ class Vista3D : public QOpenGLWidget, protected QOpenGLFunctions {
 
   [[nodiscard]] const core::Scena3D& Scena() const { return scena_; }
   [[nodiscard]] const core::CameraOrbitale& Camera() const { return camera_; }
+  // True when the view draws with OpenGL (the platform offers it).
+  [[nodiscard]] bool UsaOpenGL() const { return gl_ != nullptr; }
+  // True once the OpenGL surface has its context (after the view was first shown); CatturaVista
+  // then reads the picture back from OpenGL while the view is visible.
+  [[nodiscard]] bool OpenGLPronto() const;
 
  signals:
   // The model file that could not be loaded and why.
   void ErroreModello(const QString& file, const QString& motivo);
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  struct BufferMesh {
-    QOpenGLBuffer vbo{QOpenGLBuffer::VertexBuffer};
-    int vertici = 0;
-  };
-  void Carica(BufferMesh& b, const core::MeshStl& mesh);
-  void RilasciaGL();
+  class SuperficieGL;
+  void Ridisegna();
 
   core::Scena3D scena_;
   core::CameraOrbitale camera_;
   std::string cartellaDati_ = ".";
-
-  std::unique_ptr<QOpenGLShaderProgram> programma_;
-  std::map<const core::MeshStl*, BufferMesh> buffer_;
-  std::uint64_t versioneCaricata_ = ~std::uint64_t{0};
-  bool glPronto_ = false;
+  SuperficieGL* gl_ = nullptr;  // child widget, owned by Qt; null without OpenGL
 };
 
 }  // namespace sizerion::view3d

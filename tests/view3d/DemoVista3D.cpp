@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     p.Orientamento = 0;
     p.Segno = true;
     try {
-      salva(view3d::RenderVista(p, dati), QString::fromStdString("sw-" + *core::NomeBaseModello(c.tipo, c.indice))
-                                             .replace(' ', '_'));
+      salva(view3d::RenderVista(p, dati),
+            QString::fromStdString("sw-" + *core::NomeBaseModello(c.tipo, c.indice)).replace(' ', '_'));
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";
       return 1;

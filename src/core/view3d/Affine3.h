@@ -17,7 +17,8 @@ struct Affine3 {
   [[nodiscard]] constexpr Vec3 ApplicaDirezione(Vec3 d) const { return d.x * X + d.y * Y + d.z * Z; }
   // This map after `prima`: p -> this(prima(p)).
   [[nodiscard]] constexpr Affine3 Dopo(const Affine3& prima) const {
-    return {ApplicaDirezione(prima.X), ApplicaDirezione(prima.Y), ApplicaDirezione(prima.Z), Applica(prima.T)};
+    return {ApplicaDirezione(prima.X), ApplicaDirezione(prima.Y), ApplicaDirezione(prima.Z),
+            Applica(prima.T)};
   }
 };
 

@@ -15,8 +15,8 @@ constexpr double kPixelPerMm = 96 / 25.4;
 
 void CameraOrbitale::Orbita(double beccheggio, double giro) {
   const double r = Length(posizione_);
-  const double teta =
-      std::clamp(std::acos(posizione_.z / r) + beccheggio * kGradi, kMarginePolo, std::numbers::pi - kMarginePolo);
+  const double teta = std::clamp(std::acos(posizione_.z / r) + beccheggio * kGradi, kMarginePolo,
+                                 std::numbers::pi - kMarginePolo);
   const double fi = std::atan2(posizione_.y, posizione_.x) - giro * kGradi;
   posizione_ = r * Vec3{std::sin(teta) * std::cos(fi), std::sin(teta) * std::sin(fi), std::cos(teta)};
 }
@@ -51,7 +51,8 @@ Vec3 CameraOrbitale::InCamera(Vec3 p) const {
   return {Dot(d, Destra()), Dot(d, Alto()), Dot(d, Avanti())};
 }
 
-std::optional<CameraOrbitale::PuntoSchermo> CameraOrbitale::Proietta(Vec3 p, int larghezza, int altezza) const {
+std::optional<CameraOrbitale::PuntoSchermo> CameraOrbitale::Proietta(Vec3 p, int larghezza,
+                                                                     int altezza) const {
   const Vec3 c = InCamera(p);
   if (!(c.z >= kVicino)) return std::nullopt;
   const double f = FocalePixel(larghezza, altezza);

@@ -32,9 +32,9 @@ void ScatolaCapo(CostruttoreMesh& c, double s, Vec3 minimo, Vec3 massimo) {
 }
 
 void PinzaParallela(CostruttoreMesh& c) {
-  c.Scatola({-32, -20, -95}, {32, 20, -30});   // body
+  c.Scatola({-32, -20, -95}, {32, 20, -30});  // body
   c.Cilindro({0, 0, -105}, {0, 0, -95}, 14);  // centring boss
-  c.Scatola({-36, -10, -30}, {36, 10, -24});   // jaw guide
+  c.Scatola({-36, -10, -30}, {36, 10, -24});  // jaw guide
   for (const double s : {-1.0, 1.0}) {
     ScatolaLato(c, s, {8, -12, -24}, {26, 12, -14});  // jaw
     ScatolaLato(c, s, {9, -8, -14}, {17, 8, 12});     // finger
@@ -52,7 +52,7 @@ void PinzaFulcrata(CostruttoreMesh& c) {
     c.Cilindro(perno + Vec3{0, -16, 0}, perno + Vec3{0, 16, 0}, 4, 16);  // pivot pin
     // The finger opens outwards about its pin.
     c.ImpostaPosa(Rotazione({0, 1, 0}, 20 * s, perno));
-    c.Scatola({-4, -8, 0}, {4, 8, 40});               // finger
+    c.Scatola({-4, -8, 0}, {4, 8, 40});           // finger
     ScatolaLato(c, -s, {4, -8, 28}, {8, 8, 40});  // gripping pad, on the inner side
     c.AzzeraPosa();
   }
@@ -89,20 +89,21 @@ void UnitaGuida(CostruttoreMesh& c, double scala, bool profiloQuadro) {
     c.Cilindro({0, 0, k(-172)}, {0, 0, k(-162)}, k(5), 16);  // rear eye
   }
   c.Scatola({k(-45), k(-22), k(-5)}, {k(45), k(22), k(55)});  // guide housing
-  for (const double x : {-32.0, 32.0}) c.Cilindro({k(x), 0, k(55)}, {k(x), 0, k(150)}, k(7), 24);  // guide rods
-  c.Cilindro({0, 0, k(55)}, {0, 0, k(150)}, k(8), 24);  // piston rod
+  for (const double x : {-32.0, 32.0})
+    c.Cilindro({k(x), 0, k(55)}, {k(x), 0, k(150)}, k(7), 24);  // guide rods
+  c.Cilindro({0, 0, k(55)}, {0, 0, k(150)}, k(8), 24);          // piston rod
   c.Scatola({k(-48), k(-22), k(150)}, {k(48), k(22), k(165)});  // front plate
 }
 
 void SenzaStelo(CostruttoreMesh& c) {
   c.Scatola({-20, -18, -180}, {20, 18, 180});  // profile
   for (const double s : {-1.0, 1.0}) {
-    ScatolaCapo(c, s, {-23, -21, 180}, {23, 21, 200});  // end cap
-    c.Cilindro({23, 8, 190 * s}, {29, 8, 190 * s}, 4, 16);                     // air port
+    ScatolaCapo(c, s, {-23, -21, 180}, {23, 21, 200});      // end cap
+    c.Cilindro({23, 8, 190 * s}, {29, 8, 190 * s}, 4, 16);  // air port
   }
-  c.Scatola({-8, 14, -55}, {8, 20, 55});       // piston yoke through the slot
-  c.Scatola({-27, 20, -60}, {27, 38, 60});     // carriage
-  c.Scatola({-22, -19, -175}, {22, -17, 175}); // mounting rail
+  c.Scatola({-8, 14, -55}, {8, 20, 55});        // piston yoke through the slot
+  c.Scatola({-27, 20, -60}, {27, 38, 60});      // carriage
+  c.Scatola({-22, -19, -175}, {22, -17, 175});  // mounting rail
 }
 
 void SlittaT27(CostruttoreMesh& c) {
@@ -110,8 +111,8 @@ void SlittaT27(CostruttoreMesh& c) {
   for (const double s : {-1.0, 1.0}) {
     ScatolaLato(c, s, {18, 8, -55}, {28, 13, 55});  // rail
   }
-  c.Scatola({-32, 13, -50}, {32, 25, 70});   // table
-  c.Scatola({-32, -18, 70}, {32, 25, 80});   // end plate of the table
+  c.Scatola({-32, 13, -50}, {32, 25, 70});          // table
+  c.Scatola({-32, -18, 70}, {32, 25, 80});          // end plate of the table
   c.Cilindro({30, -6, -40}, {36, -6, -40}, 4, 16);  // air ports
   c.Cilindro({30, -6, 30}, {36, -6, 30}, 4, 16);
 }
@@ -119,30 +120,30 @@ void SlittaT27(CostruttoreMesh& c) {
 void SlittaT28(CostruttoreMesh& c) {
   c.Scatola({-40, -25, -90}, {40, 5, 0});  // body with the twin cylinders
   for (const double x : {-25.0, 25.0}) c.Cilindro({x, -10, 0}, {x, -10, 80}, 8, 24);  // rods
-  c.Scatola({-42, -28, 80}, {42, 24, 95});  // front plate
-  c.Scatola({-40, 8, -80}, {40, 24, 80});   // table over the body
-  c.Scatola({-34, 5, -75}, {34, 8, 75});    // guide under the table
-  c.Cilindro({40, -12, -70}, {46, -12, -70}, 4, 16);  // air ports
+  c.Scatola({-42, -28, 80}, {42, 24, 95});                                            // front plate
+  c.Scatola({-40, 8, -80}, {40, 24, 80});                                             // table over the body
+  c.Scatola({-34, 5, -75}, {34, 8, 75});                                              // guide under the table
+  c.Cilindro({40, -12, -70}, {46, -12, -70}, 4, 16);                                  // air ports
   c.Cilindro({40, -12, -20}, {46, -12, -20}, 4, 16);
 }
 
 void CilindroGuidato(CostruttoreMesh& c) {
-  c.Scatola({-40, -22, -80}, {40, 22, 0});  // body
-  for (const double x : {-28.0, 28.0}) c.Cilindro({x, 0, 0}, {x, 0, 40}, 6, 24);  // guide rods
-  c.Cilindro({0, 0, 0}, {0, 0, 40}, 8, 24);    // piston rod
-  c.Scatola({-45, -24, 40}, {45, 24, 52});     // front plate
+  c.Scatola({-40, -22, -80}, {40, 22, 0});                                          // body
+  for (const double x : {-28.0, 28.0}) c.Cilindro({x, 0, 0}, {x, 0, 40}, 6, 24);    // guide rods
+  c.Cilindro({0, 0, 0}, {0, 0, 40}, 8, 24);                                         // piston rod
+  c.Scatola({-45, -24, 40}, {45, 24, 52});                                          // front plate
   for (const double z : {-20.0, -60.0}) c.Cilindro({0, 22, z}, {0, 28, z}, 4, 16);  // air ports
 }
 
 void UnitaLineareNORV(CostruttoreMesh& c) {
   c.Scatola({-35, -15, -200}, {35, 10, 200});  // profile
   for (const double s : {-1.0, 1.0}) {
-    ScatolaCapo(c, s, {-38, -18, 200}, {38, 14, 225});  // head
+    ScatolaCapo(c, s, {-38, -18, 200}, {38, 14, 225});          // head
     c.Cilindro({-24, 22, 200 * s}, {-24, 22, 170 * s}, 5, 16);  // end-stop absorber
-    ScatolaCapo(c, s, {-30, 14, 200}, {-18, 28, 208});  // its bracket
+    ScatolaCapo(c, s, {-30, 14, 200}, {-18, 28, 208});          // its bracket
   }
-  c.Scatola({-40, 10, -50}, {40, 32, 50});     // carriage
-  c.Scatola({35, -10, -200}, {40, 0, 200});    // sensor rail
+  c.Scatola({-40, 10, -50}, {40, 32, 50});           // carriage
+  c.Scatola({35, -10, -200}, {40, 0, 200});          // sensor rail
   c.Cilindro({0, -15, -150}, {0, -15, 150}, 9, 24);  // drive cylinder underneath
 }
 
@@ -158,20 +159,20 @@ void RotanteKA(CostruttoreMesh& c) {
 }
 
 void RotanteKB(CostruttoreMesh& c) {
-  c.Scatola({-50, -50, -50}, {50, 50, -40});   // square flange
-  c.Cilindro({0, 0, -40}, {0, 0, 10}, 45, 48); // vane body
-  c.Cilindro({0, 0, 10}, {0, 0, 16}, 20, 32);  // bearing cover
-  c.Cilindro({0, 0, 16}, {0, 0, 50}, 10, 24);  // shaft
-  c.Scatola({-3, 8, 25}, {3, 12, 47});         // key
-  c.Cilindro({45, 0, -15}, {52, 0, -15}, 4, 16);   // air ports
+  c.Scatola({-50, -50, -50}, {50, 50, -40});      // square flange
+  c.Cilindro({0, 0, -40}, {0, 0, 10}, 45, 48);    // vane body
+  c.Cilindro({0, 0, 10}, {0, 0, 16}, 20, 32);     // bearing cover
+  c.Cilindro({0, 0, 16}, {0, 0, 50}, 10, 24);     // shaft
+  c.Scatola({-3, 8, 25}, {3, 12, 47});            // key
+  c.Cilindro({45, 0, -15}, {52, 0, -15}, 4, 16);  // air ports
   c.Cilindro({-45, 0, -15}, {-52, 0, -15}, 4, 16);
 }
 
 void RotanteKC(CostruttoreMesh& c) {
-  c.Scatola({-60, -45, -40}, {60, 45, 0});  // body
+  c.Scatola({-60, -45, -40}, {60, 45, 0});                                               // body
   for (const double x : {-30.0, 30.0}) c.Cilindro({x, -62, -20}, {x, 62, -20}, 14, 32);  // twin pistons
-  c.Cilindro({0, 0, 0}, {0, 0, 15}, 50, 64);   // rotary table
-  c.Cilindro({0, 0, 15}, {0, 0, 20}, 15, 32);  // centre boss
+  c.Cilindro({0, 0, 0}, {0, 0, 15}, 50, 64);                                             // rotary table
+  c.Cilindro({0, 0, 15}, {0, 0, 20}, 15, 32);                                            // centre boss
   for (const double a : {45.0, 135.0, 225.0, 315.0}) {
     c.ImpostaPosa(Rotazione({0, 0, 1}, a));
     c.Cilindro({35, 0, 15}, {35, 0, 19}, 4, 12);  // fixing studs
@@ -180,23 +181,23 @@ void RotanteKC(CostruttoreMesh& c) {
 }
 
 void RotanteHUTR(CostruttoreMesh& c) {
-  c.Cilindro({0, 0, -60}, {0, 0, 0}, 35, 8);  // octagonal body
+  c.Cilindro({0, 0, -60}, {0, 0, 0}, 35, 8);         // octagonal body
   c.Cilindro({-35, 0, -30}, {-75, 0, -30}, 16, 32);  // cylinder
   c.Cilindro({-75, 0, -30}, {-82, 0, -30}, 6, 16);
-  c.Cilindro({0, 0, 0}, {0, 0, 16}, 18, 32);  // hub
-  c.Scatola({0, -10, 2}, {90, 10, 14});        // lever
-  c.Cilindro({82, 0, 14}, {82, 0, 24}, 7, 16); // lever pin
-  c.Cilindro({0, 0, 16}, {0, 0, 30}, 8, 24);   // shaft
+  c.Cilindro({0, 0, 0}, {0, 0, 16}, 18, 32);    // hub
+  c.Scatola({0, -10, 2}, {90, 10, 14});         // lever
+  c.Cilindro({82, 0, 14}, {82, 0, 24}, 7, 16);  // lever pin
+  c.Cilindro({0, 0, 16}, {0, 0, 30}, 8, 24);    // shaft
 }
 
 void Deceleratore(CostruttoreMesh& c) {
-  c.Cilindro({0, 0, -118}, {0, 0, -110}, 9, 24);  // rear end
-  c.Cilindro({0, 0, -110}, {0, 0, 0}, 12, 24);    // threaded body
+  c.Cilindro({0, 0, -118}, {0, 0, -110}, 9, 24);                                         // rear end
+  c.Cilindro({0, 0, -110}, {0, 0, 0}, 12, 24);                                           // threaded body
   for (double z = -104; z < -4; z += 8) c.Cilindro({0, 0, z}, {0, 0, z + 2.5}, 13, 24);  // thread
-  c.Cilindro({0, 0, -22}, {0, 0, -12}, 18, 6);    // lock nut
-  c.Cilindro({0, 0, 0}, {0, 0, 4}, 10, 24);       // rod seal
-  c.Cilindro({0, 0, 4}, {0, 0, 42}, 4, 16);       // plunger
-  c.Cilindro({0, 0, 42}, {0, 0, 50}, 9, 24);      // impact button
+  c.Cilindro({0, 0, -22}, {0, 0, -12}, 18, 6);                                           // lock nut
+  c.Cilindro({0, 0, 0}, {0, 0, 4}, 10, 24);                                              // rod seal
+  c.Cilindro({0, 0, 4}, {0, 0, 42}, 4, 16);                                              // plunger
+  c.Cilindro({0, 0, 42}, {0, 0, 50}, 9, 24);                                             // impact button
 }
 
 const std::map<std::string, Costruzione>& Costruzioni() {

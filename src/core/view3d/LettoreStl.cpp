@@ -30,7 +30,9 @@ std::uint32_t ConteggioBinario(const char* intestazione) {
 // True when the start of the file reads as the text of an ASCII STL file.
 bool SembraAscii(std::string_view inizio) {
   std::size_t i = 0;
-  while (i < inizio.size() && (inizio[i] == ' ' || inizio[i] == '\t' || inizio[i] == '\r' || inizio[i] == '\n')) ++i;
+  while (i < inizio.size() &&
+         (inizio[i] == ' ' || inizio[i] == '\t' || inizio[i] == '\r' || inizio[i] == '\n'))
+    ++i;
   if (inizio.size() - i < 5) return false;
   for (std::size_t k = 0; k < 5; ++k) {
     if ((inizio[i + k] | 0x20) != "solid"[k]) return false;
@@ -69,7 +71,8 @@ std::size_t CopiaTriangoli(const char* origine, std::size_t n, float* dest) {
 }
 
 [[noreturn]] void ErroreNonFinito(const std::string& nome, std::uint64_t triangolo) {
-  throw ErroreFile(nome, "triangle " + std::to_string(triangolo) + " has a coordinate that is not a finite number");
+  throw ErroreFile(nome,
+                   "triangle " + std::to_string(triangolo) + " has a coordinate that is not a finite number");
 }
 
 void Completa(MeshStl& mesh, const std::string& nome) {
@@ -144,7 +147,9 @@ class LettoreAscii {
     throw ErroreFile(nome_, "line " + std::to_string(riga_) + ": " + motivo);
   }
 
-  static bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+  static bool Spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+  }
 
   std::string_view Parola() {
     while (pos_ < t_.size() && Spazio(t_[pos_])) {
@@ -215,8 +220,8 @@ MeshStl CaricaStl(const std::string& percorso, const std::string& nomeMostrato) 
   char inizio[512];
   const std::size_t letti = static_cast<std::size_t>(std::min<std::uintmax_t>(dimensione, sizeof inizio));
   if (!f.read(inizio, static_cast<std::streamsize>(letti))) throw ErroreFile(nomeMostrato, "cannot be read");
-  const bool binario =
-      dimensione >= kIntestazione && kIntestazione + kTriangolo * std::uint64_t{ConteggioBinario(inizio)} == dimensione;
+  const bool binario = dimensione >= kIntestazione &&
+                       kIntestazione + kTriangolo * std::uint64_t{ConteggioBinario(inizio)} == dimensione;
   if (!binario) {
     // ASCII or refused: the whole (text) file is needed either way, and it is no larger than on disk.
     std::string dati(static_cast<std::size_t>(dimensione), '\0');

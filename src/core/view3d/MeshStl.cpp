@@ -10,7 +10,8 @@ Vec3 MeshStl::Normale(std::size_t triangolo) const {
 }
 
 void MeshStl::AggiungiTriangolo(Vec3 a, Vec3 b, Vec3 c) {
-  if (vertici_.empty()) min_ = max_ = Vec3{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z)};
+  if (vertici_.empty())
+    min_ = max_ = Vec3{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z)};
   for (const Vec3& p : {a, b, c}) {
     const float f[3] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
     vertici_.insert(vertici_.end(), f, f + 3);

@@ -38,7 +38,6 @@ class MeshStl {
   void RicalcolaLimiti();
 
  private:
-
   std::vector<float> vertici_;
   Vec3 min_{}, max_{};
 };

@@ -9,7 +9,8 @@ namespace sizerion::core {
 
 namespace {
 
-constexpr std::array<const char*, 3> kPinze = {"Parallele a due griffe", "Fulcrate", "Parallele a tre griffe"};
+constexpr std::array<const char*, 3> kPinze = {"Parallele a due griffe", "Fulcrate",
+                                               "Parallele a tre griffe"};
 constexpr std::array<const char*, 7> kLineari = {"ISO 6432",   "ISO 15552", "Senza stelo", "Slitta T27",
                                                  "Slitta T28", "CmpGuid",   "NORV"};
 constexpr const char* kDeceleratore = "deceleratore";

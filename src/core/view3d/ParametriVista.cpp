@@ -40,7 +40,8 @@ void PreparaScena(Scena3D& scena, const ParametriVista& p, const std::string& ca
   const bool pinza = p.TipoDispositivo == 0;
   // Check every value before changing anything, so a refused project leaves the scene whole.
   (void)TernaPinza::DaOrientamento(p.Orientamento, p.Segno);
-  if (pinza && p.AsseRot > 2) throw std::out_of_range("rotation axis " + std::to_string(p.AsseRot) + " is not 0 to 2");
+  if (pinza && p.AsseRot > 2)
+    throw std::out_of_range("rotation axis " + std::to_string(p.AsseRot) + " is not 0 to 2");
   const std::string percorso = PercorsoModello(cartellaDati, *nome);
   scena.CaricaModello(percorso, percorso);
 

@@ -33,7 +33,8 @@ void AggiungiFreccia(ContenutoScena& c, Vec3 centro, Vec3 direzione, double lung
   const Vec3 fine = centro + (lunghezza / 2) * direzione;
   const Vec3 collo = fine - Scena3D::kLunghezzaPunta * direzione;
   AggiungiCilindro(c, inizio, collo, Scena3D::kRaggioFreccia, colore);
-  c.oggetti.push_back({&PrimitiveScena::Istanza().cono, PosaSolido(collo, fine, Scena3D::kRaggioPunta), colore});
+  c.oggetti.push_back(
+      {&PrimitiveScena::Istanza().cono, PosaSolido(collo, fine, Scena3D::kRaggioPunta), colore});
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ ContenutoScena Scena3D::Contenuto() const {
   constexpr char kLettere[3] = {'X', 'Y', 'Z'};
   for (int i = 0; i < 3; ++i) {
     AggiungiFreccia(c, {}, kAssi[i], kLunghezzaAssi, kColoriAssi[i]);
-    c.etichette.push_back({kDistanzaLettere * kAssi[i], kLettere[i], kColoriAssi[i], i == 2 ? kSpostamentoLetteraZ : 0});
+    c.etichette.push_back(
+        {kDistanzaLettere * kAssi[i], kLettere[i], kColoriAssi[i], i == 2 ? kSpostamentoLetteraZ : 0});
   }
   c.linee.push_back({{}, kLunghezzaAssiTerna * terna_.L(), kAsseX});
   c.linee.push_back({{}, kLunghezzaAssiTerna * terna_.U(), kAsseY});
@@ -98,11 +100,14 @@ ContenutoScena Scena3D::Contenuto() const {
   if (!modello_.Vuota()) c.oggetti.push_back({&modello_, PosaModello(), kModello});
   if (marcatoreVisibile_) {
     const PrimitiveScena& p = PrimitiveScena::Istanza();
-    const Affine3 sfera{{kRaggioMarcatore, 0, 0}, {0, kRaggioMarcatore, 0}, {0, 0, kRaggioMarcatore}, marcatore_};
+    const Affine3 sfera{
+        {kRaggioMarcatore, 0, 0}, {0, kRaggioMarcatore, 0}, {0, 0, kRaggioMarcatore}, marcatore_};
     c.oggetti.push_back({&p.sfera, sfera, kMarcatore});
-    for (const Segmento& s : Collegamenti()) AggiungiCilindro(c, s.da, s.a, kRaggioCollegamenti, kCollegamenti);
+    for (const Segmento& s : Collegamenti())
+      AggiungiCilindro(c, s.da, s.a, kRaggioCollegamenti, kCollegamenti);
     const Segmento f = FrecciaRotazione();
-    AggiungiFreccia(c, 0.5 * (f.da + f.a), kAssi[asseRotazione_], kLunghezzaFrecciaRotazione, kFrecciaRotazione);
+    AggiungiFreccia(c, 0.5 * (f.da + f.a), kAssi[asseRotazione_], kLunghezzaFrecciaRotazione,
+                    kFrecciaRotazione);
   }
   return c;
 }

@@ -11,7 +11,8 @@ namespace sizerion::core {
 static_assert(std::endian::native == std::endian::little, "binary STL files are little-endian");
 
 std::string StlBinario(const MeshStl& mesh, std::string_view intestazione) {
-  if (intestazione.substr(0, 5) == "solid") throw std::invalid_argument("a binary STL header must not start with 'solid'");
+  if (intestazione.substr(0, 5) == "solid")
+    throw std::invalid_argument("a binary STL header must not start with 'solid'");
   const std::size_t n = mesh.Triangoli();
   std::string b(84 + 50 * n, '\0');
   std::memcpy(b.data(), intestazione.data(), std::min<std::size_t>(intestazione.size(), 80));

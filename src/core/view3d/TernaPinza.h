@@ -23,7 +23,9 @@ class TernaPinza {
   [[nodiscard]] Vec3 D() const { return d_; }
 
   [[nodiscard]] Vec3 InAssoluto(Vec3 locale) const { return locale.x * l_ + locale.y * u_ + locale.z * d_; }
-  [[nodiscard]] Vec3 InLocale(Vec3 assoluto) const { return {Dot(assoluto, l_), Dot(assoluto, u_), Dot(assoluto, d_)}; }
+  [[nodiscard]] Vec3 InLocale(Vec3 assoluto) const {
+    return {Dot(assoluto, l_), Dot(assoluto, u_), Dot(assoluto, d_)};
+  }
 
  private:
   TernaPinza(Vec3 l, Vec3 u, Vec3 d) : l_(l), u_(u), d_(d) {}

@@ -1,16 +1,20 @@
-#include "core/view3d/CameraOrbitale.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
+#include "core/view3d/CameraOrbitale.h"
+
 namespace sizerion::core {
 namespace {
 
-double Polare(const CameraOrbitale& c) { return std::acos(c.Posizione().z / Length(c.Posizione())) * 180 / std::numbers::pi; }
-double Azimut(const CameraOrbitale& c) { return std::atan2(c.Posizione().y, c.Posizione().x) * 180 / std::numbers::pi; }
+double Polare(const CameraOrbitale& c) {
+  return std::acos(c.Posizione().z / Length(c.Posizione())) * 180 / std::numbers::pi;
+}
+double Azimut(const CameraOrbitale& c) {
+  return std::atan2(c.Posizione().y, c.Posizione().x) * 180 / std::numbers::pi;
+}
 
 TEST(CameraOrbitale, StartsAt963LookingAtOrigin) {
   const CameraOrbitale c;

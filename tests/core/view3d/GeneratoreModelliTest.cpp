@@ -1,11 +1,10 @@
-#include "core/view3d/GeneratoreModelli.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <stdexcept>
 #include <tuple>
 
+#include "core/view3d/GeneratoreModelli.h"
 #include "core/view3d/LettoreStl.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/PrimitiveScena.h"

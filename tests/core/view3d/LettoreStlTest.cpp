@@ -1,5 +1,3 @@
-#include "core/view3d/LettoreStl.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "core/catalog/ErroreFile.h"
+#include "core/view3d/LettoreStl.h"
 
 namespace sizerion::core {
 namespace {
@@ -83,25 +82,34 @@ const float kInf = std::numeric_limits<float>::infinity();
 
 const CasoGuasto kGuasti[] = {
     // Counts that do not match the size; the huge one must not be allocated.
-    {"count_too_large", Binario("x", 2, {kT1}), "announces 2 triangles (184 bytes) but the file has 134 bytes"},
+    {"count_too_large", Binario("x", 2, {kT1}),
+     "announces 2 triangles (184 bytes) but the file has 134 bytes"},
     {"count_too_small", Binario("x", 1, {kT1, kT2}), "announces 1 triangles"},
     {"huge_count", Binario("x", 0xFFFFFFFFu, {}), "announces 4294967295 triangles"},
     {"count_zero", Binario("x", 0, {}), "contains no triangles"},
     {"empty_file", "", "0 bytes long"},
     {"short_binary", std::string("\x01\x02\x00\x00", 4), "4 bytes long"},
-    {"nan_coordinate", Binario("x", 1, {{0, 0, 0, kNaN, 0, 0, 0, 1, 0}}), "triangle 0 has a coordinate that is not a finite"},
-    {"inf_coordinate", Binario("x", 2, {kT1, {0, 0, 0, 1, 0, 0, 0, -kInf, 0}}), "triangle 1 has a coordinate"},
+    {"nan_coordinate", Binario("x", 1, {{0, 0, 0, kNaN, 0, 0, 0, 1, 0}}),
+     "triangle 0 has a coordinate that is not a finite"},
+    {"inf_coordinate", Binario("x", 2, {kT1, {0, 0, 0, 1, 0, 0, 0, -kInf, 0}}),
+     "triangle 1 has a coordinate"},
     // ASCII files cut short or damaged.
-    {"ascii_cut_in_facet", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0", "ends inside a facet"},
+    {"ascii_cut_in_facet", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0",
+     "ends inside a facet"},
     {"ascii_no_endsolid", "solid a\n" + kFacet, "no 'endsolid'"},
-    {"ascii_nan", "solid a\nfacet normal 0 0 1\nouter loop\nvertex nan 0 0\n", "'nan' is not a finite number"},
-    {"ascii_beyond_float", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 1e39 0 0\n", "not a finite number"},
-    {"ascii_not_a_number", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 1,5 0 0\n", "line 4: '1,5' is not a number"},
+    {"ascii_nan", "solid a\nfacet normal 0 0 1\nouter loop\nvertex nan 0 0\n",
+     "'nan' is not a finite number"},
+    {"ascii_beyond_float", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 1e39 0 0\n",
+     "not a finite number"},
+    {"ascii_not_a_number", "solid a\nfacet normal 0 0 1\nouter loop\nvertex 1,5 0 0\n",
+     "line 4: '1,5' is not a number"},
     {"ascii_four_corners",
-     "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nvertex 1 1 0\nendloop\n",
+     "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nvertex 1 1 "
+     "0\nendloop\n",
      "expected 'endloop', found 'vertex'"},
     {"ascii_no_triangles", "solid a\nendsolid a\n", "contains no triangles"},
-    {"ascii_trailing_garbage", "solid a\n" + kFacet + "endsolid a\nfacet", "expected 'solid' or the end of the file"},
+    {"ascii_trailing_garbage", "solid a\n" + kFacet + "endsolid a\nfacet",
+     "expected 'solid' or the end of the file"},
 };
 
 class StlGuasto : public ::testing::TestWithParam<CasoGuasto> {};

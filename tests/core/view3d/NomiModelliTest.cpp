@@ -1,8 +1,8 @@
-#include "core/view3d/NomiModelli.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "core/view3d/NomiModelli.h"
 
 namespace sizerion::core {
 namespace {
@@ -13,12 +13,26 @@ struct CasoNome {
 };
 
 const CasoNome kNomi[] = {
-    {0, 0, "Parallele a due griffe"}, {0, 1, "Fulcrate"}, {0, 2, "Parallele a tre griffe"}, {0, 3, nullptr},
-    {1, 0, "ISO 6432"}, {1, 1, "ISO 15552"}, {1, 2, "Senza stelo"}, {1, 3, "Slitta T27"}, {1, 4, "Slitta T28"},
-    {1, 5, "CmpGuid"}, {1, 6, "NORV"}, {1, 7, nullptr},
-    {2, 0, "Rotante KA"}, {2, 1, "Rotante KB"}, {2, 2, "Rotante KC"}, {2, 3, "Rotante HUTR"}, {2, 4, nullptr},
+    {0, 0, "Parallele a due griffe"},
+    {0, 1, "Fulcrate"},
+    {0, 2, "Parallele a tre griffe"},
+    {0, 3, nullptr},
+    {1, 0, "ISO 6432"},
+    {1, 1, "ISO 15552"},
+    {1, 2, "Senza stelo"},
+    {1, 3, "Slitta T27"},
+    {1, 4, "Slitta T28"},
+    {1, 5, "CmpGuid"},
+    {1, 6, "NORV"},
+    {1, 7, nullptr},
+    {2, 0, "Rotante KA"},
+    {2, 1, "Rotante KB"},
+    {2, 2, "Rotante KC"},
+    {2, 3, "Rotante HUTR"},
+    {2, 4, nullptr},
     // One shock absorber model whatever the type.
-    {3, 0, "deceleratore"}, {3, 5, "deceleratore"},
+    {3, 0, "deceleratore"},
+    {3, 5, "deceleratore"},
     {4, 0, nullptr},  // "Catena cinematica" has no route and no model
 };
 

@@ -1,5 +1,3 @@
-#include "core/view3d/Scena3D.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "core/catalog/ErroreFile.h"
 #include "core/view3d/CostruttoreMesh.h"
 #include "core/view3d/PrimitiveScena.h"
+#include "core/view3d/Scena3D.h"
 #include "core/view3d/ScrittoreStl.h"
 
 namespace sizerion::core {

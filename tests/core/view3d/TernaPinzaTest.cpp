@@ -1,8 +1,8 @@
-#include "core/view3d/TernaPinza.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "core/view3d/TernaPinza.h"
 
 namespace sizerion::core {
 namespace {
