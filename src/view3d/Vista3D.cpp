@@ -328,9 +328,12 @@ void Vista3D::ModelloAllOrigine() {
 QImage Vista3D::CatturaVista() {
   QImage img;
   if (gl_ && gl_->isVisible() && gl_->isValid()) img = gl_->grabFramebuffer();
-  if (img.isNull() || img.size() != size()) {
+  if (img.isNull()) {
     img = RasterizzatoreSoftware::Disegna(scena_.Contenuto(), camera_, size());
   } else {
+    // On a high-density screen the framebuffer has more pixels than the view.
+    if (img.size() != size()) img = img.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(1);
     img = img.convertToFormat(QImage::Format_RGB32);
   }
   img.setDotsPerMeterX(kPuntiPerMetro);

@@ -3,9 +3,11 @@
 // OpenGL is there. Usage: view3d_demo DATA_DIR OUT_DIR [PREFIX]
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <iostream>
 
 #include "core/view3d/CameraOrbitale.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   }
   salva(view3d::RenderVista(Pinza(4, true), dati), "sw-gripper-Zx+");
   salva(view3d::RenderVista(Pinza(0, false), dati), "sw-gripper-Xy-");
+  salva(view3d::RenderVista(Pinza(3, true), dati), "sw-gripper-Yz+");
   salva(view3d::RenderVista(Pinza(4, true), dati, {600, 610}), "sw-gripper-Zx+-600");
 
   if (QGuiApplication::platformName() == "offscreen") return 0;
@@ -106,14 +109,29 @@ int main(int argc, char** argv) {
   vista.ImpostaVettoreRaggio(p.RaggioX, p.RaggioY, p.RaggioZ);
   QTimer::singleShot(300, [&] {
     salva(vista.CatturaVista(), "gl-gripper-Zx+");
+    salva(vista.screen()->grabWindow(vista.winId()).toImage(), "gl-screen-gripper-Zx+");
     vista.ApplicaOrientamento(0, false);
     salva(vista.CatturaVista(), "gl-gripper-Xy-");
+    // Orbit with the left button and zoom with the wheel, as a user would.
+    const auto invia = [&](QEvent::Type tipo, QPoint p, Qt::MouseButtons b) {
+      QMouseEvent e(tipo, p, vista.mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    b, Qt::NoModifier);
+      QCoreApplication::sendEvent(&vista, &e);
+    };
+    invia(QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton);
+    invia(QEvent::MouseMove, {190, 170}, Qt::LeftButton);
+    invia(QEvent::MouseButtonRelease, {190, 170}, Qt::NoButton);
+    QWheelEvent w({150, 150}, vista.mapToGlobal(QPoint(150, 150)), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&vista, &w);
+    salva(vista.CatturaVista(), "gl-gripper-orbited-zoomed");
     vista.CaricaModelloDi(2, 2);
     vista.MostraMarcatore(false);
     salva(vista.CatturaVista(), "gl-rotary-KC");
-    // The whole window as the screen shows it, not only the framebuffer read-back.
-    salva(vista.screen()->grabWindow(vista.winId()).toImage(), "gl-screen");
-    app.quit();
+    QTimer::singleShot(300, [&] {
+      salva(vista.screen()->grabWindow(vista.winId()).toImage(), "gl-screen-rotary-KC");
+      app.quit();
+    });
   });
   return app.exec();
 }

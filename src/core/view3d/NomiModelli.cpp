@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/text/ListeTesti.h"
+#include "core/text/Tr.h"
 
 namespace sizerion::core {
 
@@ -65,6 +66,11 @@ std::vector<std::string> TuttiNomiBaseModelli() {
 
 std::string PercorsoModello(const std::string& cartellaDati, const std::string& nomeBase) {
   return (std::filesystem::path(cartellaDati) / (nomeBase + ".stl")).string();
+}
+
+std::string TestoErroreModello(bool inglese, const std::string& file, const std::string& motivo) {
+  return Tr(inglese, "Impossibile caricare il modello 3D ", "Cannot load the 3D model ") + file + ": " +
+         motivo;
 }
 
 }  // namespace sizerion::core

@@ -25,4 +25,8 @@ namespace sizerion::core {
 // The model file of a base name in the data folder.
 [[nodiscard]] std::string PercorsoModello(const std::string& cartellaDati, const std::string& nomeBase);
 
+// The message shown when a model file cannot be loaded (file and reason of the ErroreFile).
+[[nodiscard]] std::string TestoErroreModello(bool inglese, const std::string& file,
+                                             const std::string& motivo);
+
 }  // namespace sizerion::core

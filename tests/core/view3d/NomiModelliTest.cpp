@@ -62,6 +62,9 @@ TEST(NomiModelli, AllNamesAndPath) {
   EXPECT_EQ(tutti.size(), 15u);
   EXPECT_EQ(std::set<std::string>(tutti.begin(), tutti.end()).size(), 15u);
   EXPECT_EQ(PercorsoModello("/opt/sizerion", "Rotante KA"), "/opt/sizerion/Rotante KA.stl");
+  EXPECT_EQ(TestoErroreModello(true, "/opt/a.stl", "cannot be opened"),
+            "Cannot load the 3D model /opt/a.stl: cannot be opened");
+  EXPECT_EQ(TestoErroreModello(false, "a.stl", "x"), "Impossibile caricare il modello 3D a.stl: x");
 }
 
 }  // namespace
