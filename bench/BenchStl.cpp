@@ -1,6 +1,7 @@
 // Loading a large binary STL model against reading its bytes into memory: the load must take no
 // more than twice as long as the read.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,10 +20,20 @@ using namespace sizerion::core;
 
 constexpr std::uint32_t kTriangoli = 1'000'000;
 
+// Removes the benchmark's file when the run ends.
+struct FileTemporaneo {
+  std::string percorso;
+  ~FileTemporaneo() {
+    std::error_code ec;
+    std::filesystem::remove(percorso, ec);
+  }
+};
+
 // A 1 000 000-triangle binary STL (a strip of small triangles), written once per run.
 const std::string& FileGrande() {
-  static const std::string percorso = [] {
-    const auto p = std::filesystem::temp_directory_path() / "sizerion_bench_1M.stl";
+  static const FileTemporaneo file{[] {
+    const auto p =
+        std::filesystem::temp_directory_path() / ("sizerion_bench_1M_" + std::to_string(getpid()) + ".stl");
     std::string b(84 + 50 * std::size_t{kTriangoli}, '\0');
     std::memcpy(b.data(), "Quandor benchmark", 17);
     std::memcpy(b.data() + 80, &kTriangoli, 4);
@@ -33,8 +44,8 @@ const std::string& FileGrande() {
     }
     std::ofstream(p, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
     return p.string();
-  }();
-  return percorso;
+  }()};
+  return file.percorso;
 }
 
 void BM_LetturaByte(benchmark::State& state) {

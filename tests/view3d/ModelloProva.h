@@ -1,8 +1,10 @@
 #pragma once
 // A known model for the pictures: a 40 mm cube whose centre is at a given mesh point, written as
-// "<base name>.stl" into a folder of its own under the test temporary folder.
+// "<base name>.stl" into a folder of this process under the test temporary folder (ctest runs
+// the cases of one executable in parallel processes).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QImage>
@@ -17,7 +19,7 @@ namespace sizerion::view3d {
 
 inline std::string CartellaConCubo(const std::string& cartella, const std::string& nomeBase,
                                    core::Vec3 centro) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / cartella;
+  const auto dir = std::filesystem::path(::testing::TempDir()) / (cartella + "_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   core::MeshStl cubo;
   core::CostruttoreMesh(cubo).Scatola(centro - core::Vec3{20, 20, 20}, centro + core::Vec3{20, 20, 20});

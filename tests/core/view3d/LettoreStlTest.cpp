@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, StlGuasto, ::testing::ValuesIn(kGuasti),
 class CaricaStlFile : public ::testing::Test {
  protected:
   std::string Scrivi(const std::string& nome, const std::string& byte) {
-    const auto p = std::filesystem::path(::testing::TempDir()) / ("lettore_stl_" + nome);
+    const auto p = std::filesystem::path(::testing::TempDir()) /
+                   ("lettore_stl_" + std::to_string(getpid()) + "_" + nome);
     std::ofstream(p, std::ios::binary) << byte;
     return p.string();
   }

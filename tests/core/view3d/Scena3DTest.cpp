@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,7 +144,8 @@ TEST(Scena3D, OrientationOutOfRangeLeavesFrame) {
 }
 
 TEST(Scena3D, FailedLoadKeepsPreviousModel) {
-  const auto cartella = std::filesystem::path(::testing::TempDir()) / "scena3d_modelli";
+  const auto cartella =
+      std::filesystem::path(::testing::TempDir()) / ("scena3d_modelli_" + std::to_string(getpid()));
   std::filesystem::create_directories(cartella);
   MeshStl cubo;
   CostruttoreMesh(cubo).Scatola({0, 0, 0}, {10, 10, 10});
