@@ -105,6 +105,10 @@ class Tela {
  private:
   // Cuts the segment to the picture (Liang-Barsky), so the steps along it stay few.
   bool TagliaAlloSchermo(Vertice& a, Vertice& b) const {
+    // A point that is not finite (an offset typed as infinity) draws nothing.
+    for (const double v : {a.x, a.y, a.invZ, b.x, b.y, b.invZ}) {
+      if (!std::isfinite(v)) return false;
+    }
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[4] = {-dx, dx, -dy, dy};

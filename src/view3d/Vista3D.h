@@ -7,6 +7,19 @@
 // It draws with OpenGL (a QOpenGLWidget inside it) when the platform offers OpenGL, and with the
 // software renderer otherwise, so it also works, and never crashes, on platforms without OpenGL
 // such as Qt's "offscreen".
+//
+// Who calls what:
+//   start-up          ImpostaCartellaDati(CartellaDati); CaricaModello("Parallele a due griffe");
+//                     ApplicaOrientamento(4, true); AggiornaMarcatore(fields of the load page)
+//   device choice     ModelloAllOrigine(); CaricaModello(*core::NomeBaseModelloScelta(kind));
+//                     MostraMarcatore(kind == 0)
+//   type list change  CaricaModelloDi(kind, item index)
+//   orientation/sign  ApplicaOrientamento(code of the last orientation button, "+" down)
+//   mass, L, ax/ay/az AggiornaMarcatore(L, ax, ay, az)  (also after a project is opened)
+//   rotation axis     ImpostaAsseRotazione(0 X, 1 Y, 2 Z)
+//   radius fields     ImpostaVettoreRaggio(rx, ry, rz)  (the radius vector; also on Open)
+//   reports           CatturaVista()
+// ErroreModello carries the file and the reason; core::TestoErroreModello words the message.
 
 #include <QImage>
 #include <QString>

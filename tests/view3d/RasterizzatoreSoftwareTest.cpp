@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/catalog/ErroreFile.h"
@@ -75,6 +76,16 @@ TEST(RasterizzatoreSoftware, AxisLettersInTheirColours) {
   EXPECT_GT(blu, 10);
   // Nothing blue where the letter would be without the offset's right shift beyond it.
   for (int x = 178; x < 190; ++x) EXPECT_TRUE(Sfondo(img, x, 25)) << x;
+}
+
+TEST(RasterizzatoreSoftware, OffsetsThatAreNotFiniteDrawNothingOfThem) {
+  core::Scena3D s = ScenaConCubo({0, 0, 100});
+  s.MostraMarcatore(true);
+  s.AggiornaMarcatore(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 30, 0);
+  s.ImpostaVettoreRaggio(std::numeric_limits<float>::infinity(), 0, 0);
+  const QImage img = Foto(s);
+  EXPECT_TRUE(Sfondo(img, 5, 5));
+  EXPECT_TRUE(Sfondo(img, 295, 300));
 }
 
 TEST(RenderVista, GripperProjectAsOpened) {
