@@ -14,6 +14,8 @@ int ComandoProgetto(const Argomenti& args);
 int ComandoKavo3d(const Argomenti& args);
 // Sizes the project of a file against the catalogue of the working directory.
 int ComandoSize(const Argomenti& args);
+int ComandoModello(const Argomenti& args);
+int ComandoVista(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

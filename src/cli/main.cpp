@@ -24,7 +24,11 @@ constexpr const char* kUso =
     "                                  or P (preferences), one per line\n"
     "  size FILE.pnz [--stroke X] [--lang it|en]\n"
     "                                  size a gripper project: the memo, a line ---, then\n"
-    "                                  the admissible grippers, cells separated by TAB\n";
+    "                                  the admissible grippers, cells separated by TAB\n"
+    "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
+    "  model generate DIR              write the sample component models into DIR\n"
+    "  view FILE.pnz -o OUT.png [--size WxH]\n"
+    "                                  draw the project's 3D view into a PNG (no display needed)\n";
 
 }  // namespace
 
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
     if (verbo == "project") return ComandoProgetto(resto);
     if (verbo == "kavo3d") return ComandoKavo3d(resto);
     if (verbo == "size") return ComandoSize(resto);
+    if (verbo == "model") return ComandoModello(resto);
+    if (verbo == "view") return ComandoVista(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

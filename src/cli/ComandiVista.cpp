@@ -1,0 +1,83 @@
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QString>
+#include <charconv>
+#include <iostream>
+
+#include "cli/Comandi.h"
+#include "core/catalog/ErroreFile.h"
+#include "core/project/Progetto.h"
+#include "view3d/RenderVista.h"
+
+namespace sizerion::cli {
+namespace {
+
+constexpr int kLatoMassimo = 4096;
+
+// "WxH" with both sides 1 to kLatoMassimo pixels.
+bool LeggiDimensione(const std::string& testo, QSize& dimensione) {
+  const auto x = testo.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  const char* inizio = testo.data();
+  const char* fine = testo.data() + testo.size();
+  const auto r1 = std::from_chars(inizio, inizio + x, w);
+  const auto r2 = std::from_chars(inizio + x + 1, fine, h);
+  if (r1.ec != std::errc() || r1.ptr != inizio + x || r2.ec != std::errc() || r2.ptr != fine) return false;
+  if (w < 1 || h < 1 || w > kLatoMassimo || h > kLatoMassimo) return false;
+  dimensione = QSize(w, h);
+  return true;
+}
+
+}  // namespace
+
+int ComandoVista(const Argomenti& args) {
+  const std::string uso = "view FILE.pnz -o OUT.png [--size WxH]";
+  std::string progetto, uscita;
+  QSize dimensione = view3d::kDimensioneVista;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) {
+      uscita = args[++i];
+    } else if (args[i] == "--size" && i + 1 < args.size()) {
+      if (!LeggiDimensione(args[++i], dimensione)) {
+        return ErroreUso("--size needs WxH, each 1 to " + std::to_string(kLatoMassimo) + " pixels");
+      }
+    } else if (progetto.empty() && !args[i].empty() && args[i][0] != '-') {
+      progetto = args[i];
+    } else {
+      return ErroreUso(uso);
+    }
+  }
+  if (progetto.empty() || uscita.empty()) return ErroreUso(uso);
+
+  // The picture is drawn without a display, whatever the environment says. Qt's notes about the
+  // environment would only clutter the output whose first line scripts read.
+  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << testo.toStdString() << "\n";
+  });
+  int argc = 3;
+  char nome[] = "sizerion-cli", opzione[] = "-platform", piattaforma[] = "offscreen";
+  char* argv[] = {nome, opzione, piattaforma, nullptr};
+  const QGuiApplication app(argc, argv);
+
+  core::StatoApplicazione stato;
+  stato.ApplicaInglese();
+  stato.CartellaDati = QGuiApplication::applicationDirPath().toStdString();
+  try {
+    core::LeggiProgetto(progetto, stato);
+    const QImage immagine = view3d::RenderVista(stato, stato.CartellaDati, dimensione);
+    QSaveFile file(QString::fromStdString(uscita));
+    if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
+      throw core::ErroreFile(uscita, "cannot be written");
+    }
+  } catch (const core::ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << progetto << ": " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sizerion::cli
