@@ -28,7 +28,10 @@ constexpr const char* kUso =
     "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
     "  model generate DIR              write the sample component models into DIR\n"
     "  view FILE.pnz -o OUT.png [--size WxH]\n"
-    "                                  draw the project's 3D view into a PNG (no display needed)\n";
+    "                                  draw the project's 3D view into a PNG (no display needed)\n"
+    "  report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]\n"
+    "                                  size a gripper project as size does and write the report\n"
+    "                                  of row N of the list (default 1) as a PDF\n";
 
 }  // namespace
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     if (verbo == "size") return ComandoSize(resto);
     if (verbo == "model") return ComandoModello(resto);
     if (verbo == "view") return ComandoVista(resto);
+    if (verbo == "report") return ComandoReport(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

@@ -5,6 +5,39 @@
 #include "core/view3d/NomiModelli.h"
 
 namespace sizerion::core {
+namespace {
+
+struct OrientamentoRecord {
+  std::uint8_t Orientamento;
+  bool Segno;
+};
+
+// The orientation of the family record being sized; every linear record carries it in the same
+// two fields after its family byte.
+OrientamentoRecord OrientamentoLineare(const StatoApplicazione& stato) {
+  const auto testa = [](const auto& r) { return OrientamentoRecord{r.Orientamento, r.Segno != 0}; };
+  switch (stato.FamigliaLineare) {
+    case 0:
+      return testa(stato.DatiGuida6432);
+    case 1:
+      return testa(stato.DatiGuida15552);
+    case 2:
+      return testa(stato.DatiALSS);
+    case 3:
+      return testa(stato.DatiSlittaT27);
+    case 4:
+      return testa(stato.DatiSlittaT28);
+    case 5:
+      return testa(stato.DatiCilindroCG);
+    case 6:
+      return testa(stato.DatiUnitaNORV);
+    default:
+      throw std::out_of_range("linear actuator family " + std::to_string(stato.FamigliaLineare) +
+                              " is not 0 to 6");
+  }
+}
+
+}  // namespace
 
 ParametriVista ParametriVistaDaStato(const StatoApplicazione& stato) {
   ParametriVista p;
@@ -25,9 +58,28 @@ ParametriVista ParametriVistaDaStato(const StatoApplicazione& stato) {
       p.RaggioZ = r.RaggioZ;
       return p;
     }
+    case 1: {
+      // The model follows the family whose record the project holds (and the sizing uses), not the
+      // record's own family byte, which only a damaged file could set otherwise.
+      const auto [orientamento, segno] = OrientamentoLineare(stato);  // refuses a family outside 0..6
+      p.Indice = static_cast<std::uint8_t>(stato.FamigliaLineare);
+      p.Orientamento = orientamento;
+      p.Segno = segno;
+      return p;
+    }
+    case 2:
+      p.Indice = stato.DatiAR.Serie;
+      p.Orientamento = stato.DatiAR.Orientamento;
+      p.Segno = stato.DatiAR.Segno != 0;
+      return p;
+    case 3:
+      p.Indice = stato.Decel.Tipo;
+      p.Orientamento = stato.Decel.Orientamento;
+      p.Segno = stato.Decel.Segno != 0;
+      return p;
     default:
-      throw std::invalid_argument("the 3D view of device kind " + std::to_string(stato.TipoDispositivo) +
-                                  " needs its application record, which the state does not hold");
+      throw std::invalid_argument("device kind " + std::to_string(stato.TipoDispositivo) +
+                                  " is not 0 to 3 and has no 3D view");
   }
 }
 

@@ -24,8 +24,9 @@ struct ParametriVista {
   float RaggioX = 0, RaggioY = 0, RaggioZ = 0;
 };
 
-// The view of the state's current device kind. Throws std::invalid_argument for a kind whose
-// application record the state does not hold.
+// The view of the state's current device kind: the model of its type, linear family, rotary series
+// or the shock absorber, in the orientation of the kind's record. Throws std::invalid_argument for
+// a kind other than 0 to 3 and std::out_of_range for a linear family other than 0 to 6.
 [[nodiscard]] ParametriVista ParametriVistaDaStato(const StatoApplicazione& stato);
 
 // Sets the scene as the program does when it opens such a project: orientation, model at the

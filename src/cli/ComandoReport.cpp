@@ -1,0 +1,133 @@
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QString>
+#include <charconv>
+#include <iostream>
+
+#include "cli/Comandi.h"
+#include "cli/IstantaneaProgetto.h"
+#include "core/catalog/Catalogo.h"
+#include "core/catalog/ErroreFile.h"
+#include "core/gripper/SelezionePinze.h"
+#include "core/project/ErroreProgetto.h"
+#include "core/project/Progetto.h"
+#include "core/report/ReportPinzaStato.h"
+#include "core/state/StatoApplicazione.h"
+#include "core/text/TestoVirgole.h"
+#include "report/RendererReport.h"
+
+namespace sizerion::cli {
+namespace {
+
+using namespace sizerion::core;
+
+bool LeggiNumero(const std::string& testo, float& valore) {
+  double v = 0;
+  const char* fine = testo.data() + testo.size();
+  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
+  if (ec != std::errc() || ptr != fine) return false;
+  valore = static_cast<float>(v);
+  return true;
+}
+
+bool LeggiIntero(const std::string& testo, long long& valore) {
+  const char* fine = testo.data() + testo.size();
+  const auto [ptr, ec] = std::from_chars(testo.data(), fine, valore);
+  return ec == std::errc() && ptr == fine;
+}
+
+// The frame data of a command-line report. The numbers use '.' like `size`; the date is the C
+// locale's short date ("7 Mar 2024"), the same wherever the command runs and unambiguous in both
+// report languages, where the numeric short dates of other locales read differently from one
+// country to the next.
+DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
+  return DatiCornice{inglese, QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+                     nomeFileProgetto, std::string(1, '.')};
+}
+
+}  // namespace
+
+int ComandoReport(const Argomenti& args) {
+  constexpr const char* kUsoReport = "report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
+  std::string progetto, uscita;
+  float corsa = 0;
+  long long riga = 1;
+  bool inglese = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) {
+      uscita = args[++i];
+    } else if (args[i] == "--stroke") {
+      if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoReport);
+      ++i;
+    } else if (args[i] == "--row") {
+      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
+      ++i;
+    } else if (args[i] == "--lang") {
+      if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoReport);
+      inglese = args[++i] == "en";
+    } else if (progetto.empty() && !args[i].empty() && args[i][0] != '-') {
+      progetto = args[i];
+    } else {
+      return ErroreUso(kUsoReport);
+    }
+  }
+  if (progetto.empty() || uscita.empty()) return ErroreUso(kUsoReport);
+
+  // Fonts and the picture need a QGuiApplication; the page is drawn without a display whatever the
+  // environment says, and Qt's notes about the environment would only clutter stderr.
+  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << testo.toStdString() << "\n";
+  });
+  int argc = 3;
+  char nome[] = "sizerion-cli", opzione[] = "-platform", piattaforma[] = "offscreen";
+  char* argv[] = {nome, opzione, piattaforma, nullptr};
+  const QGuiApplication app(argc, argv);
+
+  StatoApplicazione stato;
+  if (inglese) stato.ApplicaInglese();
+  stato.CartellaDati = QGuiApplication::applicationDirPath().toStdString();
+  try {
+    LeggiProgetto(progetto, stato);
+    if (stato.TipoDispositivo != static_cast<std::uint8_t>(TipoDispositivo::Pinza)) {
+      std::cerr << "error: " << progetto << ": a project of device kind "
+                << static_cast<int>(stato.TipoDispositivo) << " has no report here (gripper projects only)\n";
+      return 1;
+    }
+    Catalogo catalogo;
+    CaricaCatalogo(".", catalogo);
+
+    // Select - Verify as opening the project runs it; it chooses row 1 when a gripper is listed.
+    const TPinza& p = stato.Pinza;
+    const std::vector<std::string> codici = VociSpuntate(LeggiTestoVirgole(p.CodiciTesto), p.CodiciSpunte);
+    const EsitoSelezioneVerifica esito = SelezioneVerificaPinza(stato, catalogo, IngressiDaPinza(stato, '.'),
+                                                                codici, corsa, p.Pressione, p.ParL);
+    // Row 1 is the default and stands for "the row the program chooses", which is none when no
+    // gripper passes; any other row must be one of the list.
+    const int trovati = esito.Griglia.NumTrovati;
+    if (riga < 1 || (riga != 1 && riga > trovati)) {
+      std::cerr << "error: " << progetto << ": row " << riga << " is not in the list of " << trovati
+                << (trovati == 1 ? " admissible gripper" : " admissible grippers") << "\n";
+      return 1;
+    }
+    if (riga != 1) ScegliRigaPinza(esito.Griglia, static_cast<int>(riga), catalogo, stato);
+
+    const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
+    const PaginaReport pagina = ReportPinzaDaStato(stato, catalogo, DatiCorniceCli(stato.Inglese, progetto));
+    report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
+                      QString::fromStdString(uscita));
+  } catch (const ErroreProgetto& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
+    return 1;
+  } catch (const ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << progetto << ": " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sizerion::cli
