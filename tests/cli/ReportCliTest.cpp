@@ -1,0 +1,256 @@
+// `sizerion-cli report`: the gripper report of a project, sized as `size` sizes it, read back from
+// the PDF with poppler-utils.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/EseguiCli.h"
+#include "core/project/Progetto.h"
+#include "core/state/StatoApplicazione.h"
+
+namespace sizerion {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EseguiCli;
+using test::EseguiProgramma;
+using test::EsitoCli;
+
+// A scratch folder of this run, removed when the tests end.
+struct CartellaTemporanea {
+  fs::path dir = fs::temp_directory_path() / ("sizerion_report_cli_" + std::to_string(::getpid()));
+  CartellaTemporanea() { fs::create_directories(dir); }
+  ~CartellaTemporanea() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+const CartellaTemporanea kScratch;
+
+constexpr const char* kCodici = "QGPA016N004,QGPA020N006,QGPA025N008,QGPA032N010,QGPA040N014,QGPA010C002";
+
+// 2 kg held by friction (μ = 0.2) in orientation Zx "+": Fs = 73.58 N at L = 40 mm and 6 bar; three
+// PGN grippers pass (PGN 16 falls just short, the unchecked PGN 40 is not tried).
+core::StatoApplicazione StatoStatico() {
+  core::StatoApplicazione s;
+  auto& p = s.Pinza;
+  p.Orientamento = 4;
+  p.Segno = true;
+  p.AsseRot = 2;
+  p.Massa = 2;
+  p.ParL = 40;
+  p.ParS = 20;
+  p.ParT = 15;
+  p.ParD = 10;
+  p.ParAttr = 0.2f;
+  p.Statico = true;
+  p.Pressione = 6;
+  p.FamiglieTesto = "PGN,PGC";
+  p.FamiglieSpunte = "11";
+  p.CodiciTesto = kCodici;
+  p.CodiciSpunte = "111101";
+  p.RigaSel = 1;
+  return s;
+}
+
+// 1.2 kg accelerated by (2, 0, 3) m/s² and turning at 2.5 rad/s about Z, 150 mm off the axis:
+// Fs = 57.65 N; all five PGN grippers pass.
+core::StatoApplicazione StatoDinamico() {
+  core::StatoApplicazione s = StatoStatico();
+  auto& p = s.Pinza;
+  p.Massa = 1.2f;
+  p.XG = 5;
+  p.ZG = -10;
+  p.Statico = false;
+  p.Ax = 2;
+  p.Az = 3;
+  p.VAng = 2.5f;
+  p.RaggioX = 150;
+  p.CodiciSpunte = "111111";
+  return s;
+}
+
+fs::path ScriviProgettoDi(const std::string& nome, const core::StatoApplicazione& stato) {
+  const fs::path f = kScratch.dir / nome;
+  core::ScriviProgetto(f.string(), stato);
+  return f;
+}
+
+// The text after `etichetta` on the first line that starts with it (blanks trimmed); "<missing>"
+// when no line does.
+std::string ValoreDopo(const std::string& testo, const std::string& etichetta) {
+  std::istringstream righe(testo);
+  for (std::string riga; std::getline(righe, riga);) {
+    const auto inizio = riga.find_first_not_of(' ');
+    if (inizio == std::string::npos || riga.compare(inizio, etichetta.size(), etichetta) != 0) continue;
+    std::string resto = riga.substr(inizio + etichetta.size());
+    resto.erase(0, resto.find_first_not_of(' '));
+    resto.erase(resto.find_last_not_of(' ') + 1);
+    return resto;
+  }
+  return "<missing>";
+}
+
+// The grid rows `size` prints for the same project and options but --row (header first).
+std::vector<std::vector<std::string>> GrigliaSize(const fs::path& progetto,
+                                                  const std::vector<std::string>& opzioni) {
+  std::vector<std::string> args = {"size", progetto.string()};
+  for (std::size_t i = 0; i < opzioni.size(); ++i) {
+    if (opzioni[i] == "--row") {
+      ++i;
+      continue;
+    }
+    args.push_back(opzioni[i]);
+  }
+  const EsitoCli e = EseguiCli(args);
+  EXPECT_EQ(e.codice, 0) << e.err;
+  std::vector<std::vector<std::string>> griglia;
+  const auto separatore = e.out.find("\n---\n");
+  if (separatore == std::string::npos) return griglia;
+  std::istringstream righe(e.out.substr(separatore + 5));
+  for (std::string riga; std::getline(righe, riga);) {
+    std::vector<std::string> celle;
+    std::istringstream c(riga);
+    for (std::string cella; std::getline(c, cella, '\t');) celle.push_back(cella);
+    griglia.push_back(celle);
+  }
+  return griglia;
+}
+
+TEST(ReportCli, WritesTheReportOfTheChosenRow) {
+  const fs::path statico = ScriviProgettoDi("presa statica.pnz", StatoStatico());
+  const fs::path dinamico = ScriviProgettoDi("presa dinamica.pnz", StatoDinamico());
+  struct Caso {
+    const char* nome;  // what the case pins down
+    fs::path progetto;
+    std::vector<std::string> opzioni;
+    std::size_t riga;  // the grid row whose code the report prints; 0 for none
+    std::vector<std::string> presenti, assenti;
+  };
+  const Caso casi[] = {
+      {"static, row 1 by default, English",
+       statico,
+       {},
+       1,
+       {"GRIPPER SIZING", "Static sizing", "Force X (N)", "Clamping force (N) =", "73.58"},
+       {"Dynamic sizing", "Angular speed (rad/s)", "Axis distance (mm)"}},
+      {"static, second row", statico, {"--row", "2"}, 2, {"Static sizing"}, {}},
+      {"dynamic: the accelerations and the rotation print",
+       dinamico,
+       {"--row", "5"},
+       5,
+       {"Dynamic sizing", "Acceleration X (m/s²)", "Angular speed (rad/s)", "Rotation axis", "Axis Z",
+        "Axis distance (mm)", "150.00", "57.65"},
+       {"Static sizing", "Force X (N)"}},
+      {"dynamic in Italian",
+       dinamico,
+       {"--lang", "it"},
+       1,
+       {"DIMENSIONAMENTO PINZA", "Dimensionamento dinamico", "Velocità angolare (rad/s)", "Asse Z"},
+       {"Dynamic sizing"}},
+      {"the stroke narrows the list as for size", statico, {"--stroke", "8", "--row", "2"}, 2, {}, {}},
+      {"nothing passes: the chosen gripper is five question marks",
+       dinamico,
+       {"--stroke", "20"},
+       0,
+       {"Dynamic sizing"},
+       {}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path pdf = kScratch.dir / "report.pdf";
+    fs::remove(pdf);
+    std::vector<std::string> args = {"report", c.progetto.string(), "-o", pdf.string()};
+    args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
+    const EsitoCli e = EseguiCli(args);
+    ASSERT_EQ(e.codice, 0) << e.err;
+    EXPECT_EQ(e.out, "");
+
+    const EsitoCli info = EseguiProgramma({"pdfinfo", pdf.string()});
+    ASSERT_EQ(info.codice, 0) << info.err;
+    EXPECT_EQ(ValoreDopo(info.out, "Pages:"), "1");
+    EXPECT_EQ(ValoreDopo(info.out, "Page size:"), "750 x 900 pts");
+
+    const EsitoCli testo = EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
+    ASSERT_EQ(testo.codice, 0) << testo.err;
+    const std::string& t = testo.out;
+    const bool italiano = c.opzioni.size() >= 2 && c.opzioni[0] == "--lang";
+    // The name as the file is called, without the folder it was given with.
+    EXPECT_EQ(ValoreDopo(t, italiano ? "Progetto" : "Project"), c.progetto.filename().string());
+    EXPECT_EQ(t.find(kScratch.dir.string()), std::string::npos);
+    EXPECT_TRUE(std::regex_search(t, std::regex(R"(Dat[ae] \d{1,2} [A-Z][a-z]{2} \d{4})"))) << t;
+
+    const auto griglia = GrigliaSize(c.progetto, c.opzioni);
+    const std::string codice = italiano ? "Codice:" : "Code:";
+    if (c.riga == 0) {
+      ASSERT_EQ(griglia.size(), 1u);  // the "not found" line alone
+      for (const char* etichetta : {"Type:", "Family:", "Code:", "Description:", "Mass (kg):"})
+        EXPECT_EQ(ValoreDopo(t, etichetta), "?") << etichetta;
+    } else {
+      ASSERT_LT(c.riga, griglia.size());
+      const auto& riga = griglia[c.riga];
+      ASSERT_EQ(riga.size(), 4u);
+      EXPECT_EQ(ValoreDopo(t, codice), riga[3]);
+      EXPECT_EQ(ValoreDopo(t, italiano ? "Famiglia:" : "Family:"), riga[1]);
+      EXPECT_EQ(ValoreDopo(t, italiano ? "Tipologia:" : "Type:"), riga[0]);
+    }
+    for (const auto& s : c.presenti) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const auto& s : c.assenti) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+  }
+}
+
+TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
+  const fs::path statico = ScriviProgettoDi("rifiuti statica.pnz", StatoStatico());
+  core::StatoApplicazione rotante;
+  rotante.TipoDispositivo = 2;
+  rotante.DatiAR.Orientamento = 4;
+  rotante.DatiAR.Segno = 1;
+  const fs::path art = ScriviProgettoDi("rotante.art", rotante);
+  const fs::path guasto = kScratch.dir / "guasto.pnz";
+  std::ofstream(guasto, std::ios::binary) << std::string("\x09garbage", 8);
+  const fs::path mancante = kScratch.dir / "manca.pnz";
+
+  struct Caso {
+    const char* nome;  // what the case pins down
+    fs::path progetto;
+    std::vector<std::string> opzioni;
+    std::string messaggio;  // a part of stderr
+  };
+  const Caso casi[] = {
+      {"a row beyond the three listed", statico, {"--row", "4"}, "row 4"},
+      {"row 0 is not a row", statico, {"--row", "0"}, "row 0"},
+      {"a negative row", statico, {"--row", "-2"}, "row -2"},
+      {"an empty list has no second row", statico, {"--stroke", "20", "--row", "2"}, "row 2"},
+      {"another device kind has no report here", art, {}, "gripper projects only"},
+      {"a refused project file", guasto, {}, "guasto.pnz"},
+      {"a missing project file", mancante, {}, "manca.pnz"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const fs::path pdf = kScratch.dir / "rifiutato.pdf";
+    std::vector<std::string> args = {"report", c.progetto.string(), "-o", pdf.string()};
+    args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
+    const EsitoCli e = EseguiCli(args);
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_TRUE(e.err.starts_with("error: ")) << e.err;
+    EXPECT_NE(e.err.find(c.messaggio), std::string::npos) << e.err;
+    EXPECT_EQ(e.out, "");
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+
+  // Usage errors.
+  const std::string p = statico.string(), o = (kScratch.dir / "uso.pdf").string();
+  EXPECT_EQ(EseguiCli({"report", p}).codice, 2);  // no -o
+  EXPECT_EQ(EseguiCli({"report", p, "-o"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"report", p, "-o", o, "--row", "due"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"report", p, "-o", o, "--lang", "fr"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"report", p, "-o", o, "--stroke"}).codice, 2);
+  EXPECT_FALSE(fs::exists(o));
+}
+
+}  // namespace
+}  // namespace sizerion
