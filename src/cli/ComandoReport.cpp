@@ -38,9 +38,8 @@ bool LeggiIntero(const std::string& testo, long long& valore) {
 }
 
 // The frame data of a command-line report. The numbers use '.' like `size`; the date is the C
-// locale's short date ("7 Mar 2024"), the same wherever the command runs and unambiguous in both
-// report languages, where the numeric short dates of other locales read differently from one
-// country to the next.
+// locale's short date ("7 Mar 2024", English month names in either report language): the same
+// wherever the command runs, and unlike a numeric short date it cannot be read day-for-month.
 DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
   return DatiCornice{inglese, QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
                      nomeFileProgetto, std::string(1, '.')};
