@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,13 +18,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 #include <iterator>
 
+#include "app/DialoghiProgetto.h"
 #include "app/SplashWindow.h"
 #include "app/pages/PagineDeceleratore.h"
 #include "app/pages/PagineLineare.h"
 #include "app/pages/PaginePinza.h"
 #include "app/pages/PagineRotante.h"
+#include "core/catalog/LettoreBinario.h"
+#include "core/linear/RecordLineare.h"
+#include "core/project/Progetto.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
@@ -41,6 +47,9 @@ const char* const kModelliPinza[] = {"Parallele a due griffe", "Fulcrate", "Para
 const char* const kModelliLineari[] = {"ISO 6432",   "ISO 15552", "Senza stelo", "Slitta T27",
                                        "Slitta T28", "CmpGuid",   "NORV"};
 const char* const kModelloDecel = "deceleratore";
+
+// Project file extensions by device kind.
+const char* const kEstensioniProgetto[] = {"pnz", "aln", "art", "dcl"};
 
 // A filter written as "description|pattern|description|pattern" in the form Qt's dialogs take.
 QString FiltroQt(const QString& filtro) {
@@ -70,7 +79,7 @@ QToolButton* BottoneInterruttore(QWidget* parent, const QString& nome, const QSt
 }  // namespace
 
 MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzioni, QWidget* parent)
-    : QMainWindow(parent), catalogo_(catalogo) {
+    : QMainWindow(parent), catalogo_(catalogo), dialoghi_(std::make_unique<DialoghiProgetto>()) {
   setObjectName(QStringLiteral("Form1"));
 
   JvWizard1 = new WizardControl(this);
@@ -129,7 +138,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
 
   // Start-up of the window, in the order the routes rely on.
   if (opzioni.Inglese) ApplicaInglese();
-  setWindowTitle(QStringLiteral("Sizerion %1 by Quandor").arg(QStringLiteral(SIZERION_VERSION)));
+  AggiornaTitolo();
   const QString dati =
       opzioni.CartellaDati.isEmpty() ? QCoreApplication::applicationDirPath() : opzioni.CartellaDati;
   stato_.CartellaDati = QDir::cleanPath(dati).toStdString();
@@ -152,6 +161,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   pagLineare_->RiempiVariantiSenzaStelo();
   ImpostaModificato(false);
   stato_.SenzaNome = true;
+  AggiornaTitolo();
 }
 
 MainWindow::~MainWindow() = default;
@@ -177,6 +187,7 @@ void MainWindow::ImpostaModificato(bool valore) {
     case core::GrigliaDaTagliare::Nessuna:
       break;
   }
+  setWindowModified(stato_.Modificato);
 }
 
 void MainWindow::TagliaGriglia(QTableWidget* griglia) { griglia->setRowCount(1); }
@@ -554,14 +565,15 @@ void MainWindow::wComponenteNextButtonClick(bool&) {
       pagPinza_->wpnzCarico->SetPageEnabled(true);
       break;
     case 1:
-      pagLineare_->ComponenteConfermato(item, orientamento, segno);
+      pagLineare_->ComponenteConfermato(item < 0 ? 0 : item, orientamento, segno);
       break;
     case 2:
-      pagRotante_->ComponenteConfermato(item, orientamento, segno);
+      pagRotante_->ComponenteConfermato(item < 0 ? 0 : item, orientamento, segno);
       break;
     case 3:
       cmbTipoChange();
-      pagDecel_->ComponenteConfermato(item, orientamento, segno);
+      // The list of one item shows none after a device choice; its one type is 0.
+      pagDecel_->ComponenteConfermato(item < 0 ? 0 : item, orientamento, segno);
       break;
     default:
       break;
@@ -578,13 +590,17 @@ void MainWindow::rgDimensionamentoClick(RadioGroup* gruppo, int item) {
 }
 
 void MainWindow::JvWizard1StartButtonClick() {
+  AzzeraPercorso();
+  JvWizard1->SetActivePage(wApplicazione);
+}
+
+void MainWindow::AzzeraPercorso() {
   for (WizardPage* p : JvWizard1->Pages())
     if (p != wApplicazione) p->SetPageEnabled(false);
   rgTipoDispositivo->SetItemIndex(-1);
   pagPinza_->rgDimensionamento->SetItemIndex(-1);
   pagDecel_->rgTipoDeceleratore->SetItemIndex(-1);
   MostraVista3D(false);
-  JvWizard1->SetActivePage(wApplicazione);
 }
 
 void MainWindow::ApplicaOrientamento(QAbstractButton* bottone) {
@@ -595,13 +611,238 @@ void MainWindow::ApplicaOrientamento(QAbstractButton* bottone) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Menu commands still to be filled
+// Project files: New, Open, Save, Save As, the save question and the window title
 
-void MainWindow::Nuovo1Click() {}
-void MainWindow::Apri1Click() {}
-void MainWindow::Salva1Click() {}
-void MainWindow::SalvaCome1Click() {}
+void MainWindow::Nuovo1Click() {
+  DomandaSalvataggio();
+  ImpostaModificato(true);
+  stato_.SenzaNome = true;
+  btnPos->setChecked(true);
+  btnXy->setChecked(true);
+  ApplicaOrientamento(btnXy);
+  cmbTipo->setCurrentIndex(cmbTipo->count() > 2 ? 2 : -1);
+  stato_.CodiceSelezionato.clear();
+  CaricaModello(NomeModello(0, 0));
+  // The application records stay as they are: their values come back on the pages.
+  AzzeraPercorso();
+  AggiornaTitolo();
+}
+
+void MainWindow::Apri1Click() {
+  DomandaSalvataggio();
+  const QStringList filtri = filtroApri_.split(QStringLiteral(";;"));
+  const QString nome = dialoghi_->FileDaAprire(this, Tr("Apri", "Open"), CartellaDialoghi(), filtroApri_,
+                                               filtri.value(2), QString::fromLatin1(kEstensioniProgetto[0]));
+  if (!nome.isEmpty()) ApriProgetto(nome);
+}
+
+void MainWindow::Salva1Click() { (void)SalvaProgetto(); }
+
+void MainWindow::SalvaCome1Click() { (void)SalvaProgettoCome(); }
+
 void MainWindow::Preferenze1Click() {}
+
+void MainWindow::ImpostaDialoghi(std::unique_ptr<DialoghiProgetto> dialoghi) {
+  if (dialoghi) dialoghi_ = std::move(dialoghi);
+}
+
+void MainWindow::DomandaSalvataggio() {
+  if (!stato_.Modificato) return;
+  const auto risposta = dialoghi_->Domanda(this, QStringLiteral("Sizerion"),
+                                           Tr("Salvare il progetto corrente", "Save current project"), false);
+  if (risposta == DialoghiProgetto::Risposta::Si) (void)SalvaProgetto();
+}
+
+QString MainWindow::EstensioneProgetto() const {
+  const std::uint8_t tipo =
+      stato_.TipoDispositivo < std::size(kEstensioniProgetto) ? stato_.TipoDispositivo : 0;
+  return QString::fromLatin1(kEstensioniProgetto[tipo]);
+}
+
+QString MainWindow::CartellaDialoghi() const {
+  if (!stato_.SenzaNome && !stato_.NomeFileProgetto.empty())
+    return QFileInfo(QString::fromStdString(stato_.NomeFileProgetto)).absolutePath();
+  return cartellaLavoro_;
+}
+
+bool MainWindow::SalvaProgetto() {
+  if (stato_.SenzaNome) return SalvaProgettoCome();
+  return ScriviFileProgetto(QString::fromStdString(stato_.NomeFileProgetto));
+}
+
+bool MainWindow::SalvaProgettoCome() {
+  QString descrizione;
+  switch (stato_.TipoDispositivo) {
+    case 1:
+      descrizione = Tr("File attuatore lineare", "Linear actuator file");
+      break;
+    case 2:
+      descrizione = Tr("File attuatore rotativo", "Rotary actuator file");
+      break;
+    case 3:
+      descrizione = Tr("File deceleratore", "Shock absorber file");
+      break;
+    default:
+      descrizione = Tr("File pinza", "Gripper file");
+      break;
+  }
+  const QString estensione = EstensioneProgetto();
+  filtroSalvaCome_ = QStringLiteral("%1 (*.%2)").arg(descrizione, estensione);
+  const QString proposta = stato_.SenzaNome || stato_.NomeFileProgetto.empty()
+                               ? cartellaLavoro_
+                               : QString::fromStdString(stato_.NomeFileProgetto);
+  QString nome =
+      dialoghi_->FileDaSalvare(this, Tr("Salva come", "Save as"), proposta, filtroSalvaCome_, estensione);
+  if (nome.isEmpty()) return false;
+  // The file types of the program are told apart by extension in every file chooser, so a name typed
+  // without one gets that of the project's kind, whatever the dialog did.
+  if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + estensione;
+  return ScriviFileProgetto(nome);
+}
+
+bool MainWindow::ScriviFileProgetto(const QString& nomeFile) {
+  const std::string percorso = nomeFile.toStdString();
+  QString motivo;
+  try {
+    if (stato_.TipoDispositivo == 1) {
+      // Files hold the linear forces without the load's weight; the record on screen keeps it.
+      core::StatoApplicazione daScrivere = stato_;
+      pagLineare_->PrimaDiSalvare(daScrivere);
+      core::ScriviProgetto(percorso, daScrivere);
+    } else {
+      core::ScriviProgetto(percorso, stato_);
+    }
+  } catch (const core::ErroreFile& e) {
+    motivo = QString::fromStdString(e.Motivo());
+  } catch (const std::exception& e) {
+    motivo = QString::fromLocal8Bit(e.what());
+  }
+  if (!motivo.isEmpty()) {
+    dialoghi_->Messaggio(
+        this, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
+        Tr("Il progetto non è stato salvato nel file \"", "The project was not saved to the file \"") +
+            nomeFile + QStringLiteral("\": ") + motivo,
+        Tr("Un file già presente con questo nome non è stato modificato.",
+           "A file already there under this name was left unchanged."));
+    return false;
+  }
+  stato_.NomeFileProgetto = percorso;
+  stato_.SenzaNome = false;
+  ImpostaModificato(false);
+  AggiornaTitolo();
+  return true;
+}
+
+bool MainWindow::ApriProgetto(const QString& nomeFile) {
+  const std::string percorso = nomeFile.toStdString();
+  std::string dati;
+  try {
+    dati = core::LeggiFileIntero(percorso, percorso);
+    // Read once into a copy: a refused file must leave everything as it was, also the page on screen.
+    core::StatoApplicazione prova = stato_;
+    (void)core::LeggiByteProgetto(dati, percorso, prova);
+  } catch (const core::ErroreProgetto& e) {
+    // The version refusal is a warning with the program's fixed text; the file is named under it.
+    const bool versione = e.Causa() == core::ErroreProgetto::CausaRifiuto::VersioneNonCompatibile;
+    dialoghi_->Messaggio(
+        this, versione ? DialoghiProgetto::Gravita::Avviso : DialoghiProgetto::Gravita::Errore,
+        QStringLiteral("Sizerion"), QString::fromStdString(e.Motivo()), versione ? nomeFile : QString());
+    return false;
+  } catch (const std::exception& e) {
+    const auto* erroreFile = dynamic_cast<const core::ErroreFile*>(&e);
+    dialoghi_->Messaggio(
+        this, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
+        Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") + nomeFile +
+            QStringLiteral("\": ") +
+            (erroreFile ? QString::fromStdString(erroreFile->Motivo()) : QString::fromLocal8Bit(e.what())),
+        QString());
+    return false;
+  }
+
+  // The page left runs its exit handler before the file's values land in the records.
+  JvWizard1->SetActivePage(wApplicazione);
+  (void)core::LeggiByteProgetto(dati, percorso, stato_);
+  stato_.SenzaNome = false;
+  stato_.NomeFileProgetto = percorso;
+
+  const std::uint8_t tipo = stato_.TipoDispositivo;
+  if (rgTipoDispositivo->ItemIndex() != tipo) {
+    rgTipoDispositivo->SetItemIndex(tipo);
+    rgTipoDispositivoClick(tipo);
+  }
+  ImpostaPaginaComponente(tipo);
+  RipristinaComponente();
+  switch (tipo) {
+    case 0:
+      pagPinza_->RipristinaProgetto();
+      break;
+    case 1:
+      pagLineare_->RipristinaProgetto();
+      break;
+    case 2:
+      pagRotante_->RipristinaProgetto();
+      break;
+    case 3:
+      pagDecel_->RipristinaProgetto();
+      break;
+    default:
+      break;
+  }
+  MostraVista3D(true);
+  AggiornaTitolo();
+  return true;
+}
+
+// The type or series of the opened record in the type list, its orientation and sign on the buttons.
+void MainWindow::RipristinaComponente() {
+  int voce = 0;
+  std::uint8_t orientamento = 0;
+  bool segno = true;
+  switch (stato_.TipoDispositivo) {
+    case 0:
+      voce = stato_.Pinza.Tipo;
+      orientamento = stato_.Pinza.Orientamento;
+      segno = stato_.Pinza.Segno;
+      break;
+    case 1:
+      // The family index of the file chose the record; the list follows it.
+      voce = stato_.FamigliaLineare;
+      core::ConRecordLineare(stato_, stato_.FamigliaLineare, [&](const auto& r) {
+        orientamento = r.Orientamento;
+        segno = r.Segno != 0;
+      });
+      break;
+    case 2:
+      voce = stato_.DatiAR.Serie;
+      orientamento = stato_.DatiAR.Orientamento;
+      segno = stato_.DatiAR.Segno != 0;
+      break;
+    case 3:
+      voce = stato_.Decel.Tipo;
+      orientamento = stato_.Decel.Orientamento;
+      segno = stato_.Decel.Segno != 0;
+      break;
+    default:
+      break;
+  }
+  // An index beyond the list leaves it without a selection.
+  cmbTipo->setCurrentIndex(voce < cmbTipo->count() ? voce : -1);
+  // A code outside 0..5 presses no other button: the one down stays down.
+  QAbstractButton* bottone = grpOrientamento_->button(orientamento);
+  if (!bottone) bottone = UltimoOrientamento;
+  if (bottone) bottone->setChecked(true);
+  (segno ? btnPos : btnNeg)->setChecked(true);
+  ApplicaOrientamento(bottone);
+  if (stato_.TipoDispositivo != 0) cmbTipoChange();
+}
+
+void MainWindow::AggiornaTitolo() {
+  QString titolo = QStringLiteral("Sizerion %1 by Quandor").arg(QStringLiteral(SIZERION_VERSION));
+  if (!stato_.SenzaNome && !stato_.NomeFileProgetto.empty())
+    titolo += QStringLiteral(" - ") + QFileInfo(QString::fromStdString(stato_.NomeFileProgetto)).fileName();
+  setWindowTitle(titolo + QStringLiteral("[*]"));
+  setWindowModified(stato_.Modificato);
+}
 
 // ---------------------------------------------------------------------------------------------
 // 3D view hooks
@@ -637,6 +878,24 @@ QString MainWindow::NomeModello(std::uint8_t tipoDispositivo, int item) const {
   return {};
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (stato_.Modificato) {
+    switch (dialoghi_->Domanda(this, QStringLiteral("Sizerion"),
+                               Tr("Salvare il progetto corrente", "Save current project"), true)) {
+      case DialoghiProgetto::Risposta::Annulla:
+        event->ignore();
+        return;
+      case DialoghiProgetto::Risposta::Si:
+        if (!SalvaProgetto()) {
+          event->ignore();
+          return;
+        }
+        break;
+      case DialoghiProgetto::Risposta::No:
+        break;
+    }
+  }
+  event->accept();
+}
 
 }  // namespace sizerion::ui

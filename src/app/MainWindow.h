@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "core/catalog/Catalogo.h"
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace sizerion::ui {
 
+class DialoghiProgetto;
 class PagineDeceleratore;
 class PagineLineare;
 class PaginePinza;
@@ -63,7 +65,8 @@ class MainWindow : public QMainWindow {
   void ApplicaInglese();
   [[nodiscard]] QString CartellaDati() const;
   [[nodiscard]] QString CartellaLavoro() const { return cartellaLavoro_; }
-  // File dialog filters in Qt form ("Gripper file (*.pnz);;...").
+  // File dialog filters in Qt form ("Gripper file (*.pnz);;..."). Save As sets its filter to the
+  // single type of the current device kind before each use.
   [[nodiscard]] QString FiltroApri() const { return filtroApri_; }
   [[nodiscard]] QString FiltroSalvaCome() const { return filtroSalvaCome_; }
   void SetFiltroSalvaCome(const QString& filtro) { filtroSalvaCome_ = filtro; }
@@ -138,14 +141,38 @@ class MainWindow : public QMainWindow {
   // enable the page linked to the chosen item.
   void rgDimensionamentoClick(RadioGroup* gruppo, int item);
   void JvWizard1StartButtonClick();
+  // What Main menu resets (the pages after the first, the three choices, the 3D view), leaving the
+  // page on screen where it is.
+  void AzzeraPercorso();
   void ApplicaOrientamento(QAbstractButton* bottone);
 
-  // File menu commands (project files, preferences): filled by later work.
+  // File menu commands.
   void Nuovo1Click();
   void Apri1Click();
   void Salva1Click();
   void SalvaCome1Click();
   void Preferenze1Click();
+
+  // --- Project files -----------------------------------------------------------------------------
+  // The dialogs of the file commands; tests put their own in place.
+  void ImpostaDialoghi(std::unique_ptr<DialoghiProgetto> dialoghi);
+  [[nodiscard]] DialoghiProgetto& Dialoghi() const { return *dialoghi_; }
+  // "Save current project" when the project is modified; Yes saves. The caller goes on either way.
+  void DomandaSalvataggio();
+  // Opens a project file and restores the screen. A file that is refused or cannot be read changes
+  // nothing: the user is told why, naming the file, and the result is false.
+  bool ApriProgetto(const QString& nomeFile);
+  // Save: Save As while the project has no name. True when the project was written.
+  bool SalvaProgetto();
+  // Save As: asks for a name (a name without extension gets the current kind's). True when written.
+  bool SalvaProgettoCome();
+  // Writes the project to the file and takes that name; on failure the user is told, naming the
+  // file, and name, mark and any file already there stay as they were.
+  bool ScriviFileProgetto(const QString& nomeFile);
+  // Extension of the project files of the current device kind, without the dot.
+  [[nodiscard]] QString EstensioneProgetto() const;
+  // "Sizerion <version> by Quandor", the project's file name, and the modified mark.
+  void AggiornaTitolo();
 
   // --- 3D view hooks: no effect until the 3D view is installed and wired ------------------------
   // Loads the STL model "<data folder>/<nomeBase>.stl" as the component model.
@@ -161,6 +188,8 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] QString NomeModello(std::uint8_t tipoDispositivo, int item) const;
 
  protected:
+  // Closing with unsaved changes asks first: Cancel, or a save that did not happen, keeps the
+  // program open. The menu's Exit and the wizard's Exit come here too.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -170,6 +199,9 @@ class MainWindow : public QMainWindow {
   void CreaPaginaComponente();
   void MostraSplash(int durataMs);
   void TagliaGriglia(QTableWidget* griglia);
+  // The folder a file dialog starts in: the current project's, else the working directory.
+  [[nodiscard]] QString CartellaDialoghi() const;
+  void RipristinaComponente();
 
   const core::Catalogo& catalogo_;
   core::StatoApplicazione stato_;
@@ -177,6 +209,7 @@ class MainWindow : public QMainWindow {
   QString filtroApri_;
   QString filtroSalvaCome_;
   QString ultimoModello_;
+  std::unique_ptr<DialoghiProgetto> dialoghi_;
   bool marcatoreVisibile_ = false;
 
   QSplitter* splitter_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/pages/GrigliaRisultati.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
 
 namespace sizerion::ui {
@@ -77,13 +78,30 @@ void PagineDeceleratore::cmbTipoChange(int) {
 void PagineDeceleratore::RiempiFamiglie() {}
 
 void PagineDeceleratore::ComponenteConfermato(int tipo, std::uint8_t orientamento, bool segno) {
-  Tipo = tipo;
-  Orientamento = orientamento;
-  Segno = segno;
+  core::TDecel& decel = mw_.Stato().Decel;
+  decel.Tipo = static_cast<std::uint8_t>(tipo);
+  decel.Orientamento = orientamento;
+  decel.Segno = segno ? 1 : 0;
   wdecTipo->SetPageEnabled(true);
 }
 
-void PagineDeceleratore::wdecTipoNextButtonClick(bool&) { Lineare = rgTipoDeceleratore->ItemIndex() == 0; }
+void PagineDeceleratore::wdecTipoNextButtonClick(bool&) {
+  mw_.Stato().Decel.Lineare = rgTipoDeceleratore->ItemIndex() == 0;
+}
+
+void PagineDeceleratore::RipristinaProgetto() {
+  core::StatoApplicazione& stato = mw_.Stato();
+  const bool lineare = stato.Decel.Lineare;
+  rgTipoDeceleratore->SetItemIndex(lineare ? 0 : 1);
+  // TODO(shock absorber pages): the data fields, and the family and model filters from the stored
+  // texts and check patterns with Caricamento set (their change handlers then leave Decel alone).
+  for (WizardPage* p : {mw_.wComponente, wdecTipo, lineare ? wdecDatiLin : wdecDatiRot, wdecCalcola})
+    p->SetPageEnabled(true);
+  // Cleared before the page is shown so that the list the verification fills stays.
+  mw_.ImpostaModificato(false);
+  mw_.JvWizard1->SetActivePage(wdecCalcola);
+  // TODO(shock absorber pages): Select - Verify, then the whole row Decel.RigaSel chosen.
+}
 
 void PagineDeceleratore::wdecDatiLinNextButtonClick(bool&) { wdecCalcola->SetPageEnabled(true); }
 

@@ -27,19 +27,17 @@ class PagineDeceleratore : public QObject {
   // Row 0 is the header row; a change of the modified mark cuts the grid to it.
   QTableWidget* StringGridDec;
 
-  // What the pages stored, kept here until the shock absorber record exists.
-  int Tipo = 0;
-  std::uint8_t Orientamento = 0;
-  bool Segno = false;
-  bool Lineare = false;
-
   void ApplicaInglese();
 
   // The type chosen on the component page (the list has one item).
   void cmbTipoChange(int tipo);
   // Fills the family filter of the verification page with the catalogue's families, all checked.
   void RiempiFamiglie();
+  // Next on the component page: type, orientation code and sign into the shock absorber record Decel.
   void ComponenteConfermato(int tipo, std::uint8_t orientamento, bool segno);
+  // Opening a shock absorber project: the load kind and the filters of Decel go back on the pages,
+  // the route's pages are enabled and the verification page is shown.
+  void RipristinaProgetto();
 
   void wdecTipoNextButtonClick(bool& stop);
   void wdecDatiLinNextButtonClick(bool& stop);

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "app/MainWindow.h"
+#include "core/linear/PesoLineare.h"
+#include "core/linear/RecordLineare.h"
 #include "widgets/WizardPage.h"
 
 namespace sizerion::ui {
@@ -85,9 +87,13 @@ void PagineLineare::cmbTipoChange(int famiglia) {
 }
 
 void PagineLineare::ComponenteConfermato(int famiglia, std::uint8_t orientamento, bool segno) {
-  FamigliaLineare = famiglia;
-  Orientamento = orientamento;
-  Segno = segno;
+  core::StatoApplicazione& stato = mw_.Stato();
+  stato.FamigliaLineare = famiglia;
+  core::ConRecordLineare(stato, famiglia, [&](auto& r) {
+    r.Tipo = static_cast<std::uint8_t>(famiglia);
+    r.Orientamento = orientamento;
+    r.Segno = segno;
+  });
   // Disabled first so that the page is entered afresh even when it was enabled before.
   wAttLSS->SetPageEnabled(false);
   wAttLSS->SetPageEnabled(true);
@@ -95,13 +101,48 @@ void PagineLineare::ComponenteConfermato(int famiglia, std::uint8_t orientamento
 
 void PagineLineare::wAttLSSEnterPage(WizardPage* from) {
   if (from != mw_.wComponente) return;
-  if (FamigliaLineare >= 0 && FamigliaLineare < static_cast<int>(std::size(kTitoliFamiglia))) {
-    const QString titolo =
-        mw_.Tr(kTitoliFamiglia[FamigliaLineare].italiano, kTitoliFamiglia[FamigliaLineare].english);
+  const int famiglia = mw_.Stato().FamigliaLineare;
+  if (famiglia >= 0 && famiglia < static_cast<int>(std::size(kTitoliFamiglia))) {
+    const QString titolo = mw_.Tr(kTitoliFamiglia[famiglia].italiano, kTitoliFamiglia[famiglia].english);
     wAttLSS->SetTitle(titolo);
     wAttLSS->SetCaption(titolo.mid(1));
   }
   wAttLSS->SetSubtitle(mw_.Tr(" Inserire i dati dell'attuatore", " Enter actuator data"));
+  AggiungiPeso();
+}
+
+void PagineLineare::AggiungiPeso() {
+  TogliPeso();
+  core::StatoApplicazione& stato = mw_.Stato();
+  stato.ForzaPeso = core::ForzaPesoDaOrientamento(mw_.CodiceOrientamento());
+  if (core::SpostaPeso(stato, stato.FamigliaLineare, stato.ForzaPeso, true)) {
+    famigliaConPeso_ = stato.FamigliaLineare;
+    forzaConPeso_ = stato.ForzaPeso;
+  }
+}
+
+void PagineLineare::TogliPeso() {
+  if (famigliaConPeso_ < 0) return;
+  (void)core::SpostaPeso(mw_.Stato(), famigliaConPeso_, forzaConPeso_, false);
+  famigliaConPeso_ = -1;
+}
+
+void PagineLineare::PrimaDiSalvare(core::StatoApplicazione& daScrivere) const {
+  if (famigliaConPeso_ >= 0) (void)core::SpostaPeso(daScrivere, famigliaConPeso_, forzaConPeso_, false);
+}
+
+void PagineLineare::RipristinaProgetto() {
+  core::StatoApplicazione& stato = mw_.Stato();
+  // The record just read holds its forces without the weight.
+  if (famigliaConPeso_ == stato.FamigliaLineare) famigliaConPeso_ = -1;
+  const int famiglia = stato.FamigliaLineare;
+  if (famiglia == 3 || famiglia == 5) {
+    const std::int32_t corsa = core::ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Corsa; });
+    // A stroke that is not in the list leaves it without a selection.
+    cmbSSCorsa->setCurrentIndex(cmbSSCorsa->findText(QString::number(corsa)));
+  }
+  // TODO(linear application page): mass, stroke field, time, pressure, arms and forces into the
+  // page's fields once it has them.
 }
 
 void PagineLineare::wAttLSSNextButtonClick(bool&) {
@@ -114,7 +155,7 @@ void PagineLineare::wAttLSSNextButtonClick(bool&) {
   wAttSlz->SetTag(0);
 }
 
-void PagineLineare::wAttLSSBackButtonClick(bool&) {}
+void PagineLineare::wAttLSSBackButtonClick(bool&) { TogliPeso(); }
 
 void PagineLineare::wAttSlzNextButtonClick(bool&) { wAttLinRot->SetPageEnabled(true); }
 

@@ -7,6 +7,10 @@
 
 class QComboBox;
 
+namespace sizerion::core {
+struct StatoApplicazione;
+}
+
 namespace sizerion::ui {
 
 class MainWindow;
@@ -26,19 +30,29 @@ class PagineLineare : public QObject {
   QComboBox* cmbSSCorsa;
   QComboBox* cbSS;
 
-  // The linear family index (item of cmbTipo when the family was confirmed).
-  int FamigliaLineare = 0;
-  // What the component page stored for the family, kept here until the family records exist.
-  std::uint8_t Orientamento = 0;
-  bool Segno = false;
-
   void ApplicaInglese();
   // Fills the rodless variant list with the current language's texts and selects the first.
   void RiempiVariantiSenzaStelo();
 
   // The family chosen on the component page (item index of cmbTipo).
   void cmbTipoChange(int famiglia);
+  // Next on the component page: the family becomes the one being sized and its record takes the
+  // family index, the orientation code and the sign.
   void ComponenteConfermato(int famiglia, std::uint8_t orientamento, bool segno);
+
+  // The load's weight in the stored weight force (ForzaPeso) of the family being sized: added when
+  // the application page is entered from the component page, taken out by its Back step. Each
+  // happens only once: a weight already in a record is taken out before it is added again, and
+  // taken out only from the record it was added to.
+  void AggiungiPeso();
+  void TogliPeso();
+  // The family whose record carries the weight now, -1 for none.
+  [[nodiscard]] int FamigliaConPeso() const { return famigliaConPeso_; }
+  // Saving: daScrivere, a copy of the state, gets the forces without the weight, as files hold them,
+  // while the record on screen keeps it.
+  void PrimaDiSalvare(core::StatoApplicazione& daScrivere) const;
+  // Opening a linear project: the values of the family record just read go back on the pages.
+  void RipristinaProgetto();
 
   void wAttLSSEnterPage(WizardPage* from);
   void wAttLSSNextButtonClick(bool& stop);
@@ -48,6 +62,8 @@ class PagineLineare : public QObject {
 
  private:
   MainWindow& mw_;
+  int famigliaConPeso_ = -1;
+  std::uint8_t forzaConPeso_ = 0;
 };
 
 }  // namespace sizerion::ui

@@ -43,6 +43,15 @@ class PaginePinza : public QObject {
   void wpnzDimDinNextButtonClick(bool& stop);
   void wpnzCalcolaEnterPage(WizardPage* from);
 
+  // TEMPORARY DECLARATION for the project file commands (MainWindow::ApriProgetto calls it after the
+  // device kind, type, orientation and sign are back on the component page). The gripper pages'
+  // own work defines the real method: when the two meet, keep that declaration and delete this one
+  // and PaginePinzaRipristinoProvvisorio.cpp.
+  // Opening a gripper project: every value of Pinza back on the gripper pages, then the route's
+  // pages enabled, the modified mark cleared, "Check gripper" shown, Select - Verify run and row
+  // RigaSel chosen.
+  void RipristinaProgetto();
+
  private:
   MainWindow& mw_;
 };

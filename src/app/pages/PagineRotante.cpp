@@ -23,11 +23,17 @@ void PagineRotante::ApplicaInglese() {
 void PagineRotante::cmbTipoChange(int serie) { mw_.CaricaModello(mw_.NomeModello(2, serie)); }
 
 void PagineRotante::ComponenteConfermato(int serie, std::uint8_t orientamento, bool segno) {
-  Serie = serie;
-  Orientamento = orientamento;
-  Segno = segno;
+  core::TDatiAR& dati = mw_.Stato().DatiAR;
+  dati.Serie = static_cast<std::uint8_t>(serie);
+  dati.Orientamento = orientamento;
+  dati.Segno = segno ? 1 : 0;
   wAttRot->SetPageEnabled(true);
 }
+
+// The series, orientation and sign are back on the component page already.
+// TODO(rotary page): Inerzia, Tempo, the angle (list for series KA), Press, ParA, ParB, Fa, Fr, MApp
+// and Cr into the page's fields once it has them.
+void PagineRotante::RipristinaProgetto() {}
 
 void PagineRotante::wAttRotNextButtonClick(bool&) {
   // The rotary verification fills the selection grid here and stops the move when no code passes.

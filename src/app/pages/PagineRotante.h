@@ -18,16 +18,14 @@ class PagineRotante : public QObject {
 
   WizardPage* wAttRot;
 
-  // What the component page stored, kept here until the rotary record exists.
-  int Serie = 0;
-  std::uint8_t Orientamento = 0;
-  bool Segno = false;
-
   void ApplicaInglese();
 
   // The series chosen on the component page (item index of cmbTipo).
   void cmbTipoChange(int serie);
+  // Next on the component page: series, orientation code and sign into the rotary record DatiAR.
   void ComponenteConfermato(int serie, std::uint8_t orientamento, bool segno);
+  // Opening a rotary project: the values of DatiAR go back on the rotary page.
+  void RipristinaProgetto();
 
   void wAttRotNextButtonClick(bool& stop);
 

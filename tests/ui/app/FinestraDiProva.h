@@ -1,5 +1,6 @@
 #pragma once
-// A main window as the tests drive it: empty catalogue, no splash, clicks through the real buttons.
+// A main window as the tests drive it: empty catalogue, no splash, clicks through the real buttons,
+// dialogs answered by the test.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <ostream>
 
+#include "app/DialoghiFinti.h"
 #include "app/MainWindow.h"
 #include "app/pages/PagineDeceleratore.h"
 #include "app/pages/PagineLineare.h"
@@ -20,6 +23,9 @@
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
 #include "widgets/WizardRouteMap.h"
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
 
 namespace sizerion::ui {
 
@@ -33,6 +39,9 @@ class FinestraDiProva : public ::testing::Test {
     opzioni.Inglese = inglese;
     mw.reset();
     mw = std::make_unique<MainWindow>(catalogo, opzioni);
+    auto finti = std::make_unique<DialoghiFinti>();
+    dialoghi = finti.get();
+    mw->ImpostaDialoghi(std::move(finti));
   }
 
   void Scegli(RadioGroup* gruppo, int item) { gruppo->Button(item)->click(); }
@@ -71,6 +80,7 @@ class FinestraDiProva : public ::testing::Test {
 
   core::Catalogo catalogo;
   std::unique_ptr<MainWindow> mw;
+  DialoghiFinti* dialoghi = nullptr;
 };
 
 }  // namespace sizerion::ui

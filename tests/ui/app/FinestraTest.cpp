@@ -32,11 +32,12 @@ TEST_F(Finestra, MenuCommandsShortcutsAndExit) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
   mw->Esci1->trigger();
   EXPECT_FALSE(mw->isVisible());
-  // The wizard's Exit closes the window as well, without asking.
+  // The wizard's Exit closes the window as well; nothing was changed, so nothing is asked.
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
   mw->JvWizard1->CancelButton()->click();
   EXPECT_FALSE(mw->isVisible());
+  EXPECT_TRUE(dialoghi->Domande.isEmpty());
 }
 
 TEST_F(Finestra, InstalledThreeDViewTakesThePlaceholdersPlace) {

@@ -22,7 +22,8 @@ TEST_F(Routing, StartsOnTheFirstPageWithNothingChosen) {
   EXPECT_TRUE(mw->btnPos->isChecked());
   EXPECT_FALSE(mw->Stato().Modificato);
   EXPECT_TRUE(mw->Stato().SenzaNome);
-  EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor"));
+  EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor[*]"));
+  EXPECT_FALSE(mw->isWindowModified());
 
   // Next with no device chosen: nothing later is enabled, so the wizard stays.
   Avanti();
@@ -121,7 +122,11 @@ TEST_F(Routing, LinearRoute) {
   EXPECT_EQ(Attiva(), "wComponente");
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLSS");
-  EXPECT_EQ(l.FamigliaLineare, 2);
+  // The component page stored the family, and the family record's index, orientation and sign.
+  EXPECT_EQ(mw->Stato().FamigliaLineare, 2);
+  EXPECT_EQ(mw->Stato().DatiALSS.Tipo, 2);
+  EXPECT_EQ(mw->Stato().DatiALSS.Orientamento, 4);
+  EXPECT_TRUE(mw->Stato().DatiALSS.Segno);
   EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Rodless cylinder"));
   EXPECT_EQ(l.wAttLSS->Subtitle(), QStringLiteral(" Enter actuator data"));
   Avanti();
@@ -141,7 +146,8 @@ TEST_F(Routing, LinearRoute) {
   EXPECT_EQ(l.cmbSSCorsa->itemText(2), QStringLiteral("50"));
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLSS");
-  EXPECT_EQ(l.FamigliaLineare, 3);
+  EXPECT_EQ(mw->Stato().FamigliaLineare, 3);
+  EXPECT_EQ(mw->Stato().DatiSlittaT27.Tipo, 3);
   EXPECT_EQ(l.wAttLSS->Title(), QStringLiteral(" Slide series T27"));
   EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Slide series T27"));
   Mappa(mw->wComponente);
@@ -157,7 +163,9 @@ TEST_F(Routing, RotaryRoute) {
   Avanti();
   Avanti();
   EXPECT_EQ(Attiva(), "wAttRot");
-  EXPECT_EQ(mw->PagRotante().Serie, 2);
+  EXPECT_EQ(mw->Stato().DatiAR.Serie, 2);
+  EXPECT_EQ(mw->Stato().DatiAR.Orientamento, 4);
+  EXPECT_EQ(mw->Stato().DatiAR.Segno, 1);
   Avanti();
   EXPECT_EQ(Attiva(), "wAttSlz");
   EXPECT_EQ(l.wAttSlz->Caption(), QStringLiteral("Select rotary actuator"));
@@ -176,14 +184,20 @@ TEST_F(Routing, ShockAbsorberRoute) {
   PagineDeceleratore& d = mw->PagDecel();
   ScegliDispositivo(3);
   Avanti();
+  mw->btnYx->click();
+  mw->btnNeg->click();
   Avanti();
   EXPECT_EQ(Attiva(), "wdecTipo");
+  // The list of one type shows none; the record holds its one type, 0.
+  EXPECT_EQ(mw->Stato().Decel.Tipo, 0);
+  EXPECT_EQ(mw->Stato().Decel.Orientamento, 2);
+  EXPECT_EQ(mw->Stato().Decel.Segno, 0);
   EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
   Avanti();  // no load kind chosen
   EXPECT_EQ(Attiva(), "wdecTipo");
   Scegli(d.rgTipoDeceleratore, 0);
   Avanti();
-  EXPECT_TRUE(d.Lineare);
+  EXPECT_TRUE(mw->Stato().Decel.Lineare);
   EXPECT_EQ(Attiva(), "wdecDatiLin");
   EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
   Avanti();
@@ -197,7 +211,7 @@ TEST_F(Routing, ShockAbsorberRoute) {
   Scegli(d.rgTipoDeceleratore, 1);
   EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wdecTipo", "wdecDatiRot"}));
   Avanti();
-  EXPECT_FALSE(d.Lineare);
+  EXPECT_FALSE(mw->Stato().Decel.Lineare);
   Avanti();
   EXPECT_EQ(Attiva(), "wdecCalcola");
 }
@@ -244,7 +258,7 @@ TEST_F(Routing, MainMenuResetsOnlyTheRoutingAndTheChoices) {
   EXPECT_EQ(mw->StringGridDec()->rowCount(), 4);
   EXPECT_EQ(mw->StringGridPnz()->rowCount(), 3);
   EXPECT_EQ(mw->Stato().Pinza.Massa, 2.5f);
-  EXPECT_TRUE(d.Lineare);
+  EXPECT_TRUE(mw->Stato().Decel.Lineare);
   EXPECT_EQ(mw->Stato().TipoDispositivo, 3);
 }
 
