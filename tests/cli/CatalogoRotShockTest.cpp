@@ -2,115 +2,62 @@
 // through sizerion-cli byte for byte, a damaged file is refused naming it, and the figures hold
 // together (bands usable, energies growing with size, KC version masks that the options page knows).
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/EseguiCli.h"
+#include "comune/CartellaTemporanea.h"
+#include "comune/LeggiFile.h"
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/CatalogoDecel.h"
 #include "core/shock/TDatiDecel.h"
-
-extern char** environ;
 
 namespace sizerion::core {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Leggi(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-struct Esito {
-  int codice = -1;
-  std::string out, err;
-};
-
-// Runs sizerion-cli with an argument vector (no shell), stdout and stderr captured through files.
-Esito EseguiCli(const std::vector<std::string>& argomenti, const fs::path& cartella) {
-  const std::string out = (cartella / "stdout").string(), err = (cartella / "stderr").string();
-  posix_spawn_file_actions_t azioni;
-  posix_spawn_file_actions_init(&azioni);
-  posix_spawn_file_actions_addopen(&azioni, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&azioni, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> tutti = {SIZERION_CLI_PATH};
-  tutti.insert(tutti.end(), argomenti.begin(), argomenti.end());
-  std::vector<char*> argv;
-  for (auto& a : tutti) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  Esito e;
-  if (posix_spawn(&pid, SIZERION_CLI_PATH, &azioni, nullptr, argv.data(), environ) == 0) {
-    int stato = 0;
-    waitpid(pid, &stato, 0);
-    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-  }
-  posix_spawn_file_actions_destroy(&azioni);
-  e.out = Leggi(out);
-  e.err = Leggi(err);
-  return e;
-}
-
-class CartellaTemporanea {
- public:
-  CartellaTemporanea() {
-    std::string modello = (fs::temp_directory_path() / "sizerion-rotshock-XXXXXX").string();
-    if (mkdtemp(modello.data()) != nullptr) percorso_ = modello;
-  }
-  ~CartellaTemporanea() {
-    std::error_code ec;
-    if (!percorso_.empty()) fs::remove_all(percorso_, ec);
-  }
-  [[nodiscard]] const fs::path& Percorso() const { return percorso_; }
-
- private:
-  fs::path percorso_;
-};
+using sizerion::test::CartellaTemporanea;
+using sizerion::test::EseguiCli;
+using sizerion::test::EsitoCli;
+using sizerion::test::LeggiFile;
 
 const fs::path kBin = SIZERION_BIN_DIR;
 const char* const kFileCampione[] = {"DatiDecelQD.dec", "DatiARS1QD.atr", "DatiARS2QD.atr", "DatiARS3QD.atr",
                                      "DatiARHUTRQD.atr"};
 
 TEST(CatalogoRotShockCli, SampleFilesRoundTripByteIdentically) {
-  CartellaTemporanea t;
+  const CartellaTemporanea t("sizerion-rotshock");
   ASSERT_FALSE(t.Percorso().empty());
   for (const char* nome : kFileCampione) {
     const fs::path originale = kBin / nome;
     ASSERT_TRUE(fs::exists(originale)) << nome;
-    const Esito dump = EseguiCli({"catalog", "dump", originale.string()}, t.Percorso());
+    const EsitoCli dump = EseguiCli({"catalog", "dump", originale.string()}, t.Percorso());
     ASSERT_EQ(dump.codice, 0) << nome << ": " << dump.err;
     const fs::path json = t.Percorso() / (std::string(nome) + ".json");
     std::ofstream(json, std::ios::binary) << dump.out;
     const fs::path rifatto = t.Percorso() / nome;
-    const Esito build = EseguiCli({"catalog", "build", json.string(), rifatto.string()}, t.Percorso());
+    const EsitoCli build = EseguiCli({"catalog", "build", json.string(), rifatto.string()}, t.Percorso());
     ASSERT_EQ(build.codice, 0) << nome << ": " << build.err;
-    EXPECT_EQ(Leggi(rifatto), Leggi(originale)) << nome;
+    EXPECT_EQ(LeggiFile(rifatto), LeggiFile(originale)) << nome;
   }
 }
 
 TEST(CatalogoRotShockCli, DamagedFilesAreRefusedNamingTheFile) {
-  CartellaTemporanea t;
+  const CartellaTemporanea t("sizerion-rotshock");
   ASSERT_FALSE(t.Percorso().empty());
   for (const char* nome : kFileCampione) {
-    const std::string byte = Leggi(kBin / nome);
+    const std::string byte = LeggiFile(kBin / nome);
     const fs::path corto = t.Percorso() / nome;
     std::ofstream(corto, std::ios::binary) << byte.substr(0, byte.size() - 3);
-    const Esito e = EseguiCli({"catalog", "dump", corto.string()}, t.Percorso());
+    const EsitoCli e = EseguiCli({"catalog", "dump", corto.string()}, t.Percorso());
     EXPECT_EQ(e.codice, 1) << nome;
     EXPECT_NE(e.err.find(nome), std::string::npos) << e.err;
     EXPECT_NE(e.err.find("record "), std::string::npos) << e.err;
@@ -119,7 +66,7 @@ TEST(CatalogoRotShockCli, DamagedFilesAreRefusedNamingTheFile) {
 }
 
 TEST(CatalogoCampione, ShockAbsorbersHoldTogether) {
-  const auto c = LeggiDatiDecel(Leggi(kBin / "DatiDecelQD.dec"), "DatiDecelQD.dec");
+  const auto c = LeggiDatiDecel(LeggiFile(kBin / "DatiDecelQD.dec"), "DatiDecelQD.dec");
   ASSERT_GE(c.size(), 8u);
   std::set<std::string> codici, modelli, famiglieViste;
   std::map<std::string, float> ultimaEnergia;
@@ -163,7 +110,7 @@ TEST(CatalogoCampione, RotaryActuatorsHoldTogether) {
   for (std::size_t serie = 0; serie < FileDatiAR.size(); ++serie) {
     const std::string nome(FileDatiAR[serie]);
     SCOPED_TRACE(nome);
-    const auto s = LeggiDatiAR(Leggi(kBin / nome), nome);
+    const auto s = LeggiDatiAR(LeggiFile(kBin / nome), nome);
     ASSERT_GE(s.size(), 4u);
     for (std::size_t i = 0; i < s.size(); ++i) {
       const auto& d = s[i];
@@ -183,7 +130,7 @@ TEST(CatalogoCampione, RotaryActuatorsHoldTogether) {
 }
 
 TEST(CatalogoCampione, SeriesKcVersionsMatchTheOptionsPage) {
-  const auto s = LeggiDatiAR(Leggi(kBin / "DatiARS3QD.atr"), "DatiARS3QD.atr");
+  const auto s = LeggiDatiAR(LeggiFile(kBin / "DatiARS3QD.atr"), "DatiARS3QD.atr");
   // The mask sums the options page offers versions for.
   const std::set<int> sommeNote = {2, 4, 8, 10, 16, 20, 32, 34, 36, 40, 42, 48, 52};
   std::map<std::pair<int, bool>, std::vector<int>> perCodice;  // (size, suffix) -> masks
@@ -228,7 +175,7 @@ TEST(CatalogoCampione, SeriesKcVersionsMatchTheOptionsPage) {
 
 TEST(CatalogoCampione, SeriesHutrHasTheTwoSizesItsCodeTellsApart) {
   // The code's size digit distinguishes 20 from every other size, so one other size at most.
-  const auto s = LeggiDatiAR(Leggi(kBin / "DatiARHUTRQD.atr"), "DatiARHUTRQD.atr");
+  const auto s = LeggiDatiAR(LeggiFile(kBin / "DatiARHUTRQD.atr"), "DatiARHUTRQD.atr");
   std::set<int> altre;
   bool venti = false, variante2 = false, altraVariante = false;
   for (const auto& d : s) {

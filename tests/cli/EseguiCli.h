@@ -1,13 +1,14 @@
 #pragma once
 // Runs sizerion-cli, or a tool that reads its output (pdftotext, pdfinfo), for the end-to-end
-// tests: an argument vector and never a shell, in the folder of the built catalogue, with stdout
-// and stderr captured.
+// tests: an argument vector and never a shell, in the folder of the built catalogue unless another
+// folder is given, with stdout and stderr captured.
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +35,8 @@ inline std::string LeggiFino(int fd) {
 }  // namespace dettaglio
 
 // argv[0] is a path, or a name looked up on PATH.
-inline EsitoCli EseguiProgramma(std::vector<std::string> argv) {
+inline EsitoCli EseguiProgramma(std::vector<std::string> argv,
+                                const std::filesystem::path& cartella = SIZERION_BIN_DIR) {
   std::vector<char*> puntatori;
   for (auto& a : argv) puntatori.push_back(a.data());
   puntatori.push_back(nullptr);
@@ -51,7 +53,7 @@ inline EsitoCli EseguiProgramma(std::vector<std::string> argv) {
   posix_spawn_file_actions_adddup2(&azioni, err[1], 2);
   posix_spawn_file_actions_addclose(&azioni, out[0]);
   posix_spawn_file_actions_addclose(&azioni, err[0]);
-  posix_spawn_file_actions_addchdir_np(&azioni, SIZERION_BIN_DIR);
+  posix_spawn_file_actions_addchdir_np(&azioni, cartella.c_str());
   pid_t pid = 0;
   const int avvio = ::posix_spawnp(&pid, puntatori[0], &azioni, nullptr, puntatori.data(), environ);
   posix_spawn_file_actions_destroy(&azioni);
@@ -68,9 +70,10 @@ inline EsitoCli EseguiProgramma(std::vector<std::string> argv) {
   return e;
 }
 
-inline EsitoCli EseguiCli(std::vector<std::string> args) {
+inline EsitoCli EseguiCli(std::vector<std::string> args,
+                          const std::filesystem::path& cartella = SIZERION_BIN_DIR) {
   args.insert(args.begin(), SIZERION_CLI_PATH);
-  return EseguiProgramma(std::move(args));
+  return EseguiProgramma(std::move(args), cartella);
 }
 
 }  // namespace sizerion::test

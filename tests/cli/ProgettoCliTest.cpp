@@ -1,81 +1,39 @@
 // `sizerion-cli project dump / build`: the JSON form of a project file, the byte-identical round trip,
 // and the refusal of a damaged file (message on stderr, exit code 1).
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "cli/EseguiCli.h"
+#include "comune/CartellaTemporanea.h"
+#include "comune/LeggiFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-struct Esito {
-  int codice = -1;
-  std::string out;
-  std::string err;
-};
+using sizerion::test::CartellaTemporanea;
+using sizerion::test::EseguiCli;
+using sizerion::test::EsitoCli;
+using sizerion::test::LeggiFile;
 
 class ProgettoCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string modello = (fs::temp_directory_path() / "sizerion-cli-progetto-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-    cartella_ = modello;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(cartella_, ec);
-  }
-
-  [[nodiscard]] std::string Percorso(const std::string& nome) const { return (cartella_ / nome).string(); }
-
-  static std::string Leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  [[nodiscard]] std::string Percorso(const std::string& nome) const {
+    return (cartella_.Percorso() / nome).string();
   }
 
   void Scrivi(const std::string& nome, const std::string& dati) const {
     std::ofstream(Percorso(nome), std::ios::binary) << dati;
   }
 
-  // Runs the program with an argument vector (no shell), its output captured in files.
-  [[nodiscard]] Esito Cli(const std::vector<std::string>& args) const {
-    std::vector<std::string> tutti = {SIZERION_CLI_PATH};
-    tutti.insert(tutti.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : tutti) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = Percorso("stdout.txt"), err = Percorso("stderr.txt");
-    posix_spawn_file_actions_t azioni;
-    posix_spawn_file_actions_init(&azioni);
-    posix_spawn_file_actions_addopen(&azioni, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&azioni, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    Esito e;
-    const int rc = posix_spawn(&pid, argv[0], &azioni, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&azioni);
-    if (rc != 0) return e;
-    int stato = 0;
-    if (waitpid(pid, &stato, 0) == pid && WIFEXITED(stato)) e.codice = WEXITSTATUS(stato);
-    e.out = Leggi(out);
-    e.err = Leggi(err);
-    return e;
-  }
-
-  fs::path cartella_;
+  const CartellaTemporanea cartella_{"sizerion-cli-progetto"};
 };
 
 // One source per device kind; every field is given, so dump must print exactly the source back.
@@ -109,16 +67,16 @@ TEST_F(ProgettoCli, BuildDumpBuildIsByteIdentical) {
   for (const auto& [nome, sorgente] : Sorgenti()) {
     SCOPED_TRACE(nome);
     Scrivi(nome + ".json", sorgente.dump(2));
-    const Esito b1 = Cli({"project", "build", Percorso(nome + ".json"), Percorso(nome)});
+    const EsitoCli b1 = EseguiCli({"project", "build", Percorso(nome + ".json"), Percorso(nome)});
     ASSERT_EQ(b1.codice, 0) << b1.err;
-    const Esito d = Cli({"project", "dump", Percorso(nome)});
+    const EsitoCli d = EseguiCli({"project", "dump", Percorso(nome)});
     ASSERT_EQ(d.codice, 0) << d.err;
     const Json letto = Json::parse(d.out);
     EXPECT_EQ(letto, sorgente) << d.out;
     Scrivi("again.json", d.out);
-    const Esito b2 = Cli({"project", "build", Percorso("again.json"), Percorso("again")});
+    const EsitoCli b2 = EseguiCli({"project", "build", Percorso("again.json"), Percorso("again")});
     ASSERT_EQ(b2.codice, 0) << b2.err;
-    EXPECT_EQ(Leggi(Percorso("again")), Leggi(Percorso(nome)));
+    EXPECT_EQ(LeggiFile(Percorso("again")), LeggiFile(Percorso(nome)));
   }
 }
 
@@ -131,7 +89,7 @@ TEST_F(ProgettoCli, DumpOfHandMadeBytesAndOfAnEarlierVersionsFile) {
       "\x00\x00\xc8\x42\x00\x00\x80\xbf\x00\x00\x00\x40\x00\x00\x80\x3f\x00\x00\x40\x40",
       48);
   Scrivi("r.art", rotante);
-  const Esito d = Cli({"project", "dump", Percorso("r.art")});
+  const EsitoCli d = EseguiCli({"project", "dump", Percorso("r.art")});
   ASSERT_EQ(d.codice, 0) << d.err;
   const Json j = Json::parse(d.out);
   EXPECT_EQ(j["TipoDispositivo"], 2);
@@ -144,18 +102,18 @@ TEST_F(ProgettoCli, DumpOfHandMadeBytesAndOfAnEarlierVersionsFile) {
   // The same file without Cr, as an earlier version wrote it: no "Cr" in the JSON, and built back
   // without it.
   Scrivi("old.art", rotante.substr(0, 44));
-  const Esito v = Cli({"project", "dump", Percorso("old.art")});
+  const EsitoCli v = EseguiCli({"project", "dump", Percorso("old.art")});
   ASSERT_EQ(v.codice, 0) << v.err;
   EXPECT_FALSE(Json::parse(v.out).contains("Cr"));
   Scrivi("old.json", v.out);
-  ASSERT_EQ(Cli({"project", "build", Percorso("old.json"), Percorso("old2.art")}).codice, 0);
-  EXPECT_EQ(Leggi(Percorso("old2.art")), rotante.substr(0, 44));
+  ASSERT_EQ(EseguiCli({"project", "build", Percorso("old.json"), Percorso("old2.art")}).codice, 0);
+  EXPECT_EQ(LeggiFile(Percorso("old2.art")), rotante.substr(0, 44));
 
   // A linear file with the family index 7 is dumped as family 4.
   std::string t28(1, '\x01');
   t28 += std::string("\x07\x00\x00\x00", 4) + std::string(47, '\0');
   Scrivi("t28.aln", t28);
-  const Esito f = Cli({"project", "dump", Percorso("t28.aln")});
+  const EsitoCli f = EseguiCli({"project", "dump", Percorso("t28.aln")});
   ASSERT_EQ(f.codice, 0) << f.err;
   EXPECT_EQ(Json::parse(f.out)["Famiglia"], 4);
 }
@@ -177,21 +135,21 @@ TEST_F(ProgettoCli, RefusedFilesExitWithOneAndNameTheFile) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     Scrivi(c.nome, c.byte);
-    const Esito e = Cli({"project", "dump", Percorso(c.nome)});
+    const EsitoCli e = EseguiCli({"project", "dump", Percorso(c.nome)});
     EXPECT_EQ(e.codice, 1);
     EXPECT_TRUE(e.out.empty()) << e.out;
     EXPECT_NE(e.err.find(c.messaggio), std::string::npos) << e.err;
     EXPECT_NE(e.err.find(Percorso(c.nome)), std::string::npos) << e.err;
   }
   // A missing file, a source with an unknown kind: refused the same way.
-  EXPECT_EQ(Cli({"project", "dump", Percorso("missing.pnz")}).codice, 1);
+  EXPECT_EQ(EseguiCli({"project", "dump", Percorso("missing.pnz")}).codice, 1);
   Scrivi("bad.json", R"({"TipoDispositivo": 4})");
-  const Esito b = Cli({"project", "build", Percorso("bad.json"), Percorso("bad.pnz")});
+  const EsitoCli b = EseguiCli({"project", "build", Percorso("bad.json"), Percorso("bad.pnz")});
   EXPECT_EQ(b.codice, 1);
   EXPECT_FALSE(fs::exists(Percorso("bad.pnz")));
   // Wrong usage is told apart from a refused file.
-  EXPECT_EQ(Cli({"project"}).codice, 2);
-  EXPECT_EQ(Cli({"project", "dump"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"project"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"project", "dump"}).codice, 2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // `sizerion-cli report`: the gripper report of a project, sized as `size` sizes it, read back from
 // the PDF with poppler-utils.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "cli/EseguiCli.h"
+#include "comune/CartellaTemporanea.h"
 #include "core/project/Progetto.h"
 #include "core/state/StatoApplicazione.h"
 
@@ -20,16 +20,8 @@ using test::EseguiCli;
 using test::EseguiProgramma;
 using test::EsitoCli;
 
-// A scratch folder of this run, removed when the tests end.
-struct CartellaTemporanea {
-  fs::path dir = fs::temp_directory_path() / ("sizerion_report_cli_" + std::to_string(::getpid()));
-  CartellaTemporanea() { fs::create_directories(dir); }
-  ~CartellaTemporanea() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
-const CartellaTemporanea kScratch;
+// The scratch folder of this run, removed when the tests end.
+const test::CartellaTemporanea kScratch("sizerion_report_cli");
 
 constexpr const char* kCodici = "QGPA016N004,QGPA020N006,QGPA025N008,QGPA032N010,QGPA040N014,QGPA010C002";
 
@@ -75,7 +67,7 @@ core::StatoApplicazione StatoDinamico() {
 }
 
 fs::path ScriviProgettoDi(const std::string& nome, const core::StatoApplicazione& stato) {
-  const fs::path f = kScratch.dir / nome;
+  const fs::path f = kScratch.Percorso() / nome;
   core::ScriviProgetto(f.string(), stato);
   return f;
 }
@@ -162,7 +154,7 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    const fs::path pdf = kScratch.dir / "report.pdf";
+    const fs::path pdf = kScratch.Percorso() / "report.pdf";
     fs::remove(pdf);
     std::vector<std::string> args = {"report", c.progetto.string(), "-o", pdf.string()};
     args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
@@ -181,7 +173,7 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
     const bool italiano = c.opzioni.size() >= 2 && c.opzioni[0] == "--lang";
     // The name as the file is called, without the folder it was given with.
     EXPECT_EQ(ValoreDopo(t, italiano ? "Progetto" : "Project"), c.progetto.filename().string());
-    EXPECT_EQ(t.find(kScratch.dir.string()), std::string::npos);
+    EXPECT_EQ(t.find(kScratch.Percorso().string()), std::string::npos);
     EXPECT_TRUE(std::regex_search(t, std::regex(R"(Dat[ae] \d{1,2} [A-Z][a-z]{2} \d{4})"))) << t;
 
     const auto griglia = GrigliaSize(c.progetto, c.opzioni);
@@ -210,9 +202,9 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   rotante.DatiAR.Orientamento = 4;
   rotante.DatiAR.Segno = 1;
   const fs::path art = ScriviProgettoDi("rotante.art", rotante);
-  const fs::path guasto = kScratch.dir / "guasto.pnz";
+  const fs::path guasto = kScratch.Percorso() / "guasto.pnz";
   std::ofstream(guasto, std::ios::binary) << std::string("\x09garbage", 8);
-  const fs::path mancante = kScratch.dir / "manca.pnz";
+  const fs::path mancante = kScratch.Percorso() / "manca.pnz";
 
   struct Caso {
     const char* nome;  // what the case pins down
@@ -231,7 +223,7 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    const fs::path pdf = kScratch.dir / "rifiutato.pdf";
+    const fs::path pdf = kScratch.Percorso() / "rifiutato.pdf";
     std::vector<std::string> args = {"report", c.progetto.string(), "-o", pdf.string()};
     args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
     const EsitoCli e = EseguiCli(args);
@@ -243,7 +235,7 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   }
 
   // Usage errors.
-  const std::string p = statico.string(), o = (kScratch.dir / "uso.pdf").string();
+  const std::string p = statico.string(), o = (kScratch.Percorso() / "uso.pdf").string();
   EXPECT_EQ(EseguiCli({"report", p}).codice, 2);  // no -o
   EXPECT_EQ(EseguiCli({"report", p, "-o"}).codice, 2);
   EXPECT_EQ(EseguiCli({"report", p, "-o", o, "--row", "due"}).codice, 2);

@@ -1,13 +1,12 @@
 // `sizerion-cli view` draws a project of every device kind, each with its own model.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "cli/EseguiCli.h"
+#include "comune/CartellaTemporanea.h"
+#include "comune/LeggiFile.h"
 #include "core/project/Progetto.h"
 #include "core/state/StatoApplicazione.h"
 
@@ -16,20 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CartellaTemporanea {
-  fs::path dir = fs::temp_directory_path() / ("sizerion_vista_tipi_" + std::to_string(::getpid()));
-  CartellaTemporanea() { fs::create_directories(dir); }
-  ~CartellaTemporanea() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
-
-std::string Byte(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 std::uint32_t BigEndian(const std::string& b, std::size_t i) {
   std::uint32_t v = 0;
   for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(b[i + k]);
@@ -37,7 +22,7 @@ std::uint32_t BigEndian(const std::string& b, std::size_t i) {
 }
 
 TEST(CliVista, DrawsAProjectOfEveryDeviceKind) {
-  const CartellaTemporanea tmp;
+  const test::CartellaTemporanea tmp("sizerion_vista_tipi");
   core::StatoApplicazione pinza;
   pinza.Pinza.Tipo = 2;
   pinza.Pinza.Orientamento = 4;
@@ -67,13 +52,13 @@ TEST(CliVista, DrawsAProjectOfEveryDeviceKind) {
   std::set<std::string> immagini;
   for (const auto& [nome, stato] : progetti) {
     SCOPED_TRACE(nome);
-    const fs::path progetto = tmp.dir / nome;
+    const fs::path progetto = tmp.Percorso() / nome;
     core::ScriviProgetto(progetto.string(), *stato);
-    const fs::path png = tmp.dir / (std::string(nome) + ".png");
+    const fs::path png = tmp.Percorso() / (std::string(nome) + ".png");
     const test::EsitoCli e = test::EseguiCli({"view", progetto.string(), "-o", png.string()});
     ASSERT_EQ(e.codice, 0) << e.err;
     EXPECT_EQ(e.err, "");
-    const std::string b = Byte(png);
+    const std::string b = test::LeggiFile(png);
     ASSERT_GE(b.size(), 24u);
     EXPECT_EQ(b.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(b.substr(12, 4), "IHDR");

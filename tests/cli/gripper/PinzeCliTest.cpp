@@ -1,10 +1,6 @@
 // End-to-end checks of the gripper catalogue and the size verb through sizerion-cli, run in the
 // folder of the built catalogue.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +9,9 @@
 #include <map>
 #include <set>
 
+#include "cli/EseguiCli.h"
+#include "comune/CartellaTemporanea.h"
+#include "comune/LeggiFile.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
 #include "core/catalog/LettoreBinario.h"
@@ -22,89 +21,47 @@
 #include "core/state/StatoApplicazione.h"
 #include "core/text/TestoVirgole.h"
 
-extern char** environ;
-
 namespace sizerion {
 namespace {
 
 namespace fs = std::filesystem;
 using core::TDatiPinza;
 
-struct Esito {
-  int codice = -1;
-  std::string out, err;
-};
-
-std::string Leggi(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::EseguiCli;
+using test::EsitoCli;
+using test::LeggiFile;
 
 void Scrivi(const fs::path& p, const std::string& dati) {
   std::ofstream f(p, std::ios::binary);
   f << dati;
 }
 
-// A scratch folder of this run, removed when the tests end.
-struct CartellaTemporanea {
-  fs::path dir = fs::temp_directory_path() / ("sizerion_pinze_" + std::to_string(::getpid()));
-  ~CartellaTemporanea() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
-const CartellaTemporanea kScratch;
-
+// A path in the scratch folder of this run, which goes when the tests end.
 fs::path Temporanea(const std::string& nome) {
-  fs::create_directories(kScratch.dir);
-  return kScratch.dir / nome;
-}
-
-// Runs sizerion-cli in the bin folder with an argument vector (no shell), capturing its output.
-Esito Esegui(std::vector<std::string> args) {
-  const fs::path out = Temporanea("stdout"), err = Temporanea("stderr");
-  args.insert(args.begin(), SIZERION_CLI_PATH);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t azioni;
-  posix_spawn_file_actions_init(&azioni);
-  posix_spawn_file_actions_addopen(&azioni, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&azioni, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&azioni, SIZERION_BIN_DIR);
-  pid_t pid = 0;
-  Esito e;
-  if (posix_spawn(&pid, argv[0], &azioni, nullptr, argv.data(), environ) == 0) {
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-  }
-  posix_spawn_file_actions_destroy(&azioni);
-  e.out = Leggi(out);
-  e.err = Leggi(err);
-  return e;
+  static const test::CartellaTemporanea cartella("sizerion_pinze");
+  return cartella.Percorso() / nome;
 }
 
 const fs::path kBin = SIZERION_BIN_DIR;
 const fs::path kSorgente = fs::path(SIZERION_SOURCE_DIR) / "data/catalog/DatiPinzeQD.erd.json";
 
 TEST(CatalogoPinzeCli, SampleSourceIsExactlyTheDumpOfTheBuiltFile) {
-  const Esito dump = Esegui({"catalog", "dump", "DatiPinzeQD.erd"});
+  const EsitoCli dump = EseguiCli({"catalog", "dump", "DatiPinzeQD.erd"});
   ASSERT_EQ(dump.codice, 0) << dump.err;
-  EXPECT_EQ(dump.out, Leggi(kSorgente)) << "JSON -> binary -> dump must give the source back";
+  EXPECT_EQ(dump.out, LeggiFile(kSorgente)) << "JSON -> binary -> dump must give the source back";
 
   const fs::path json = Temporanea("dump.json"), bin = Temporanea("DatiPinzeQD.erd");
   Scrivi(json, dump.out);
-  const Esito build = Esegui({"catalog", "build", json.string(), bin.string()});
+  const EsitoCli build = EseguiCli({"catalog", "build", json.string(), bin.string()});
   ASSERT_EQ(build.codice, 0) << build.err;
-  EXPECT_EQ(Leggi(bin), Leggi(kBin / "DatiPinzeQD.erd")) << "dump -> build must give the same bytes";
+  EXPECT_EQ(LeggiFile(bin), LeggiFile(kBin / "DatiPinzeQD.erd")) << "dump -> build must give the same bytes";
 }
 
 TEST(CatalogoPinzeCli, DamagedFileIsRefusedNamingIt) {
-  const std::string dati = Leggi(kBin / "DatiPinzeQD.erd");
+  const std::string dati = LeggiFile(kBin / "DatiPinzeQD.erd");
   const fs::path corto = Temporanea("DatiPinzeQD.erd");
   Scrivi(corto, dati.substr(0, dati.size() - 3));
-  const Esito e = Esegui({"catalog", "dump", corto.string()});
+  const EsitoCli e = EseguiCli({"catalog", "dump", corto.string()});
   EXPECT_EQ(e.codice, 1);
   EXPECT_NE(e.err.find(corto.string()), std::string::npos) << e.err;
   EXPECT_NE(e.err.find("record 39"), std::string::npos) << e.err;
@@ -112,7 +69,7 @@ TEST(CatalogoPinzeCli, DamagedFileIsRefusedNamingIt) {
 }
 
 TEST(CatalogoPinzeCli, GrippersLoadAfterTheRotaryActuatorsAndBeforeTheCushioning) {
-  const Esito e = Esegui({"catalog", "check"});
+  const EsitoCli e = EseguiCli({"catalog", "check"});
   ASSERT_EQ(e.codice, 0) << e.err;
   const auto pinze = e.out.find("DatiPinzeQD.erd: 40 records\n");
   ASSERT_NE(pinze, std::string::npos) << e.out;
@@ -122,7 +79,7 @@ TEST(CatalogoPinzeCli, GrippersLoadAfterTheRotaryActuatorsAndBeforeTheCushioning
 
 // The sample catalogue has to exercise every rule of the selection and look like real hardware.
 TEST(CatalogoPinzeCli, SampleCatalogueIsCompleteAndPlausible) {
-  const auto pinze = core::LeggiDatiPinze(Leggi(kBin / "DatiPinzeQD.erd"), "DatiPinzeQD.erd");
+  const auto pinze = core::LeggiDatiPinze(LeggiFile(kBin / "DatiPinzeQD.erd"), "DatiPinzeQD.erd");
   std::map<int, std::set<std::string>> famigliePerTipo;
   std::map<std::pair<int, std::string>, std::vector<const TDatiPinza*>> famiglie;
   bool puntoVuoto = false, curvaCorta = false;
@@ -303,28 +260,28 @@ TEST(SizePinzaCli, PrintsMemoSeparatorAndGridOfTheProject) {
   for (const auto& c : casi) {
     std::vector<std::string> args = {"size", file.string()};
     args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
-    const Esito e = Esegui(args);
+    const EsitoCli e = EseguiCli(args);
     ASSERT_EQ(e.codice, 0) << e.err;
     EXPECT_EQ(e.out, core::EseguiSizePinza(StatoPinza(c.inglese), catalogo, c.corsa));
     std::string griglia;
     for (const auto& r : c.righe) griglia += r + "\n";
     EXPECT_TRUE(e.out.ends_with("\n---\n" + griglia)) << e.out;
   }
-  const Esito e = Esegui({"size", file.string()});
+  const EsitoCli e = EseguiCli({"size", file.string()});
   EXPECT_TRUE(e.out.starts_with("\nTotal force in absolute system\nFx=0.00    Fy=0.00    Fz=-19.62\n"))
       << e.out;
   EXPECT_NE(e.out.find("\nFtEq=19.62    FyEq=0.00     Fs=73.58\n"), std::string::npos) << e.out;
 }
 
 TEST(SizePinzaCli, RefusedInputsExitWithAMessage) {
-  const Esito mancante = Esegui({"size", Temporanea("nessuno.pnz").string()});
+  const EsitoCli mancante = EseguiCli({"size", Temporanea("nessuno.pnz").string()});
   EXPECT_EQ(mancante.codice, 1);
   EXPECT_NE(mancante.err.find("nessuno.pnz"), std::string::npos) << mancante.err;
   EXPECT_TRUE(mancante.out.empty());
 
-  EXPECT_EQ(Esegui({"size"}).codice, 2);
-  EXPECT_EQ(Esegui({"size", "x.pnz", "--lang", "fr"}).codice, 2);
-  EXPECT_EQ(Esegui({"size", "x.pnz", "--stroke", "abc"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"size"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"size", "x.pnz", "--lang", "fr"}).codice, 2);
+  EXPECT_EQ(EseguiCli({"size", "x.pnz", "--stroke", "abc"}).codice, 2);
 }
 
 }  // namespace

@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "comune/ByteElencati.h"
 #include "core/catalog/ScrittoreBinario.h"
 
 namespace sizerion::core {
 namespace {
 
-std::string Byte(std::initializer_list<int> b) {
-  std::string s;
-  for (int x : b) s += static_cast<char>(x);
-  return s;
-}
+using sizerion::test::ByteElencati;
 
 TEST(LettoreBinario, ReadsLittleEndianPrimitives) {
   // Integer -2, Single 1.5, byte 7, String "ab", TDataCol [2.0], TDataIdx [258]
-  const std::string b = Byte({0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0x07, 0x02, 0, 0, 0, 'a', 'b', 1, 0, 0,
-                              0, 0, 0, 0, 0x40, 1, 0, 0, 0, 0x02, 0x01, 0, 0});
+  const std::string b =
+      ByteElencati({0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0x07, 0x02, 0, 0,    0,    'a', 'b', 1,
+                    0,    0,    0,    0,    0,    0,    0x40, 1,    0,    0,    0, 0x02, 0x01, 0,   0});
   LettoreBinario r(b, "f");
   EXPECT_EQ(r.LeggiInteger(), -2);
   EXPECT_EQ(r.LeggiSingle(), 1.5f);
@@ -28,7 +26,7 @@ TEST(LettoreBinario, ReadsLittleEndianPrimitives) {
 }
 
 TEST(LettoreBinario, StringIsConvertedFromWindows1252) {
-  const std::string b = Byte({3, 0, 0, 0, 'U', 'n', 0xE0});  // "Unà"
+  const std::string b = ByteElencati({3, 0, 0, 0, 'U', 'n', 0xE0});  // "Unà"
   LettoreBinario r(b, "f");
   EXPECT_EQ(r.LeggiStringa(), "Un\xC3\xA0");
 }
@@ -65,17 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, LettoreCorrotto,
     ::testing::Values(
         // Short data gives an error, never a zero value.
-        CasoCorrotto{"three bytes of an integer", Byte({1, 2, 3}), 0},
-        CasoCorrotto{"string count beyond the file", Byte({5, 0, 0, 0, 'a'}), 1},
-        CasoCorrotto{"negative string count", Byte({0xFF, 0xFF, 0xFF, 0xFF}), 1},
+        CasoCorrotto{"three bytes of an integer", ByteElencati({1, 2, 3}), 0},
+        CasoCorrotto{"string count beyond the file", ByteElencati({5, 0, 0, 0, 'a'}), 1},
+        CasoCorrotto{"negative string count", ByteElencati({0xFF, 0xFF, 0xFF, 0xFF}), 1},
         // A huge count must be refused before anything is allocated.
-        CasoCorrotto{"huge array count", Byte({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), 2},
-        CasoCorrotto{"array one element short", Byte({2, 0, 0, 0, 0, 0, 0x80, 0x3F}), 2},
-        CasoCorrotto{"negative index count", Byte({0, 0, 0, 0x80}), 3}),
+        CasoCorrotto{"huge array count", ByteElencati({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), 2},
+        CasoCorrotto{"array one element short", ByteElencati({2, 0, 0, 0, 0, 0, 0x80, 0x3F}), 2},
+        CasoCorrotto{"negative index count", ByteElencati({0, 0, 0, 0x80}), 3}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(LettoreBinario, RecordCountMustFitTheFile) {
-  const std::string b = Byte({3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8});
+  const std::string b = ByteElencati({3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8});
   LettoreBinario r(b, "f");
   EXPECT_THROW((void)r.LeggiConteggio(4 + 4), ErroreFile);  // 3 records of at least 8 bytes: no
   LettoreBinario r2(b, "f");

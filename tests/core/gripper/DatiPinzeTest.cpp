@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "comune/ByteElencati.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/gripper/DatiPinze.h"
 
 namespace sizerion::core {
 namespace {
 
-std::string Byte(std::initializer_list<int> b) {
-  std::string s;
-  for (const int x : b) s += static_cast<char>(x);
-  return s;
-}
+using sizerion::test::ByteElencati;
 
 // One three-jaw gripper, laid out by hand: the field order, the byte after the family name, the
 // count of curves before the curves, the 52-byte tail with Corsa between the reserved blocks.
-const std::string kUnRecord = Byte({
+const std::string kUnRecord = ByteElencati({
     0x01, 0, 0,    0,                                              // N = 1
     0x02, 0, 0,    0,    'M',  'K',                                // Famiglia "MK"
     0x02,                                                          // Tipo 2
@@ -55,7 +52,7 @@ TEST(DatiPinze, ReadsAHandMadeRecordAndWritesTheSameBytes) {
 }
 
 TEST(DatiPinze, ZeroRecordsIsAnEmptyCatalogue) {
-  EXPECT_TRUE(LeggiDatiPinze(Byte({0, 0, 0, 0}), kFileDatiPinze).empty());
+  EXPECT_TRUE(LeggiDatiPinze(ByteElencati({0, 0, 0, 0}), kFileDatiPinze).empty());
 }
 
 TEST(DatiPinze, CurveCountMayDifferFromPressureCount) {
@@ -87,8 +84,8 @@ TEST(DatiPinze, DamagedFilesAreRefusedNamingFileAndRecord) {
   const std::string secondo = ScriviDatiPinze({lungo, lungo});
   const CasoCorrotto casi[] = {
       {"empty file", "", nullptr},
-      {"negative record count", Byte({0xFF, 0xFF, 0xFF, 0xFF}), nullptr},
-      {"more records than the file can hold", Byte({0x02, 0, 0, 0}) + kUnRecord.substr(4), nullptr},
+      {"negative record count", ByteElencati({0xFF, 0xFF, 0xFF, 0xFF}), nullptr},
+      {"more records than the file can hold", ByteElencati({0x02, 0, 0, 0}) + kUnRecord.substr(4), nullptr},
       {"cut inside the tail", kUnRecord.substr(0, kUnRecord.size() - 1), "record 0"},
       {"negative curve count", negativo, "record 0"},
       {"curve count beyond the file", enorme, "record 0"},

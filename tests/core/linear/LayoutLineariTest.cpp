@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "comune/ByteElencati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/catalog/FormatoCatalogo.h"
@@ -23,15 +24,11 @@ namespace {
 
 using test::ByteFixture;
 
-std::string Hex(std::initializer_list<int> b) {
-  std::string s;
-  for (const int x : b) s += static_cast<char>(x);
-  return s;
-}
+using sizerion::test::ByteElencati;
 
 // One ball-recirculating record whose string has five characters: 74 bytes, with the one byte of
 // Lettera between Taglia and CorsaMax.
-const std::string kRicircolo = Hex({
+const std::string kRicircolo = ByteElencati({
     0x01, 0x00, 0x00, 0x00,                           // count 1
     0x05, 0x00, 0x00, 0x00, 'D', 'V', '1', '4', '1',  // Ammortizzatore "DV141"
     0x19, 0x00, 0x00, 0x00,                           // Taglia 25
@@ -55,7 +52,7 @@ const std::string kRicircolo = Hex({
 
 // One 62-byte NORV record: the two letters at offsets 20 and 21 leave every later number at an odd
 // offset of the record (and of the file).
-const std::string kNORV = Hex({
+const std::string kNORV = ByteElencati({
     0x01, 0x00, 0x00, 0x00,  // count 1
     0x02, 0x00, 0x00, 0x00,  //  0 Versione 2
     0x19, 0x00, 0x00, 0x00,  //  4 NumeroCodice 25

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "comune/CartellaTemporanea.h"
+#include "comune/LeggiFile.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/project/Progetto.h"
 #include "core/project/ProgettoTestSupporto.h"
@@ -21,25 +21,11 @@ namespace sizerion::core {
 namespace {
 
 namespace fs = std::filesystem;
+using sizerion::test::LeggiFile;
 
 class ProgettoFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string modello = (fs::temp_directory_path() / "sizerion-progetto-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-    cartella_ = modello;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(cartella_, ec);
-  }
-
   [[nodiscard]] std::string Percorso(const std::string& nome) const { return (cartella_ / nome).string(); }
-
-  [[nodiscard]] static std::string Contenuto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
 
   // The names in the folder, so a failed save can be shown to leave no temporary file behind.
   [[nodiscard]] std::vector<std::string> Elenco() const {
@@ -59,7 +45,8 @@ class ProgettoFile : public ::testing::Test {
     return s;
   }
 
-  fs::path cartella_;
+  const sizerion::test::CartellaTemporanea temporanea_{"sizerion-progetto"};
+  const fs::path cartella_ = temporanea_.Percorso();
 };
 
 TEST_F(ProgettoFile, SaveThenOpenRestoresTheRecord) {
@@ -76,14 +63,14 @@ TEST_F(ProgettoFile, SaveReplacesTheWholeOldFile) {
   // A longer old file must not leave its tail behind a shorter new one.
   std::ofstream(Percorso("p.art"), std::ios::binary) << std::string(500, 'x');
   ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
-  EXPECT_EQ(Contenuto(Percorso("p.art")), ByteProgetto(Rotante(1.0f)));
+  EXPECT_EQ(LeggiFile(Percorso("p.art")), ByteProgetto(Rotante(1.0f)));
 }
 
 TEST_F(ProgettoFile, WriteErrorMidwayKeepsTheOldFile) {
   // Limit the size of files this process may write: the write of the new project then fails after
   // a few bytes, whatever the permissions (tests may run as root).
   ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
-  const std::string vecchio = Contenuto(Percorso("p.art"));
+  const std::string vecchio = LeggiFile(Percorso("p.art"));
   rlimit precedente{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &precedente), 0);
   const auto gestore = std::signal(SIGXFSZ, SIG_IGN);
@@ -100,7 +87,7 @@ TEST_F(ProgettoFile, WriteErrorMidwayKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &precedente);
   std::signal(SIGXFSZ, gestore);
   EXPECT_TRUE(fallito) << "the limited write succeeded";
-  EXPECT_EQ(Contenuto(Percorso("p.art")), vecchio);
+  EXPECT_EQ(LeggiFile(Percorso("p.art")), vecchio);
   EXPECT_EQ(Elenco(), std::vector<std::string>{"p.art"}) << "no temporary file is left";
 }
 
@@ -125,11 +112,11 @@ TEST_F(ProgettoFile, SaveThatCannotBeginLeavesEverythingInPlace) {
 
   // A state without a block fails before the file is touched.
   ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
-  const std::string vecchio = Contenuto(Percorso("p.art"));
+  const std::string vecchio = LeggiFile(Percorso("p.art"));
   StatoApplicazione s = Rotante(2.0f);
   s.TipoDispositivo = 9;
   EXPECT_THROW(ScriviProgetto(Percorso("p.art"), s), ErroreFile);
-  EXPECT_EQ(Contenuto(Percorso("p.art")), vecchio);
+  EXPECT_EQ(LeggiFile(Percorso("p.art")), vecchio);
 }
 
 TEST_F(ProgettoFile, OpenThatFailsLeavesTheStateAsItWas) {
