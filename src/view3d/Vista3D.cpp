@@ -71,7 +71,7 @@ QMatrix4x4 Matrice(const core::Affine3& a) {
                     f(a.Y.z), f(a.Z.z), f(a.T.z), 0, 0, 0, 1);
 }
 
-QVector3D Colore(core::Colore c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
+QVector3D Colore(core::ColoreScena c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
 
 bool OpenGLDisponibile() {
   QOpenGLContext prova;
@@ -171,7 +171,7 @@ void Vista3D::SuperficieGL::initializeGL() {
 }
 
 void Vista3D::SuperficieGL::paintGL() {
-  const core::Colore sfondo = core::Scena3D::kSfondo;
+  const core::ColoreScena sfondo = core::Scena3D::kSfondo;
   glClearColor(sfondo.r / 255.0f, sfondo.g / 255.0f, sfondo.b / 255.0f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!pronto_) return;

@@ -23,14 +23,14 @@ class Scena3D {
     Vec3 da, a;
   };
 
-  static constexpr Colore kModello{255, 0, 0};
-  static constexpr Colore kCollegamenti{255, 100, 0};
-  static constexpr Colore kMarcatore{60, 60, 60};
-  static constexpr Colore kFrecciaRotazione{140, 0, 200};
-  static constexpr Colore kAsseX{200, 0, 0};
-  static constexpr Colore kAsseY{0, 100, 0};
-  static constexpr Colore kAsseZ{0, 0, 255};
-  static constexpr Colore kSfondo{225, 223, 238};
+  static constexpr ColoreScena kModello{255, 0, 0};
+  static constexpr ColoreScena kCollegamenti{255, 100, 0};
+  static constexpr ColoreScena kMarcatore{60, 60, 60};
+  static constexpr ColoreScena kFrecciaRotazione{140, 0, 200};
+  static constexpr ColoreScena kAsseX{200, 0, 0};
+  static constexpr ColoreScena kAsseY{0, 100, 0};
+  static constexpr ColoreScena kAsseZ{0, 0, 255};
+  static constexpr ColoreScena kSfondo{225, 223, 238};
 
   static constexpr double kMmPerUnitaModello = 100;
   static constexpr double kMmPerUnitaMarcatore = 30;
