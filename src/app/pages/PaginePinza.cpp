@@ -256,6 +256,9 @@ void PaginePinza::CreaPaginaDinamica() {
     e->setObjectName(QString::fromLatin1(nomi[k]));
     e->setGeometry(172, 226 + 36 * k, 130, 28);
     e->installEventFilter(this);
+    // Entering a radius field zeroes the other two, so Tab must not walk through them: a field is
+    // entered by a click on it or on its button (Space on the focused button).
+    e->setFocusPolicy(Qt::ClickFocus);
     connect(e, &TFloatEdit::OnAccept, this, [this, k] { edtRaggioAccept(k); });
     *campi[k] = e;
   }

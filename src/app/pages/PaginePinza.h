@@ -28,6 +28,7 @@ namespace sizerion::ui {
 class CheckedComboBox;
 class MainWindow;
 class RadioGroup;
+class TBoundFloatLabel;
 class TFloatEdit;
 class TLabeledFloatEdit;
 class WizardPage;
@@ -87,7 +88,7 @@ class PaginePinza : public QObject {
   QLabel* lblCodice;
   CheckedComboBox* chkcmbpnzCodice;
   TLabeledFloatEdit* edtCorsa;
-  QLabel* lblCorsa;  // the caption of edtCorsa
+  TBoundFloatLabel* lblCorsa;  // the caption of edtCorsa
   TLabeledFloatEdit* edtPressione;
   QPushButton* btnPnzSelVer;
   // Row 0 holds the header texts (shown in the grid's header) or the "Code not found" line; a change
