@@ -586,13 +586,14 @@ bool PaginePinza::eventFilter(QObject* watched, QEvent* event) {
 void PaginePinza::chkcmbpnzFamigliaChange() {
   core::StatoApplicazione& stato = mw_.Stato();
   if (stato.Caricamento) return;
+  const std::vector<std::string> famiglie = Voci(chkcmbpnzFamiglia);
   std::vector<std::string> spuntate;
-  for (int i = 0; i < chkcmbpnzFamiglia->Count(); ++i)
-    if (chkcmbpnzFamiglia->Checked(i)) spuntate.push_back(chkcmbpnzFamiglia->Items()[i].toStdString());
+  for (std::size_t i = 0; i < famiglie.size(); ++i)
+    if (chkcmbpnzFamiglia->Checked(static_cast<int>(i))) spuntate.push_back(famiglie[i]);
   chkcmbpnzCodice->SetItems(Lista(core::ElencoCodiciPinze(mw_.Catalogo(), spuntate)));
   // Checking every code runs the code list change.
   chkcmbpnzCodice->SelectAll();
-  stato.Pinza.FamiglieTesto = core::ScriviTestoVirgole(Voci(chkcmbpnzFamiglia));
+  stato.Pinza.FamiglieTesto = core::ScriviTestoVirgole(famiglie);
   stato.Pinza.FamiglieSpunte = core::ScriviSpunte(Spunte(chkcmbpnzFamiglia));
   mw_.ImpostaModificato(true);
 }
