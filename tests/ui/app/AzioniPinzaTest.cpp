@@ -224,7 +224,7 @@ TEST_F(AzioniPinza, MissingModelFileIsReportedByName) {
   EXPECT_EQ(mw->VistaModello()->Scena().Modello().Triangoli(), 0u);
 }
 
-// Captions of the gripper pages: Italian as designed, English after the switch.
+// Captions of the gripper pages: Italian as built, English after the switch.
 TEST_F(AzioniPinza, CaptionsInBothLanguages) {
   struct Caso {
     std::function<QString(PaginePinza&)> testo;
