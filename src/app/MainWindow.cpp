@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -22,6 +23,8 @@
 #include <iterator>
 
 #include "app/DialoghiProgetto.h"
+
+#include "app/MessaggiUtente.h"
 #include "app/SplashWindow.h"
 #include "app/pages/PagineDeceleratore.h"
 #include "app/pages/PagineLineare.h"
@@ -30,7 +33,10 @@
 #include "core/catalog/LettoreBinario.h"
 #include "core/linear/RecordLineare.h"
 #include "core/project/Progetto.h"
+#include "core/view3d/NomiModelli.h"
+#include "view3d/Vista3D.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/TLabeledFloatEdit.h"
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
 
@@ -41,12 +47,6 @@ namespace {
 constexpr int kLarghezzaPannello = 300;
 constexpr int kAltezzaVista3D = 305;
 constexpr int kAltezzaGrafico = 180;
-
-// Base names of the 3D models per device kind and type, family or series.
-const char* const kModelliPinza[] = {"Parallele a due griffe", "Fulcrate", "Parallele a tre griffe"};
-const char* const kModelliLineari[] = {"ISO 6432",   "ISO 15552", "Senza stelo", "Slitta T27",
-                                       "Slitta T28", "CmpGuid",   "NORV"};
-const char* const kModelloDecel = "deceleratore";
 
 // Project file extensions by device kind.
 const char* const kEstensioniProgetto[] = {"pnz", "aln", "art", "dcl"};
@@ -85,6 +85,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   JvWizard1 = new WizardControl(this);
   JvWizard1->setObjectName(QStringLiteral("JvWizard1"));
   CreaPannelloLaterale();
+  InstallaVista3D(new view3d::Vista3D);
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setHandleWidth(2);
   splitter_->setChildrenCollapsible(false);
@@ -142,6 +143,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   const QString dati =
       opzioni.CartellaDati.isEmpty() ? QCoreApplication::applicationDirPath() : opzioni.CartellaDati;
   stato_.CartellaDati = QDir::cleanPath(dati).toStdString();
+  if (vistaModello_) vistaModello_->ImpostaCartellaDati(stato_.CartellaDati);
   stato_.Caricamento = false;
   if (opzioni.DurataSplashMs > 0) MostraSplash(opzioni.DurataSplashMs);
   collegamenti_[rgTipoDispositivo] = {wComponente, wComponente, wComponente, wComponente};
@@ -152,7 +154,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   ApplicaOrientamento(btnXy);
   AggiornaMarcatore();
   stato_.NomeFileProgetto.clear();
-  CaricaModello(QString::fromUtf8(kModelliPinza[0]));
+  CaricaModello(NomeModello(0, 0));
   cmbTipo->setCurrentIndex(0);
   cmbTipoChange();
   btnZx->setChecked(true);
@@ -179,7 +181,7 @@ QTableWidget* MainWindow::StringGridDec() const { return pagDecel_->StringGridDe
 void MainWindow::ImpostaModificato(bool valore) {
   switch (stato_.ImpostaModificato(valore)) {
     case core::GrigliaDaTagliare::Pinze:
-      TagliaGriglia(pagPinza_->StringGridPnz);
+      pagPinza_->TagliaGriglia();
       break;
     case core::GrigliaDaTagliare::Decel:
       TagliaGriglia(pagDecel_->StringGridDec);
@@ -238,6 +240,17 @@ void MainWindow::InstallaVista3D(QWidget* vista) {
   if (vecchia) vecchia->deleteLater();
   vista3D_ = vista;
   vista3D_->setMinimumHeight(100);
+  vistaModello_ = qobject_cast<view3d::Vista3D*>(vista);
+  if (vistaModello_) {
+    vistaModello_->setObjectName(QStringLiteral("GLSceneViewer1"));
+    vistaModello_->ImpostaCartellaDati(stato_.CartellaDati);
+    connect(vistaModello_, &view3d::Vista3D::ErroreModello, this,
+            [this](const QString& file, const QString& motivo) {
+              MostraMessaggio(this, TipoMessaggio::Errore,
+                              QString::fromStdString(core::TestoErroreModello(
+                                  stato_.Inglese, file.toStdString(), motivo.toStdString())));
+            });
+  }
   vista3D_->setVisible(visibile);
   if (visibile) MostraVista3D(true);
 }
@@ -469,22 +482,14 @@ void MainWindow::rgTipoDispositivoClick(int item) {
   MostraVista3D(true);
   stato_.TipoDispositivo = static_cast<std::uint8_t>(item);
   ImpostaPaginaComponente(stato_.TipoDispositivo);
-  // Item 2 when the list has it; the shock absorber list of one item is left with none.
-  cmbTipo->setCurrentIndex(cmbTipo->count() > 2 ? 2 : -1);
-  switch (stato_.TipoDispositivo) {
-    case 0:
-      CaricaModello(NomeModello(0, cmbTipo->currentIndex()));
-      break;
-    case 1:
-      CaricaModello(NomeModello(1, 2));
-      break;
-    case 2:
-      CaricaModello(NomeModello(2, 0));
-      break;
-    default:
-      CaricaModello(NomeModello(3, 0));
-      break;
+  {
+    // Item 2 when the list has it; the shock absorber list of one item is left with none. Selecting
+    // it is not the user's type change.
+    const QSignalBlocker blocco(cmbTipo);
+    cmbTipo->setCurrentIndex(cmbTipo->count() > 2 ? 2 : -1);
   }
+  if (const auto modello = core::NomeBaseModelloScelta(stato_.TipoDispositivo))
+    CaricaModello(QString::fromStdString(*modello));
   MostraMarcatore(stato_.TipoDispositivo == 0);
   ImpostaModificato(true);
 }
@@ -640,7 +645,11 @@ void MainWindow::Salva1Click() { (void)SalvaProgetto(); }
 
 void MainWindow::SalvaCome1Click() { (void)SalvaProgettoCome(); }
 
-void MainWindow::Preferenze1Click() {}
+void MainWindow::Preferenze1Click() {
+  const report::EsitoAzione esito =
+      azioni_.AvviaKavo3D(azioni_.Impostazioni(), core::AzioneKavo3D::Preferenze, stato_.Inglese, {});
+  if (esito.Fallita()) MostraMessaggio(this, TipoMessaggio::Errore, esito.Messaggio);
+}
 
 void MainWindow::ImpostaDialoghi(std::unique_ptr<DialoghiProgetto> dialoghi) {
   if (dialoghi) dialoghi_ = std::move(dialoghi);
@@ -850,32 +859,51 @@ void MainWindow::AggiornaTitolo() {
 void MainWindow::CaricaModello(const QString& nomeBase) {
   if (nomeBase.isEmpty()) return;
   ultimoModello_ = nomeBase;
+  if (vistaModello_) vistaModello_->CaricaModello(nomeBase.toStdString());
 }
-void MainWindow::PosizionaModelloOrigine() {}
-void MainWindow::MostraMarcatore(bool visibile) { marcatoreVisibile_ = visibile; }
-void MainWindow::OrientaModello(std::uint8_t, bool) {}
-void MainWindow::AggiornaMarcatore() {}
+
+void MainWindow::PosizionaModelloOrigine() {
+  if (vistaModello_) vistaModello_->ModelloAllOrigine();
+}
+
+void MainWindow::MostraMarcatore(bool visibile) {
+  marcatoreVisibile_ = visibile;
+  if (vistaModello_) vistaModello_->MostraMarcatore(visibile);
+}
+
+void MainWindow::OrientaModello(std::uint8_t codice, bool segno) {
+  if (vistaModello_) vistaModello_->ApplicaOrientamento(codice, segno);
+}
+
+void MainWindow::AggiornaMarcatore() {
+  Memo1->clear();
+  if (vistaModello_) {
+    const PaginePinza& p = *pagPinza_;
+    vistaModello_->AggiornaMarcatore(static_cast<float>(p.edtPrL->Value()),
+                                     static_cast<float>(p.edtX->Value()), static_cast<float>(p.edtY->Value()),
+                                     static_cast<float>(p.edtZ->Value()));
+  }
+  ImpostaModificato(true);
+}
+
+void MainWindow::ImpostaAsseRotazione(int asse) {
+  if (vistaModello_ && asse >= 0 && asse <= 2)
+    vistaModello_->ImpostaAsseRotazione(static_cast<std::uint8_t>(asse));
+}
+
+void MainWindow::ImpostaVettoreRaggio(const core::Vettore3& raggio) {
+  if (vistaModello_)
+    vistaModello_->ImpostaVettoreRaggio(static_cast<float>(raggio[0]), static_cast<float>(raggio[1]),
+                                        static_cast<float>(raggio[2]));
+}
+
+QImage MainWindow::CatturaVista() const { return vistaModello_ ? vistaModello_->CatturaVista() : QImage(); }
 
 QString MainWindow::NomeModello(std::uint8_t tipoDispositivo, int item) const {
-  switch (tipoDispositivo) {
-    case 0:
-      if (item >= 0 && item < static_cast<int>(std::size(kModelliPinza)))
-        return QString::fromUtf8(kModelliPinza[item]);
-      break;
-    case 1:
-      if (item >= 0 && item < static_cast<int>(std::size(kModelliLineari)))
-        return QString::fromUtf8(kModelliLineari[item]);
-      break;
-    case 2:
-      if (item >= 0 && item < static_cast<int>(stato_.Liste.FileModelloAR.size()))
-        return QString::fromStdString(stato_.Liste.FileModelloAR[item]);
-      break;
-    case 3:
-      return QString::fromUtf8(kModelloDecel);
-    default:
-      break;
-  }
-  return {};
+  if (item < 0 || item > 255)
+    return tipoDispositivo == 3 ? QString::fromStdString(*core::NomeBaseModello(3, 0)) : QString();
+  const auto nome = core::NomeBaseModello(tipoDispositivo, static_cast<std::uint8_t>(item));
+  return nome ? QString::fromStdString(*nome) : QString();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

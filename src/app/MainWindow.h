@@ -15,7 +15,9 @@
 #include <memory>
 #include <string_view>
 
+#include "app/AzioniProgramma.h"
 #include "core/catalog/Catalogo.h"
+#include "core/gripper/Orientamento.h"
 #include "core/state/StatoApplicazione.h"
 
 class QAbstractButton;
@@ -28,6 +30,10 @@ class QPlainTextEdit;
 class QSplitter;
 class QTableWidget;
 class QToolButton;
+
+namespace sizerion::view3d {
+class Vista3D;
+}
 
 namespace sizerion::ui {
 
@@ -174,15 +180,28 @@ class MainWindow : public QMainWindow {
   // "Sizerion <version> by Quandor", the project's file name, and the modified mark.
   void AggiornaTitolo();
 
-  // --- 3D view hooks: no effect until the 3D view is installed and wired ------------------------
-  // Loads the STL model "<data folder>/<nomeBase>.stl" as the component model.
+  // --- 3D view hooks: they drive the installed view3d::Vista3D (no effect with another widget) ----
+  // Loads the STL model "<data folder>/<nomeBase>.stl" as the component model; a model that cannot
+  // be loaded is reported in a message naming the file and the previous model stays.
   void CaricaModello(const QString& nomeBase);
   [[nodiscard]] QString UltimoModelloRichiesto() const { return ultimoModello_; }
   void PosizionaModelloOrigine();
   void MostraMarcatore(bool visibile);
   [[nodiscard]] bool MarcatoreVisibile() const { return marcatoreVisibile_; }
   void OrientaModello(std::uint8_t codice, bool segno);
+  // Clears the memo, moves the model and the load marker after the load page's L and offsets, and
+  // sets the modified mark.
   void AggiornaMarcatore();
+  // The rotation arrow: its axis (0 X, 1 Y, 2 Z) and the radius vector it passes through (mm).
+  void ImpostaAsseRotazione(int asse);
+  void ImpostaVettoreRaggio(const core::Vettore3& raggio);
+  // The view as a picture for the reports (null without a 3D view).
+  [[nodiscard]] QImage CatturaVista() const;
+  // The 3D view when it is the real one.
+  [[nodiscard]] view3d::Vista3D* VistaModello() const { return vistaModello_; }
+
+  // The external actions (report, 3D-model program, online catalogue); tests replace them.
+  [[nodiscard]] AzioniProgramma& Azioni() { return azioni_; }
 
   // Base name of the 3D model for a device kind and type (family, series) index; empty if none.
   [[nodiscard]] QString NomeModello(std::uint8_t tipoDispositivo, int item) const;
@@ -211,6 +230,8 @@ class MainWindow : public QMainWindow {
   QString ultimoModello_;
   std::unique_ptr<DialoghiProgetto> dialoghi_;
   bool marcatoreVisibile_ = false;
+  view3d::Vista3D* vistaModello_ = nullptr;
+  AzioniProgramma azioni_;
 
   QSplitter* splitter_ = nullptr;
   QSplitter* pannello_ = nullptr;

@@ -13,7 +13,7 @@ namespace sizerion::view3d {
 
 namespace {
 
-using core::ColoreRgb;
+using core::ColoreScena;
 using core::Vec3;
 
 // 96 dots per inch.
@@ -27,14 +27,14 @@ struct Vertice {
 // Depth buffer of 1/depth: larger is nearer, 0 is empty.
 class Tela {
  public:
-  Tela(int w, int h, ColoreRgb sfondo, double lontano)
+  Tela(int w, int h, ColoreScena sfondo, double lontano)
       : w_(w),
         h_(h),
         colore_(static_cast<std::size_t>(w) * h, Pack(sfondo)),
         invZ_(static_cast<std::size_t>(w) * h, 0.0f),
         minimoInvZ_(1.0 / lontano) {}
 
-  static std::uint32_t Pack(ColoreRgb c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
+  static std::uint32_t Pack(ColoreScena c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
 
   void Triangolo(Vertice a, Vertice b, Vertice c, std::uint32_t colore) {
     double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);

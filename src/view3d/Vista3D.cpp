@@ -71,7 +71,7 @@ QMatrix4x4 Matrice(const core::Affine3& a) {
                     f(a.Y.z), f(a.Z.z), f(a.T.z), 0, 0, 0, 1);
 }
 
-QVector3D ColoreRgb(core::ColoreRgb c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
+QVector3D ColoreScena(core::ColoreScena c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
 
 bool OpenGLDisponibile() {
   QOpenGLContext prova;
@@ -171,7 +171,7 @@ void Vista3D::SuperficieGL::initializeGL() {
 }
 
 void Vista3D::SuperficieGL::paintGL() {
-  const core::ColoreRgb sfondo = core::Scena3D::kSfondo;
+  const core::ColoreScena sfondo = core::Scena3D::kSfondo;
   glClearColor(sfondo.r / 255.0f, sfondo.g / 255.0f, sfondo.b / 255.0f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!pronto_) return;
@@ -216,7 +216,7 @@ void Vista3D::SuperficieGL::paintGL() {
     programma_->setUniformValue("mvp", pv * m);
     programma_->setUniformValue("modello", m);
     programma_->setUniformValue("matriceNormali", m.normalMatrix());
-    programma_->setUniformValue("colore", ColoreRgb(o.colore));
+    programma_->setUniformValue("colore", ColoreScena(o.colore));
     it->second.vbo.bind();
     programma_->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
     programma_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
@@ -234,7 +234,7 @@ void Vista3D::SuperficieGL::paintGL() {
     const float punti[6] = {static_cast<float>(l.da.x), static_cast<float>(l.da.y),
                             static_cast<float>(l.da.z), static_cast<float>(l.a.x),
                             static_cast<float>(l.a.y),  static_cast<float>(l.a.z)};
-    programma_->setUniformValue("colore", ColoreRgb(l.colore));
+    programma_->setUniformValue("colore", ColoreScena(l.colore));
     programma_->setAttributeArray(0, GL_FLOAT, punti, 3);
     glDrawArrays(GL_LINES, 0, 2);
   }

@@ -96,14 +96,23 @@ void CheckedComboBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
+void CheckedComboBox::showPopup() {
+  pressedInList_ = false;
+  QComboBox::showPopup();
+}
+
 bool CheckedComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressedInList_ = true;
+  }
   // Taking the release before the popup sees it keeps the list open and toggles the item instead
   // of choosing it.
   if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::LeftButton) {
       const QModelIndex index = view()->indexAt(me->position().toPoint());
-      if (index.isValid()) Toggle(index.row());
+      if (index.isValid() && pressedInList_) Toggle(index.row());
+      pressedInList_ = false;
       return true;
     }
   }

@@ -36,6 +36,8 @@ class CheckedComboBox : public QComboBox {
   [[nodiscard]] QAction* SelectAllAction() const { return selectAll_; }
   [[nodiscard]] QAction* DeselectAllAction() const { return deselectAll_; }
 
+  void showPopup() override;
+
  signals:
   void Changed();
 
@@ -53,6 +55,9 @@ class CheckedComboBox : public QComboBox {
   QAction* selectAll_;
   QAction* deselectAll_;
   QString delimiter_ = QStringLiteral(",");
+  // A press inside the open list: only the release of such a press toggles an item, not the release
+  // of the click that opened the list over the item under the pointer.
+  bool pressedInList_ = false;
 };
 
 }  // namespace sizerion::ui

@@ -10,9 +10,9 @@
 
 namespace sizerion::core {
 
-struct ColoreRgb {
+struct ColoreScena {
   std::uint8_t r = 0, g = 0, b = 0;
-  friend constexpr bool operator==(ColoreRgb, ColoreRgb) = default;
+  friend constexpr bool operator==(ColoreScena, ColoreScena) = default;
 };
 
 // A mesh drawn through a placement. The mesh belongs to the scene (or to the fixed primitives)
@@ -20,19 +20,19 @@ struct ColoreRgb {
 struct OggettoScena {
   const MeshStl* mesh = nullptr;
   Affine3 posa;
-  ColoreRgb colore;
+  ColoreScena colore;
 };
 
 struct LineaScena {
   Vec3 da, a;
-  ColoreRgb colore;
+  ColoreScena colore;
 };
 
 // A letter written on the screen at the projection of `punto`, moved `spostamentoX` pixels right.
 struct EtichettaScena {
   Vec3 punto;
   char testo = ' ';
-  ColoreRgb colore;
+  ColoreScena colore;
   int spostamentoX = 0;
 };
 

@@ -32,7 +32,7 @@ struct Illuminazione {
     return i < 1 ? i : 1;
   }
 
-  [[nodiscard]] static ColoreRgb Illumina(ColoreRgb base, double intensita) {
+  [[nodiscard]] static ColoreScena Illumina(ColoreScena base, double intensita) {
     const auto k = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * intensita + 0.5); };
     return {k(base.r), k(base.g), k(base.b)};
   }

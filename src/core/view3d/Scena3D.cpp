@@ -22,13 +22,13 @@ Affine3 PosaSolido(Vec3 da, Vec3 a, double r) {
   return {r * u, r * v, w, da};
 }
 
-void AggiungiCilindro(ContenutoScena& c, Vec3 da, Vec3 a, double r, ColoreRgb colore) {
+void AggiungiCilindro(ContenutoScena& c, Vec3 da, Vec3 a, double r, ColoreScena colore) {
   // A link of length 0 has nothing to draw.
   if (Length(a - da) <= 0) return;
   c.oggetti.push_back({&PrimitiveScena::Istanza().cilindro, PosaSolido(da, a, r), colore});
 }
 
-void AggiungiFreccia(ContenutoScena& c, Vec3 centro, Vec3 direzione, double lunghezza, ColoreRgb colore) {
+void AggiungiFreccia(ContenutoScena& c, Vec3 centro, Vec3 direzione, double lunghezza, ColoreScena colore) {
   const Vec3 inizio = centro - (lunghezza / 2) * direzione;
   const Vec3 fine = centro + (lunghezza / 2) * direzione;
   const Vec3 collo = fine - Scena3D::kLunghezzaPunta * direzione;
@@ -87,7 +87,7 @@ Affine3 Scena3D::PosaModello() const {
 
 ContenutoScena Scena3D::Contenuto() const {
   ContenutoScena c;
-  constexpr ColoreRgb kColoriAssi[3] = {kAsseX, kAsseY, kAsseZ};
+  constexpr ColoreScena kColoriAssi[3] = {kAsseX, kAsseY, kAsseZ};
   constexpr char kLettere[3] = {'X', 'Y', 'Z'};
   for (int i = 0; i < 3; ++i) {
     AggiungiFreccia(c, {}, kAssi[i], kLunghezzaAssi, kColoriAssi[i]);

@@ -23,14 +23,14 @@ class Scena3D {
     Vec3 da, a;
   };
 
-  static constexpr ColoreRgb kModello{255, 0, 0};
-  static constexpr ColoreRgb kCollegamenti{255, 100, 0};
-  static constexpr ColoreRgb kMarcatore{60, 60, 60};
-  static constexpr ColoreRgb kFrecciaRotazione{140, 0, 200};
-  static constexpr ColoreRgb kAsseX{200, 0, 0};
-  static constexpr ColoreRgb kAsseY{0, 100, 0};
-  static constexpr ColoreRgb kAsseZ{0, 0, 255};
-  static constexpr ColoreRgb kSfondo{225, 223, 238};
+  static constexpr ColoreScena kModello{255, 0, 0};
+  static constexpr ColoreScena kCollegamenti{255, 100, 0};
+  static constexpr ColoreScena kMarcatore{60, 60, 60};
+  static constexpr ColoreScena kFrecciaRotazione{140, 0, 200};
+  static constexpr ColoreScena kAsseX{200, 0, 0};
+  static constexpr ColoreScena kAsseY{0, 100, 0};
+  static constexpr ColoreScena kAsseZ{0, 0, 255};
+  static constexpr ColoreScena kSfondo{225, 223, 238};
 
   static constexpr double kMmPerUnitaModello = 100;
   static constexpr double kMmPerUnitaMarcatore = 30;

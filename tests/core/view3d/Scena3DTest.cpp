@@ -89,7 +89,7 @@ TEST(Scena3D, ZeroOffsetsGiveZeroLengthLinksAndMarkerAtOrigin) {
 TEST(Scena3D, MarkerLinksAndArrowOnlyWhenShown) {
   Scena3D s;
   s.AggiornaMarcatore(0, 30, 30, 30);
-  const auto conta = [&](ColoreRgb colore) {
+  const auto conta = [&](ColoreScena colore) {
     int n = 0;
     for (const auto& o : s.Contenuto().oggetti) n += o.colore == colore;
     return n;
@@ -107,9 +107,9 @@ TEST(Scena3D, AxesAndLetters) {
   const ContenutoScena c = Scena3D().Contenuto();
   ASSERT_EQ(c.etichette.size(), 3u);
   EXPECT_EQ(c.etichette[0].testo, 'X');
-  EXPECT_EQ(c.etichette[0].colore, (ColoreRgb{200, 0, 0}));
-  EXPECT_EQ(c.etichette[1].colore, (ColoreRgb{0, 100, 0}));
-  EXPECT_EQ(c.etichette[2].colore, (ColoreRgb{0, 0, 255}));
+  EXPECT_EQ(c.etichette[0].colore, (ColoreScena{200, 0, 0}));
+  EXPECT_EQ(c.etichette[1].colore, (ColoreScena{0, 100, 0}));
+  EXPECT_EQ(c.etichette[2].colore, (ColoreScena{0, 0, 255}));
   ExpectVicino(c.etichette[2].punto, {0, 0, 2});
   EXPECT_EQ(c.etichette[2].spostamentoX, 10);
   EXPECT_EQ(c.etichette[0].spostamentoX, 0);

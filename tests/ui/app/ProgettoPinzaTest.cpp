@@ -100,7 +100,7 @@ TEST_F(ProgettoPinza, SavedProjectIsTheRecordAndOpensOnCheckGripper) {
   }
 }
 
-TEST_F(ProgettoPinza, DISABLED_OpenedProjectListsItsGrippersAgainOnRowOne) {
+TEST_F(ProgettoPinza, OpenedProjectListsItsGrippersAgainOnRowOne) {
   for (const bool statico : {true, false}) {
     SCOPED_TRACE(statico ? "static" : "dynamic");
     Crea(true);

@@ -64,6 +64,23 @@ TEST_F(CheckedComboBoxTest, ClickInTheOpenListTogglesAndKeepsItOpen) {
   lista.hidePopup();
 }
 
+// The list opens over the box with an item under the pointer: the release of the click that opened
+// it must not toggle that item.
+TEST_F(CheckedComboBoxTest, ReleaseOfTheOpeningClickTogglesNothing) {
+  lista.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+  lista.showPopup();
+  QAbstractItemView* vista = lista.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
+  const QPoint centro = vista->visualRect(vista->model()->index(0, 0)).center();
+  QTest::mouseRelease(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_FALSE(lista.Checked(0));
+  EXPECT_TRUE(vista->isVisible());
+  QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_TRUE(lista.Checked(0));
+  lista.hidePopup();
+}
+
 TEST_F(CheckedComboBoxTest, NewItemsReplaceTheOldOnesSilently) {
   lista.SelectAll();
   QSignalSpy cambi(&lista, &CheckedComboBox::Changed);

@@ -1,0 +1,268 @@
+// The bar under the gripper grid (Print Report, 3D model menu, Display PDF), File > Preferences,
+// the captions of the gripper pages in both languages, and the message for a model file that
+// cannot be loaded.
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "app/ApriUrlFinto.h"
+#include "app/PinzaDiProva.h"
+#include "view3d/Vista3D.h"
+
+namespace sizerion::ui {
+namespace {
+
+// Runs a test body in a folder of its own, as the program writes its report in the working folder.
+class CartellaDiLavoro {
+ public:
+  CartellaDiLavoro() : prima_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+  ~CartellaDiLavoro() { QDir::setCurrent(prima_); }
+  [[nodiscard]] QString Percorso(const QString& nome) const { return dir_.filePath(nome); }
+
+ private:
+  QTemporaryDir dir_;
+  QString prima_;
+};
+
+class AzioniPinza : public PinzaDiProva {
+ public:
+  // Static sizing of 4 kg on two-jaw parallel grippers at 6 bar: QGPA020N006 is the first row.
+  void FinoAllaVerifica() {
+    FinoAlCarico(0);
+    ScriviCarico({});
+    FinoAllaVerificaStatica(0, 0, 0);
+    Scrivi(P().edtPressione, 6);
+  }
+
+  struct ChiamataKavo3D {
+    core::AzioneKavo3D azione;
+    bool inglese;
+    std::string codice;
+  };
+  // Records the 3D-model program's starts instead of starting it; `esito` is what they return.
+  void RegistraKavo3D(report::EsitoAzione esito = {}) {
+    mw->Azioni().AvviaKavo3D = [this, esito](const core::ImpostazioniAzioni&, core::AzioneKavo3D a,
+                                             bool inglese, std::string_view codice) {
+      kavo3d.push_back({a, inglese, std::string(codice)});
+      return esito;
+    };
+  }
+  std::vector<ChiamataKavo3D> kavo3d;
+};
+
+TEST_F(AzioniPinza, PrintReportIsRefusedUntilTheListIsCurrent) {
+  for (const bool inglese : {true, false}) {
+    SCOPED_TRACE(inglese ? "English" : "Italian");
+    messaggi.clear();
+    Crea(inglese);
+    int stampe = 0;
+    mw->Azioni().StampaReport = [&](const core::PaginaReport&, const report::SorgentiImmagini&,
+                                    const QString&, bool) {
+      ++stampe;
+      return report::EsitoAzione{};
+    };
+    FinoAllaVerifica();
+    const QString avviso = inglese ? QStringLiteral("Press \"Select - Verify\" first.")
+                                   : QStringLiteral("Premere prima \"Seleziona - Verifica\".");
+    // Never listed since start.
+    P().JvSpeedButton1->click();
+    EXPECT_EQ(messaggi, QStringList{avviso});
+    EXPECT_EQ(stampe, 0);
+    // Listed, then cut by a change of the pressure.
+    SelezionaVerifica();
+    Scrivi(P().edtPressione, 5);
+    P().JvSpeedButton1->click();
+    EXPECT_EQ(messaggi, QStringList({avviso, avviso}));
+    EXPECT_EQ(stampe, 0);
+    // Listed again: printed.
+    SelezionaVerifica();
+    P().JvSpeedButton1->click();
+    EXPECT_EQ(stampe, 1);
+    EXPECT_EQ(messaggi.size(), 2);
+  }
+}
+
+TEST_F(AzioniPinza, PrintReportWritesThePdfOfTheListedGripper) {
+  const CartellaDiLavoro cartella;
+  const ApriUrlFinto apertura(QStringLiteral("file"));
+  std::optional<core::PaginaReport> stampata;
+  QImage istantanea;
+  mw->Azioni().StampaReport = [&](const core::PaginaReport& pagina, const report::SorgentiImmagini& sorgenti,
+                                  const QString& file, bool inglese) {
+    stampata = pagina;
+    istantanea = sorgenti.Istantanea;
+    return report::StampaReport(pagina, sorgenti, file, inglese);
+  };
+  FinoAllaVerifica();
+  mw->resize(1400, 900);
+  mw->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
+  SelezionaVerifica();
+  P().JvSpeedButton1->click();
+
+  EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+  QFile pdf(cartella.Percorso(QStringLiteral("default.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  // Opened in the desktop's viewer once written.
+  ASSERT_EQ(apertura.aperti.size(), 1);
+  EXPECT_EQ(QFileInfo(apertura.aperti.front().toLocalFile()).canonicalFilePath(),
+            QFileInfo(pdf).canonicalFilePath());
+  // The figures of the list on screen, and a picture of the 3D view of its size.
+  ASSERT_TRUE(stampata.has_value());
+  ASSERT_NE(stampata->Trova("PRLCodice"), nullptr);
+  EXPECT_EQ(stampata->Trova("PRLCodice")->Testo, "QGPA020N006");
+  EXPECT_EQ(stampata->Trova("PRLFS")->Testo, "117.72");
+  EXPECT_EQ(stampata->Trova("PRLMassa")->Testo, "4.00");
+  EXPECT_FALSE(istantanea.isNull());
+  EXPECT_EQ(istantanea.size(), mw->Vista3D()->size());
+}
+
+// Inputs changed on a page reached through the route map (no Next) still print with the figures
+// computed from them: the list and the report come from the same values.
+TEST_F(AzioniPinza, ReportPrintsTheInputsTheFiguresCameFrom) {
+  std::optional<core::PaginaReport> stampata;
+  mw->Azioni().StampaReport = [&](const core::PaginaReport& pagina, const report::SorgentiImmagini&,
+                                  const QString&, bool) {
+    stampata = pagina;
+    return report::EsitoAzione{};
+  };
+  FinoAllaVerifica();
+  mw->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
+  Mappa(P().wpnzCarico);
+  Scrivi(P().edtMassa, 2);
+  Mappa(P().wpnzCalcola);
+  SelezionaVerifica();
+  P().JvSpeedButton1->click();
+  ASSERT_TRUE(stampata.has_value());
+  EXPECT_EQ(stampata->Trova("PRLMassa")->Testo, "2.00");
+  EXPECT_EQ(stampata->Trova("PRLFS")->Testo, "58.86");  // 1.5 * 19.62 / 0.5
+}
+
+TEST_F(AzioniPinza, ReportThatCannotBeWrittenIsReportedByName) {
+  const CartellaDiLavoro cartella;
+  // A folder where the report file should go: the file cannot be written.
+  ASSERT_TRUE(QDir().mkdir(cartella.Percorso(QStringLiteral("default.pdf"))));
+  const ApriUrlFinto apertura(QStringLiteral("file"));
+  FinoAllaVerifica();
+  SelezionaVerifica();
+  P().JvSpeedButton1->click();
+  ASSERT_EQ(messaggi.size(), 1);
+  EXPECT_TRUE(messaggi.front().contains("default.pdf")) << messaggi.front().toStdString();
+  EXPECT_TRUE(apertura.aperti.isEmpty());
+}
+
+TEST_F(AzioniPinza, ThreeDModelMenuPreferencesAndCatalogue) {
+  FinoAllaVerifica();
+  // No chosen code: the real action starts nothing and says nothing.
+  ASSERT_TRUE(mw->Stato().CodiceSelezionato.empty());
+  P().Anteprima1->trigger();
+  EXPECT_TRUE(messaggi.isEmpty());
+
+  RegistraKavo3D();
+  SelezionaVerifica();
+  EXPECT_EQ(P().JvSpeedButton2->menu(), P().mnuKavo3D);
+  // Tags 0, 1, 2: preview, e-mail, download, each with the chosen code.
+  const struct {
+    QAction* voce;
+    int tag;
+    core::AzioneKavo3D azione;
+  } casi[] = {{P().Anteprima1, 0, core::AzioneKavo3D::Anteprima},
+              {P().Email1, 1, core::AzioneKavo3D::Email},
+              {P().Download1, 2, core::AzioneKavo3D::Download}};
+  for (const auto& c : casi) {
+    kavo3d.clear();
+    EXPECT_EQ(c.voce->data().toInt(), c.tag);
+    c.voce->trigger();
+    ASSERT_EQ(kavo3d.size(), 1u);
+    EXPECT_EQ(kavo3d[0].azione, c.azione);
+    EXPECT_TRUE(kavo3d[0].inglese);
+    EXPECT_EQ(kavo3d[0].codice, "QGPA020N006");
+  }
+  kavo3d.clear();
+  mw->Preferenze1->trigger();
+  ASSERT_EQ(kavo3d.size(), 1u);
+  EXPECT_EQ(kavo3d[0].azione, core::AzioneKavo3D::Preferenze);
+  EXPECT_TRUE(messaggi.isEmpty());
+
+  // Failures are shown, never silent.
+  RegistraKavo3D({report::EsitoAzione::Stato::Fallito, QStringLiteral("Kavo3D could not be started")});
+  P().Download1->trigger();
+  mw->Preferenze1->trigger();
+  bool inglese = false;
+  mw->Azioni().ApriCatalogo = [&](const core::ImpostazioniAzioni&, bool lingua) {
+    inglese = lingua;
+    return report::EsitoAzione{report::EsitoAzione::Stato::Fallito, QStringLiteral("no browser")};
+  };
+  P().btnURLCatPnz->click();
+  EXPECT_TRUE(inglese);
+  EXPECT_EQ(messaggi,
+            QStringList({"Kavo3D could not be started", "Kavo3D could not be started", "no browser"}));
+}
+
+TEST_F(AzioniPinza, MissingModelFileIsReportedByName) {
+  const QTemporaryDir vuota;
+  OpzioniAvvio opzioni;
+  opzioni.DurataSplashMs = 0;
+  opzioni.CartellaDati = vuota.path();
+  mw.reset();
+  mw = std::make_unique<MainWindow>(catalogo, opzioni);
+  // Start-up loads the two-jaw model and the type change the model of type 0 again.
+  ASSERT_FALSE(messaggi.isEmpty());
+  const QString file = QDir(vuota.path()).filePath(QStringLiteral("Parallele a due griffe.stl"));
+  EXPECT_TRUE(messaggi.front().startsWith("Cannot load the 3D model ")) << messaggi.front().toStdString();
+  EXPECT_TRUE(messaggi.front().contains(file)) << messaggi.front().toStdString();
+  // The program goes on: the route still works without a model.
+  messaggi.clear();
+  ScegliDispositivo(0);
+  ASSERT_EQ(messaggi.size(), 1);
+  EXPECT_TRUE(messaggi.front().contains("Parallele a tre griffe.stl"));
+  EXPECT_EQ(mw->VistaModello()->Scena().Modello().Triangoli(), 0u);
+}
+
+// Captions of the gripper pages: Italian as built, English after the switch.
+TEST_F(AzioniPinza, CaptionsInBothLanguages) {
+  struct Caso {
+    std::function<QString(PaginePinza&)> testo;
+    const char* italiano;
+    const char* english;
+  };
+  const Caso casi[] = {
+      {[](PaginePinza& p) { return p.edtMassa->EditLabel()->text(); }, "Massa (kg)", "Mass (kg)"},
+      {[](PaginePinza& p) { return p.edtPrS->EditLabel()->text(); }, "Larghezza area di presa S (mm)",
+       "Clamping area width S (mm)"},
+      {[](PaginePinza& p) { return p.edtCoeffAttr->EditLabel()->text(); }, "Coeff. attrito",
+       "Friction coefficient"},
+      {[](PaginePinza& p) { return p.grpAreaPresa->title(); }, " Area di presa ", " Picking area"},
+      {[](PaginePinza& p) { return p.grpEsempio->title(); }, "Esempio", "Example"},
+      {[](PaginePinza& p) { return p.edtX->EditLabel()->text(); }, "ax (mm)", "ax (mm)"},
+      {[](PaginePinza& p) { return p.edtFz->EditLabel()->text(); }, "Forza Z (N)", "Force Z (N)"},
+      {[](PaginePinza& p) { return p.edtAy->EditLabel()->text(); }, "AccY (m/s²)", "AccY (m/s²)"},
+      {[](PaginePinza& p) { return p.btnRaggioY->text(); }, "Raggio Y (mm)", "Radius Y (mm)"},
+      {[](PaginePinza& p) { return p.lblFamiglia->text(); }, "Famiglia", "Family"},
+      {[](PaginePinza& p) { return p.lblCorsa->text(); }, "Corsa minima (mm)", "Minimum stroke (mm)"},
+      {[](PaginePinza& p) { return p.edtPressione->EditLabel()->text(); }, "Pressione (bar)",
+       "Pressure (bar)"},
+      {[](PaginePinza& p) { return p.btnPnzSelVer->text(); }, "Seleziona - Verifica", "Select - Verify"},
+      {[](PaginePinza& p) { return p.JvSpeedButton1->text(); }, "Stampa Report", "Print Report"},
+      {[](PaginePinza& p) { return p.JvSpeedButton2->text(); }, "Modello 3D", "3D model"},
+      {[](PaginePinza& p) { return p.btnURLCatPnz->text(); }, "Visualizza PDF", "Display PDF"},
+      {[](PaginePinza& p) { return p.Email1->text(); }, "e-mail", "e-mail"},
+  };
+  for (const bool inglese : {false, true}) {
+    Crea(inglese);
+    for (const Caso& c : casi)
+      EXPECT_EQ(c.testo(P()), QString::fromUtf8(inglese ? c.english : c.italiano)) << c.italiano;
+  }
+  // The limits of the load page.
+  EXPECT_EQ(P().edtMassa->Decimal(), 3);
+  EXPECT_EQ(P().edtMassa->MaxValue(), 100000);
+  EXPECT_EQ(P().edtCoeffAttr->MaxValue(), 1);
+}
+
+}  // namespace
+}  // namespace sizerion::ui

@@ -1,0 +1,372 @@
+// The gripper route end to end with the sample catalogue: what the memo and the grid show after
+// Select - Verify must be exactly what the engine computes for the same inputs.
+
+#include "app/PinzaDiProva.h"
+#include "core/gripper/RaggioRotazione.h"
+#include "core/gripper/SelezionePinze.h"
+#include "core/text/TestoVirgole.h"
+#include "view3d/Vista3D.h"
+
+namespace sizerion::ui {
+namespace {
+
+using PercorsoPinza = PinzaDiProva;
+
+// The engine's result for inputs given as numbers (not read from the window).
+core::EsitoSelezioneVerifica Atteso(const core::Catalogo& catalogo, const core::IngressiForze& in,
+                                    const std::vector<std::string>& codici, float corsa, float pressione,
+                                    float L) {
+  core::StatoApplicazione stato;
+  stato.ApplicaInglese();
+  return core::SelezioneVerificaPinza(stato, catalogo, in, codici, corsa, pressione, L);
+}
+
+TEST_F(PercorsoPinza, StaticSizingShowsTheEnginesMemoAndGrid) {
+  FinoAlCarico(0);
+  Carico carico;  // 4 kg, mu 0.25, no offsets: Fs = 1.5 * 39.24 / (2 * 0.25) = 117.72 N
+  ScriviCarico(carico);
+  FinoAllaVerificaStatica(0, 0, 0);
+  Scrivi(P().edtPressione, 6);
+  SelezionaVerifica();
+
+  // Figures worked out by hand for code 4 "+" (the start-up orientation).
+  const QStringList memo = Memo();
+  ASSERT_EQ(memo.size(), 11);
+  EXPECT_EQ(memo[2], "Fx=0.00    Fy=0.00    Fz=-39.24");
+  EXPECT_EQ(memo[5], "Fx=-39.24    Fy=0.00    Fz=0.00");
+  EXPECT_EQ(memo[10], "FtEq=39.24    FyEq=0.00     Fs=117.72");
+  // At 6 bar and L = 20 mm the 16 mm PGN gripper gives its tabulated 90.6 N (not enough); the 20 mm
+  // one 148.7 N, so it is the first row and the chosen gripper.
+  const auto celle = Celle();
+  ASSERT_GE(celle.size(), 2u);
+  EXPECT_EQ(celle[0], (std::vector<std::string>{"Type", "Family", "Description", "Code"}));
+  EXPECT_EQ(celle[1][3], "QGPA020N006");
+  for (const auto& riga : celle) EXPECT_NE(riga.back(), "QGPA016N004");
+  EXPECT_EQ(mw->Stato().CodiceSelezionato, "QGPA020N006");
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 1);
+  EXPECT_EQ(mw->Stato().Pinza.Fs, 117.72f);
+
+  // Everything against the engine for the same inputs.
+  core::IngressiForze in;
+  in.Massa = carico.massa;
+  in.ParS = carico.S;
+  in.ParT = carico.T;
+  in.ParAttr = carico.attrito;
+  in.Orientamento = 4;
+  in.Segno = true;
+  in.Inglese = true;
+  const std::vector<std::string> codici =
+      core::ElencoCodiciPinze(catalogo, core::ElencoFamigliePinze(catalogo, 0));
+  const auto atteso = Atteso(catalogo, in, codici, 0, 6, 20);
+  EXPECT_EQ(memo, Righe(atteso.Forze.Memo));
+  EXPECT_EQ(celle, atteso.Griglia.Celle);
+  EXPECT_EQ(P().NumTrovati, atteso.Griglia.NumTrovati);
+  EXPECT_EQ(mw->Stato().Pinza.IndiceSel, atteso.Griglia.Indici[1]);
+  EXPECT_TRUE(P().RisultatiCorrenti());
+}
+
+TEST_F(PercorsoPinza, DynamicSizingShowsTheEnginesMemoAndGrid) {
+  FinoAlCarico(2);
+  Carico carico;
+  carico.massa = 0.5;
+  carico.S = 20;
+  carico.T = 12.5;
+  carico.ax = 10;
+  carico.az = -20;
+  ScriviCarico(carico);
+  Avanti();
+  Scegli(P().rgDimensionamento, 1);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wpnzDimDin");
+  Scrivi(P().edtAx, 2);
+  Scrivi(P().edtAy, 0);
+  Scrivi(P().edtAz, 5);
+  Scrivi(P().edtW, 4);
+  // Rotation about Z (down at start); a radius of 250 mm along X.
+  P().edtRaggioX->setFocus(Qt::OtherFocusReason);
+  Scrivi(P().edtRaggioX, 250);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wpnzCalcola");
+  Scrivi(P().edtPressione, 5);
+  SelezionaVerifica();
+
+  const QStringList memo = Memo();
+  ASSERT_GE(memo.size(), 5);
+  EXPECT_EQ(memo[0], "Absolute acceleration in absolute system");
+  EXPECT_EQ(memo[1], "Ax=2.00    Ay=0.00    Az=5.00");
+  // The centripetal term on the radius axis: -omega^2 * R / 1000 = -16 * 250 / 1000.
+  EXPECT_EQ(memo[4], "Ax=-4.00");
+
+  core::IngressiForze in;
+  in.Massa = carico.massa;
+  in.XG = carico.ax;
+  in.ZG = carico.az;
+  in.ParS = carico.S;
+  in.ParT = carico.T;
+  in.ParAttr = carico.attrito;
+  in.Ax = 2;
+  in.Az = 5;
+  in.VAng = 4;
+  in.Statico = false;
+  in.Raggio = 250;
+  in.VettoreRaggio = {250, 0, 0};
+  in.Orientamento = 4;
+  in.Segno = true;
+  in.Inglese = true;
+  const std::vector<std::string> codici =
+      core::ElencoCodiciPinze(catalogo, core::ElencoFamigliePinze(catalogo, 2));
+  const auto atteso = Atteso(catalogo, in, codici, 0, 5, 20);
+  EXPECT_EQ(memo, Righe(atteso.Forze.Memo));
+  EXPECT_EQ(Celle(), atteso.Griglia.Celle);
+  ASSERT_GT(atteso.Griglia.NumTrovati, 0);
+
+  // What the Next handlers copied, the radius rules and the axis, as a project would store them.
+  const core::TPinza& p = mw->Stato().Pinza;
+  EXPECT_FALSE(p.Statico);
+  EXPECT_EQ(p.Tipo, 2);
+  EXPECT_EQ(p.Massa, 0.5f);
+  EXPECT_EQ(p.XG, 10.f);
+  EXPECT_EQ(p.ZG, -20.f);
+  EXPECT_EQ(p.ParT, 12.5f);
+  EXPECT_EQ(p.VAng, 4.f);
+  EXPECT_EQ(p.RaggioX, 250.f);
+  EXPECT_EQ(p.AsseRot, 2);
+  EXPECT_EQ(p.Pressione, 5.f);
+  EXPECT_EQ(mw->Stato().Raggio, 250.f);
+}
+
+// The grid's shape: header row, whole-row selection, column widths, the "not found" row, and a row
+// chosen by the user.
+TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
+  FinoAlCarico(0);
+  ScriviCarico({});
+  FinoAllaVerificaStatica(0, 0, 0);
+  Scrivi(P().edtPressione, 6);
+  mw->resize(1500, 900);
+  mw->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
+  SelezionaVerifica();
+
+  QTableWidget* g = mw->StringGridPnz();
+  EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+  EXPECT_TRUE(g->isRowHidden(0));  // drawn by the header
+  EXPECT_EQ(g->horizontalHeader()->isHidden(), false);
+  const int client = g->viewport()->width();
+  EXPECT_EQ(g->columnWidth(0), 170);
+  EXPECT_EQ(g->columnWidth(1), 78);
+  EXPECT_EQ(g->columnWidth(2), 250);
+  EXPECT_EQ(g->columnWidth(3), client / 4 - 1);
+  ASSERT_GE(g->rowCount(), 4);
+
+  // A click on the third gripper makes it the chosen one.
+  const QRect cella = g->visualItemRect(g->item(3, 1));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 3);
+  EXPECT_EQ(mw->Stato().CodiceSelezionato, g->item(3, 3)->text().toStdString());
+  EXPECT_EQ(mw->Stato().Pinza.IndiceSel, g->item(3, 0)->data(Qt::UserRole).toInt());
+  EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
+
+  // No admissible gripper: one cell as wide as the client area, and no chosen gripper.
+  Scrivi(P().edtPressione, 20);
+  SelezionaVerifica();
+  ASSERT_EQ(g->rowCount(), 1);
+  ASSERT_EQ(g->columnCount(), 1);
+  EXPECT_EQ(g->item(0, 0)->text(), "Code not found");
+  EXPECT_FALSE(g->isRowHidden(0));
+  EXPECT_EQ(g->columnWidth(0), g->viewport()->width());
+  EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
+  EXPECT_EQ(P().NumTrovati, 0);
+}
+
+// The family and code lists: families of the type in order, codes of every type of a checked
+// family, the check patterns kept in Pinza, and the grid cut by a code change.
+TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
+  FinoAlCarico(1);  // hinged grippers: AGS, AGR, MK
+  CheckedComboBox* famiglie = P().chkcmbpnzFamiglia;
+  CheckedComboBox* codici = P().chkcmbpnzCodice;
+  EXPECT_EQ(famiglie->Items(), QStringList({"AGS", "AGR", "MK"}));
+  for (int i = 0; i < famiglie->Count(); ++i) EXPECT_TRUE(famiglie->Checked(i));
+  EXPECT_EQ(mw->Stato().Pinza.FamiglieTesto, "AGS,AGR,MK");
+  EXPECT_EQ(mw->Stato().Pinza.FamiglieSpunte, "111");
+
+  famiglie->SetChecked(0, false);
+  famiglie->SetChecked(1, false);
+  // MK is a family of hinged and of three-jaw grippers: both sets of codes come in, all checked.
+  const QStringList attesi = {"QHAK080016DN", "QHAK100018DN", "QHAK120020DN", "QHAK160022DN",
+                              "QHTK080015DN", "QHTK100020DN", "QHTK120025DN", "QHTK160030DN"};
+  EXPECT_EQ(codici->Items(), attesi);
+  EXPECT_EQ(mw->Stato().Pinza.FamiglieSpunte, "001");
+  EXPECT_EQ(mw->Stato().Pinza.CodiciTesto, core::ScriviTestoVirgole(P().CodiciSpuntati()));
+  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11111111");
+
+  Carico leggero;  // small grippers: Fs = 1.5 * 0.981 / 0.5 = 2.94 N
+  leggero.massa = 0.1;
+  leggero.L = 10;
+  ScriviCarico(leggero);
+  FinoAllaVerificaStatica(0, 0, 0);
+  Scrivi(P().edtPressione, 4);
+  SelezionaVerifica();
+  ASSERT_GT(mw->StringGridPnz()->rowCount(), 1);
+  mw->ImpostaModificato(true);
+  codici->SetChecked(2, false);
+  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11011111");
+  EXPECT_EQ(mw->StringGridPnz()->rowCount(), 1);  // cut directly, the mark being set already
+  EXPECT_FALSE(P().RisultatiCorrenti());
+
+  // Deselect all: no code to check, nothing listed, no chosen gripper.
+  codici->DeselectAll();
+  SelezionaVerifica();
+  EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
+  EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
+}
+
+// The stroke field: its caption by type, enabled only with more than one code checked, and its
+// value counted even while it is disabled.
+TEST_F(PercorsoPinza, StrokeFieldFollowsTypeAndCheckedCodes) {
+  FinoAlCarico(1);
+  EXPECT_EQ(P().lblCorsa->text(), "Minimum stroke (°)");
+  Indietro();
+  ScegliTipo(0);
+  EXPECT_EQ(P().lblCorsa->text(), "Minimum stroke (mm)");
+  Avanti();
+  ScriviCarico({});
+  FinoAllaVerificaStatica(0, 0, 0);
+  EXPECT_TRUE(P().edtCorsa->isEnabled());
+  Scrivi(P().edtCorsa, 30);
+  Scrivi(P().edtPressione, 6);
+  EXPECT_EQ(mw->Stato().Pinza.CorsaRichiesta, 30.f);
+
+  CheckedComboBox* codici = P().chkcmbpnzCodice;
+  codici->DeselectAll();
+  EXPECT_FALSE(P().edtCorsa->isEnabled());
+  codici->SetChecked(1, true);  // QGPA020N006, stroke 6 mm
+  EXPECT_FALSE(P().edtCorsa->isEnabled());
+  SelezionaVerifica();
+  // The disabled field still asks for 30 mm: the gripper is refused.
+  EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
+  codici->SetChecked(0, true);
+  EXPECT_TRUE(P().edtCorsa->isEnabled());
+}
+
+// What empties the grid: a change of the modified mark (either way) and the page's own inputs.
+TEST_F(PercorsoPinza, ChangesEmptyTheGrid) {
+  FinoAlCarico(0);
+  ScriviCarico({});
+  FinoAllaVerificaStatica(0, 0, 0);
+  Scrivi(P().edtPressione, 6);
+  struct Caso {
+    const char* gesto;
+    bool segno;      // the modified mark before the gesture
+    bool memoVuoto;  // the gesture also clears the memo
+    std::function<void(PercorsoPinza&)> esegui;
+  };
+  const Caso casi[] = {
+      {"mass accepted, mark clear", false, true, [](PercorsoPinza& t) { Scrivi(t.P().edtMassa, 3); }},
+      {"friction accepted, mark clear", false, true,
+       [](PercorsoPinza& t) { Scrivi(t.P().edtCoeffAttr, 0.5); }},
+      {"force accepted, mark clear", false, true, [](PercorsoPinza& t) { Scrivi(t.P().edtFz, 1); }},
+      {"orientation, mark clear", false, false, [](PercorsoPinza& t) { t.mw->btnYx->click(); }},
+      {"pressure accepted, mark set", true, false, [](PercorsoPinza& t) { Scrivi(t.P().edtPressione, 5); }},
+      {"stroke accepted, mark set", true, false, [](PercorsoPinza& t) { Scrivi(t.P().edtCorsa, 1); }},
+      {"mark cleared (a save)", true, false, [](PercorsoPinza& t) { t.mw->ImpostaModificato(false); }},
+      {"page entered again, mark set", true, false,
+       [](PercorsoPinza& t) {
+         t.Indietro();
+         t.Avanti();
+       }},
+  };
+  for (const Caso& c : casi) {
+    mw->ImpostaModificato(c.segno);
+    SelezionaVerifica();
+    ASSERT_GT(mw->StringGridPnz()->rowCount(), 1) << c.gesto;
+    ASSERT_TRUE(P().RisultatiCorrenti());
+    const std::int32_t indice = mw->Stato().Pinza.IndiceSel;
+    c.esegui(*this);
+    EXPECT_EQ(mw->StringGridPnz()->rowCount(), 1) << c.gesto;
+    EXPECT_FALSE(P().RisultatiCorrenti()) << c.gesto;
+    if (c.memoVuoto) {
+      EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty()) << c.gesto;
+    }
+    // The chosen gripper stays as it was: the report and the project use it as it is.
+    EXPECT_EQ(mw->Stato().Pinza.IndiceSel, indice) << c.gesto;
+  }
+}
+
+// The rotation axis and radius rules of the dynamic page, and the rotation arrow of the 3D view.
+TEST_F(PercorsoPinza, RotationAxisAndRadiusRules) {
+  FinoAlCarico(0);
+  Avanti();
+  Scegli(P().rgDimensionamento, 1);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wpnzDimDin");
+  // Entering a field needs the keyboard focus, which only a shown, active window gives.
+  mw->show();
+  mw->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
+  PaginePinza& p = P();
+  // At start: axis Z, radius X down, the Z radius not offered.
+  EXPECT_TRUE(p.btnRotZ->isChecked());
+  EXPECT_TRUE(p.btnRaggioX->isChecked());
+  EXPECT_FALSE(p.btnRaggioZ->isEnabled());
+  EXPECT_FALSE(p.edtRaggioZ->isEnabled());
+
+  struct Caso {
+    QToolButton* asse;
+    QToolButton* premuto;
+    QToolButton* disabilitato;
+    TFloatEdit* campoDisabilitato;
+  };
+  const Caso casi[] = {
+      {p.btnRotX, p.btnRaggioY, p.btnRaggioX, p.edtRaggioX},  // axis X: radius on Y
+      {p.btnRotY, p.btnRaggioX, p.btnRaggioY, p.edtRaggioY},  // axis Y: radius on X
+      {p.btnRotZ, p.btnRaggioX, p.btnRaggioZ, p.edtRaggioZ},  // axis Z: radius on X
+  };
+  Scrivi(p.edtRaggioY, 0);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.asse->text().toStdString());
+    mw->Memo1->setPlainText(QStringLiteral("old"));
+    mw->ImpostaModificato(false);
+    c.asse->click();
+    EXPECT_TRUE(c.premuto->isChecked());
+    EXPECT_FALSE(c.disabilitato->isEnabled());
+    EXPECT_FALSE(c.campoDisabilitato->isEnabled());
+    for (QToolButton* b : {p.btnRaggioX, p.btnRaggioY, p.btnRaggioZ})
+      if (b != c.disabilitato) {
+        EXPECT_TRUE(b->isEnabled());
+      }
+    EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(mw->Stato().Modificato);
+    ASSERT_NE(mw->VistaModello(), nullptr);
+    EXPECT_EQ(mw->VistaModello()->Scena().AsseRotazione(), c.asse == p.btnRotX   ? 0
+                                                           : c.asse == p.btnRotY ? 1
+                                                                                 : 2);
+  }
+
+  // Axis Z now. Accepting a radius: Raggio and the vector take it on its own axis.
+  Scrivi(p.edtRaggioX, 120);
+  EXPECT_EQ(mw->Stato().Raggio, 120.f);
+  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{120, 0, 0}));
+  const auto freccia = mw->VistaModello()->Scena().FrecciaRotazione();
+  EXPECT_DOUBLE_EQ((freccia.da.x + freccia.a.x) / 2, 120.0 / 40);  // the arrow passes through the radius
+
+  // Clicking the Y radius moves into its field: the button goes down, the others become 0, the
+  // vector follows the fields; Raggio keeps the last accepted value.
+  p.btnRaggioY->click();
+  EXPECT_TRUE(p.btnRaggioY->isChecked());
+  EXPECT_EQ(p.edtRaggioX->Value(), 0);
+  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 0, 0}));
+  EXPECT_EQ(mw->Stato().Raggio, 120.f);
+  Scrivi(p.edtRaggioY, 80);
+  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 80, 0}));
+  EXPECT_EQ(mw->Stato().Raggio, 80.f);
+
+  // A new axis leaves the radius values as they are, also the one on the new axis.
+  p.btnRotY->click();
+  EXPECT_EQ(p.edtRaggioY->Value(), 80);
+  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 80, 0}));
+  EXPECT_FALSE(p.edtRaggioY->isEnabled());
+}
+
+}  // namespace
+}  // namespace sizerion::ui
