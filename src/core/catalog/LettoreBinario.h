@@ -59,7 +59,8 @@ class LettoreBinario {
   std::int64_t record_ = -1;
 };
 
-// The whole file in memory; throws ErroreFile when it is missing or unreadable.
+// The whole file in memory; throws ErroreFile when it is missing, unreadable or not a regular file
+// (a folder, a device, a pipe).
 [[nodiscard]] std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato);
 
 }  // namespace sizerion::core
