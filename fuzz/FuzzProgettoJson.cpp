@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       byte = core::ByteDaJsonProgetto(sorgente, origine);
     } catch (const core::ErroreFile& e) {
-      fuzz::Require(e.File() == origine, "the refusal of a source names " + e.File());
+      // The message names the source, and the field when one is concerned.
+      fuzz::Require(e.File().starts_with(origine), "the refusal of a source names " + e.File());
       rifiutato = true;
     }
     fuzz::RequireHeapWithin(peak, testo.size(), kHeapPerByte, "project source");
