@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -95,11 +94,6 @@ std::int32_t LettoreBinario::LeggiConteggio(std::size_t minimoPerRecord) {
 }
 
 std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato) {
-  // Only a regular file has a size to trust: a folder reports an enormous one, a device or a pipe
-  // none, and opening a pipe waits for a writer that may never come.
-  std::error_code ec;
-  const auto tipo = std::filesystem::status(percorso, ec).type();
-  if (!ec && tipo != std::filesystem::file_type::regular) throw ErroreFile(nomeMostrato, "is not a regular file");
   std::ifstream f(percorso, std::ios::binary);
   if (!f) throw ErroreFile(nomeMostrato, "cannot be opened (missing or unreadable)");
   f.seekg(0, std::ios::end);

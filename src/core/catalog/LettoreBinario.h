@@ -59,8 +59,7 @@ class LettoreBinario {
   std::int64_t record_ = -1;
 };
 
-// The whole file in memory; throws ErroreFile when it is missing, unreadable or not a regular file
-// (a folder, a device, a pipe).
+// The whole file in memory; throws ErroreFile when it is missing or unreadable.
 [[nodiscard]] std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato);
 
 }  // namespace sizerion::core

@@ -1,9 +1,6 @@
 #include "core/catalog/LettoreBinario.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <filesystem>
 
 #include "core/catalog/ScrittoreBinario.h"
 
@@ -110,25 +107,6 @@ TEST(LeggiFileIntero, MissingFileNamesIt) {
   } catch (const ErroreFile& e) {
     EXPECT_EQ(e.File(), "DatiPinzeQD.erd");
   }
-}
-
-TEST(LeggiFileIntero, RefusesWhatIsNotARegularFile) {
-  // A folder reports an enormous size (once an attempt to allocate it), and opening a named pipe
-  // waits for a writer: both must be refused at once, naming the file.
-  const std::filesystem::path cartella = std::filesystem::temp_directory_path() / "sizerion_lettore_test";
-  std::filesystem::remove_all(cartella);
-  std::filesystem::create_directories(cartella / "DatiDecelQD.dec");
-  ASSERT_EQ(::mkfifo((cartella / "Progetto.pnz").c_str(), 0600), 0);
-  for (const char* nome : {"DatiDecelQD.dec", "Progetto.pnz"}) {
-    SCOPED_TRACE(nome);
-    try {
-      (void)LeggiFileIntero((cartella / nome).string(), nome);
-      FAIL() << "accepted";
-    } catch (const ErroreFile& e) {
-      EXPECT_EQ(e.File(), nome);
-    }
-  }
-  std::filesystem::remove_all(cartella);
 }
 
 }  // namespace
