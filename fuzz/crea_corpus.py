@@ -62,17 +62,32 @@ def catalogue_files():
     return out
 
 
-def format_index(fmt):
-    # The order of FormatiCatalogo(): the first byte of a seed chooses the layout by index. A layout
-    # added there moves the ones after it; the seeds then still run, only as other layouts.
-    order = ["decel", "att-rot", "ammortizzo", "lungh-ammortizzo", "alss-standard", "alss-ricircolo",
-             "alss-lx", "alt27", "curve-t27", "alt28", "curve-t28", "guide-iso", "alcg", "alnorv"]
-    return order.index(fmt)
+def format_order():
+    """The layout names in FormatiCatalogo() order: the first byte of a seed chooses by index."""
+    core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.cpp"))
+    text = (ROOT / "src/core/catalog/FormatoCatalogo.cpp").read_text()
+    body = text[text.index("formati = {"):]
+    body = body[: body.index("};")]
+    order = []
+    for literal, function in re.findall(r'FormatoARecord<\w+>\("([\w-]+)"|(Formato\w+)\(\)', body):
+        if literal:
+            order.append(literal)
+            continue
+        definition = core[core.index("FormatoCatalogo %s() {" % function):]
+        order.append(re.search(r'(?:FormatoARecord<\w+>\(\s*|f\.Nome = )"([\w-]+)"', definition).group(1))
+    return order
 
 
 def startup_files():
+    """The file names of ElencoFileCatalogo() in start-up order (a name may be a named constant)."""
+    core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.h"))
     text = (ROOT / "src/core/catalog/Catalogo.cpp").read_text()
-    return re.findall(r'\{"Unit\w+", "([^"]+)"', text)
+    names = []
+    for literal, constant in re.findall(r'\{"Unit\w+",\s*(?:"([^"]+)"|(\w+))', text):
+        if not literal:
+            literal = re.search(r"constexpr const char\* %s = \"([^\"]+)\"" % constant, core).group(1)
+        names.append(literal)
+    return names
 
 
 def chunk(index, data):
@@ -80,8 +95,9 @@ def chunk(index, data):
 
 
 def catalogue_seeds():
+    order = format_order()
     for fmt, name in catalogue_files():
-        k = format_index(fmt)
+        k = order.index(fmt)
         data = (BIN / name).read_bytes()
         variants("fuzz_catalogo_formati", name, bytes([k]), data)
         source = json.loads((ROOT / "data/catalog" / (name + ".json")).read_text())
@@ -172,11 +188,30 @@ def project_seeds():
         write("fuzz_progetto", "lineare4.famiglia7", bytes(t28))
 
 
+def stl_seeds():
+    """A few triangles of each sample model (count fixed up), and an ASCII model."""
+    models = sorted((ROOT / "data/models").glob("*.stl"))
+    for src in models[:3]:
+        data = src.read_bytes()
+        for k in (1, 12):
+            cut_model = data[:80] + struct.pack("<I", k) + data[84 : 84 + 50 * k]
+            variants("fuzz_stl", src.stem.replace(" ", "_") + ".%d" % k, b"", cut_model)
+    if models:
+        text = "solid prova\n"
+        for a, b, c in (("0 0 0", "10 0 0", "0 10 0"), ("0 0 0", "0 10 0", "10 0 -1.5e1")):
+            text += "  facet normal 0 0 1\n    outer loop\n"
+            text += "".join("      vertex %s\n" % v for v in (a, b, c))
+            text += "    endloop\n  endfacet\n"
+        text += "endsolid prova\n"
+        variants("fuzz_stl", "ascii", b"", text.encode())
+
+
 def main():
     if not CLI.exists():
         sys.exit("build sizerion-cli and the catalogue first (target sizerion_data)")
     catalogue_seeds()
     project_seeds()
+    stl_seeds()
 
 
 if __name__ == "__main__":
