@@ -75,12 +75,7 @@ int Build(const Argomenti& args) {
   const std::string& out = pos[1];
   try {
     const std::string testo = LeggiFileIntero(src, src);
-    Json sorgente;
-    try {
-      sorgente = Json::parse(testo);
-    } catch (const Json::parse_error& e) {
-      throw ErroreFile(src, std::string("not valid JSON: ") + e.what());
-    }
+    const Json sorgente = JsonDaTesto(testo, src);
     if (formato.empty() && sorgente.is_object() && sorgente.contains("format") && sorgente["format"].is_string() &&
         !FormatoPerFile(out)) {
       formato = sorgente["format"].get<std::string>();

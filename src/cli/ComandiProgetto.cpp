@@ -44,12 +44,7 @@ int Build(const Argomenti& args) {
   const std::string& src = args[0];
   try {
     const std::string testo = LeggiFileIntero(src, src);
-    Json sorgente;
-    try {
-      sorgente = Json::parse(testo);
-    } catch (const Json::parse_error& e) {
-      throw ErroreFile(src, std::string("not valid JSON: ") + e.what());
-    }
+    const Json sorgente = JsonDaTesto(testo, src);
     ScriviFileAtomico(args[1], ByteDaJsonProgetto(sorgente, src));
   } catch (const ErroreFile& e) {
     return Rifiutato(e);

@@ -3,8 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace sizerion::core {
+
+Json JsonDaTesto(std::string_view testo, const std::string& origine) {
+  try {
+    return Json::parse(testo);
+  } catch (const nlohmann::json::exception& e) {
+    // Not only parse_error: a number too large for a double is an out_of_range of the parser.
+    throw ErroreFile(origine, std::string("not valid JSON: ") + e.what());
+  }
+}
 
 Json JsonSingle(float v) {
   if (std::isnan(v)) return "NaN";
@@ -24,6 +34,33 @@ Json JsonDataCol(const std::vector<float>& v) {
   return a;
 }
 
+namespace {
+
+// What a JSON value is, for a message. An array or object is named, never printed: it may be
+// nested deeper than the printer's recursion can go.
+std::string Descrizione(const Json& v) {
+  if (v.is_structured()) return std::string("an ") + v.type_name();
+  return v.dump();
+}
+
+// The value of an integer JSON number when it lies in [minimo, massimo]. The parser keeps every
+// non-negative integer unsigned, so the range is checked before any conversion that could wrap.
+std::optional<std::int64_t> InteroInIntervallo(const Json& v, std::int64_t minimo, std::int64_t massimo) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (massimo < 0 || u > static_cast<std::uint64_t>(massimo)) return std::nullopt;
+    return static_cast<std::int64_t>(u);
+  }
+  const auto x = v.get<std::int64_t>();
+  if (x < minimo || x > massimo) return std::nullopt;
+  return x;
+}
+
+constexpr std::int64_t kMinInteger = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMaxInteger = std::numeric_limits<std::int32_t>::max();
+
+}  // namespace
+
 float SingleDaJson(const Json& v, const std::string& dove) {
   if (v.is_number()) return static_cast<float>(v.get<double>());
   if (v.is_string()) {
@@ -32,7 +69,7 @@ float SingleDaJson(const Json& v, const std::string& dove) {
     if (s == "Infinity") return std::numeric_limits<float>::infinity();
     if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
   }
-  throw ErroreFile(dove, "not a number: " + v.dump());
+  throw ErroreFile(dove, "not a number: " + Descrizione(v));
 }
 
 void LettoreJson::Errore(const std::string& motivo) const { throw ErroreFile(origine_, motivo); }
@@ -51,21 +88,18 @@ std::int32_t LettoreJson::Integer(const char* campo, bool opzionale) const {
   const Json* v = Campo(campo, opzionale);
   if (!v) return 0;
   if (!v->is_number_integer()) Errore(std::string("field \"") + campo + "\" is not an integer");
-  const auto x = v->get<std::int64_t>();
-  if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max()) {
-    Errore(std::string("field \"") + campo + "\" is out of range");
-  }
-  return static_cast<std::int32_t>(x);
+  const auto x = InteroInIntervallo(*v, kMinInteger, kMaxInteger);
+  if (!x) Errore(std::string("field \"") + campo + "\" is out of range");
+  return static_cast<std::int32_t>(*x);
 }
 
 std::uint8_t LettoreJson::Byte(const char* campo, bool opzionale) const {
   const Json* v = Campo(campo, opzionale);
   if (!v) return 0;
   if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
-  if (!v->is_number_integer() || v->get<std::int64_t>() < 0 || v->get<std::int64_t>() > 255) {
-    Errore(std::string("field \"") + campo + "\" is not a byte (0 to 255)");
-  }
-  return static_cast<std::uint8_t>(v->get<std::int64_t>());
+  const auto x = v->is_number_integer() ? InteroInIntervallo(*v, 0, 255) : std::nullopt;
+  if (!x) Errore(std::string("field \"") + campo + "\" is not a byte (0 to 255)");
+  return static_cast<std::uint8_t>(*x);
 }
 
 bool LettoreJson::Flag(const char* campo, bool opzionale) const { return Byte(campo, opzionale) != 0; }
@@ -101,7 +135,9 @@ std::vector<std::int32_t> LettoreJson::DataIdx(const char* campo, bool opzionale
   out.reserve(v->size());
   for (const auto& x : *v) {
     if (!x.is_number_integer()) Errore(std::string("field \"") + campo + "\" holds a non-integer");
-    out.push_back(static_cast<std::int32_t>(x.get<std::int64_t>()));
+    const auto n = InteroInIntervallo(x, kMinInteger, kMaxInteger);
+    if (!n) Errore(std::string("field \"") + campo + "\" holds a number out of range");
+    out.push_back(static_cast<std::int32_t>(*n));
   }
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,10 @@
 namespace sizerion::core {
 
 using Json = nlohmann::ordered_json;
+
+// The JSON value of a source text. Text that is not JSON, or a number beyond what a double holds,
+// throws ErroreFile naming origine.
+[[nodiscard]] Json JsonDaTesto(std::string_view testo, const std::string& origine);
 
 // A float as a JSON value: a number, or "NaN", "Infinity", "-Infinity".
 [[nodiscard]] Json JsonSingle(float v);

@@ -1,0 +1,64 @@
+// The project file reader (LeggiByteProgetto, behind Open and `project dump`): any bytes as a
+// project file. A refused file must leave the application state exactly as it was; an accepted
+// one must come back unchanged from dump, build and dump again (`project dump` / `project build`).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Finding.h"
+#include "HeapPeak.h"
+#include "core/project/Progetto.h"
+#include "core/project/ProgettoJson.h"
+
+namespace {
+
+using namespace sizerion;
+
+// A project is a few hundred bytes of fixed fields and four strings; the copy of the state that a
+// refusal throws away is within the fixed allowance.
+constexpr std::size_t kHeapPerByte = 16;
+
+// Everything a project can change: the kind, the family and every block.
+std::string Blocchi(const core::StatoApplicazione& stato) {
+  std::string tutto = std::to_string(stato.TipoDispositivo) + "/" + std::to_string(stato.FamigliaLineare);
+  for (std::uint8_t tipo = 0; tipo <= 3; ++tipo) {
+    for (std::int32_t famiglia = 0; famiglia <= (tipo == 1 ? 6 : 0); ++famiglia) {
+      core::StatoApplicazione s = stato;
+      s.TipoDispositivo = tipo;
+      s.FamigliaLineare = famiglia;
+      tutto += core::ByteProgetto(s);
+    }
+  }
+  return tutto;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view dati(reinterpret_cast<const char*>(data), size);
+  const std::string nome = "Progetto.dcl";
+  core::StatoApplicazione stato;
+  const std::string prima = Blocchi(stato);
+  bool rifiutato = false;
+  {
+    const fuzz::HeapPeak peak;
+    try {
+      (void)core::LeggiByteProgetto(dati, nome, stato);
+    } catch (const core::ErroreFile& e) {
+      fuzz::Require(e.File() == nome, "the refusal of a project names " + e.File());
+      rifiutato = true;
+    }
+    fuzz::RequireHeapWithin(peak, dati.size(), kHeapPerByte, "project reader");
+  }
+  if (rifiutato) {
+    fuzz::Require(Blocchi(stato) == prima, "a refused project changed the application state");
+    return 0;
+  }
+
+  const core::Json letto = core::JsonDaByteProgetto(dati, nome, true);
+  const std::string byte =
+      core::ByteDaJsonProgetto(core::JsonDaTesto(letto.dump(2), "Progetto.json"), "Progetto.json");
+  fuzz::Require(core::JsonDaByteProgetto(byte, nome, true) == letto,
+                "dump, build and dump again changed the project");
+  return 0;
+}
