@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/.
+"""Writes the starting corpus of the fuzz targets into fuzz/corpus/<target>/.
 
 Seeds are the sample catalogue (compiled by the normal build into build/bin) and sample projects
 built by sizerion-cli, each whole, cut short and with a few bits flipped. The output is fixed for
-a given catalogue (fixed random seed), so a rerun only changes what the data changed.
+a given catalogue (the random generator always starts from the same state), so a rerun only changes what the data changed.
 
     python3 fuzz/crea_corpus.py [BUILD_DIR]      # default: build
 """
@@ -63,7 +63,7 @@ def catalogue_files():
 
 
 def format_order():
-    """The layout names in FormatiCatalogo() order: the first byte of a seed chooses by index."""
+    """The layout names in FormatiCatalogo() order: the first byte of an input chooses by index."""
     core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.cpp"))
     text = (ROOT / "src/core/catalog/FormatoCatalogo.cpp").read_text()
     body = text[text.index("formati = {"):]
