@@ -384,6 +384,9 @@ TEST(VerificaISO, ShapesThatCannotBeEvaluatedAdmitNothing) {
   lunga.QuotaS = 60;
   casi.push_back({"no code stroke for range 1", g, lunga});
   casi.push_back({"no cushion length for the bore", Guida("QFB", 20, 100, true), a});
+  TDatiGuidaxISO origine = a;
+  origine.QuotaS = -50;  // d = 0: the cushioning force would not even enter the load
+  casi.push_back({"no cushion length, load at the stroke origin", Guida("QFB", 20, 100, true), origine});
   casi.push_back({"an admissible load of 0 and no load", Guida("QFB", 16, 0, true), a});
   TDatiGuidaxISO senzaTempo = a;
   senzaTempo.Tempo = 0;
@@ -409,7 +412,7 @@ TEST(VerificaISO, ShapesThatCannotBeEvaluatedAdmitNothing) {
   }
   // The unit with the short code stroke list still gives its code in the range it has.
   Catalogo c = base;
-  c.DatiISO6432 = {casi[3].guida};
+  c.DatiISO6432 = {casi[3].guida};  // no code stroke for range 1
   TDatiGuidaxISO app = a;
   EXPECT_EQ(VerificaISO6432(c, app), (Codici{"QGPA0162050", "QGPA0162050__B"}));
 }

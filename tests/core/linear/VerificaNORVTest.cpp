@@ -197,8 +197,11 @@ TEST(VerificaCarichiNORV, SignedRatiosOverThreeCases) {
       {0, 50, 50, 0, 0, 0, 0, nullptr, "Fy/FyMax + Fz/FzMax = 1 exactly: passes"},
       {0, 50, 50.01f, 0, 0, 0, 0, "loads, case 1", "just above 1"},
       {0, 150, -60, 0, 0, 0, 0, nullptr, "1.5 - 0.6: a negative force lowers the sum"},
+      {0, -60, 150, 0, 0, 0, 0, nullptr, "-0.6 + 1.5: either force"},
       {0.999f, 0, 0, 0, 0, 1000, 0, "loads, case 2",
        "My = Fa·Lz: 0.999 passes, plus the cushioning force fails"},
+      {0.9988f, 0, 0, 0, 0, 1000, 0, nullptr,
+       "the second length (10 mm): 0.999925; the first (8 mm) would fail"},
       {-0.999f, 0, 0, 0, 0, -1000, 0, "loads, case 3", "the cushioning force taken off fails only case 3"},
       {0, 0, 1, 0, 0, 0, 1000, "loads, case 1", "DistLx adds to the arm: My 1 Nm + Fz 0.01 = 1.01"},
       {0, 0, 1, -20, 0, 0, 1000, nullptr, "Lx + DistLx = 980 mm: 0.98 + 0.01"},
@@ -277,6 +280,12 @@ TEST(VerificaNORV, ShapesThatCannotBeEvaluatedAdmitNothing) {
     EXPECT_TRUE(VerificaNORV(k.catalogo, k.applicazione, t.Funzione()).empty()) << k.nome;
     EXPECT_FALSE(t.perIndice[0].Superata()) << k.nome;
   }
+  // A missing length is named as the reason, after the case without cushioning force.
+  Traccia t;
+  EXPECT_FALSE(VerificaCarichiNORV(casi[0].catalogo, a, Unita(1, 'H'), &t));
+  ASSERT_GE(t.Controlli.size(), 2u);
+  EXPECT_EQ(t.Controlli[t.Controlli.size() - 2].NomeEn, "loads, case 1");
+  EXPECT_EQ(t.Controlli.back().NomeEn, "cushion length");
 }
 
 TEST(VerificaNORV, TraceFollowsTheOrderOfTheChecks) {
