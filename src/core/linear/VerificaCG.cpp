@@ -6,14 +6,13 @@
 #include "core/catalog/CodiciOrdine.h"
 #include "core/linear/CampiCodiceLineare.h"
 #include "core/linear/GrandezzeLineari.h"
+#include "core/linear/TestiControlliLineari.h"
 #include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
 
 namespace co = CodiciOrdine;
-
-std::string Mm(double valore) { return FormatoFisso(valore, 0) + " mm"; }
 
 // Whether a kind of code is made in the stroke, and the stroke-list string (1..15) that decided it;
 // 0 when no string applies (kind D, or a bore the kind is not made in).
@@ -93,8 +92,8 @@ bool VerificaCarichiCG(const TALCG& a, const TDatiALCG& r, int j, Traccia* t) {
   const auto p = static_cast<std::size_t>(j);
   if (j < 0 || p >= r.CaricoMax.size() || p >= r.MrMax.size()) {
     (void)Regola(
-        t, "dati catalogo", "catalogue data", false, [&] { return std::to_string(j + 1); },
-        [&] { return std::to_string(std::min(r.CaricoMax.size(), r.MrMax.size())); });
+        t, "dati catalogo", "catalogue data", false, [&] { return TestoIntero("", j + 1); },
+        [&] { return TestoIntero("", static_cast<double>(std::min(r.CaricoMax.size(), r.MrMax.size()))); });
     return false;
   }
   const double carico =
@@ -133,7 +132,7 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
   std::vector<std::string> codici;
   // The variant picks one of two code digits; any other value cannot be coded.
   if (!Regola(
-          t, "dati catalogo", "catalogue data", r.Variante <= 1, [&] { return std::to_string(r.Variante); },
+          t, "dati catalogo", "catalogue data", r.Variante <= 1, [&] { return TestoIntero("", r.Variante); },
           [] { return std::string("0, 1"); })) {
     return codici;
   }
@@ -146,12 +145,12 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
 
   const int j = IndiceCorsaCG(catalogo, a.Corsa);
   if (!Regola(
-          t, "corsa", "stroke", j >= 0, [&] { return Mm(a.Corsa); },
+          t, "corsa", "stroke", j >= 0, [&] { return TestoMm(a.Corsa); },
           [&] {
             std::string s;
             for (const auto c : catalogo.CorseCG) {
               if (!s.empty()) s += ',';
-              s += std::to_string(c);
+              s += FormatoFisso(c, 0);
             }
             return s;
           })) {
@@ -172,7 +171,8 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
     const DisponibilitaCG d = Disponibilita(catalogo.ListeCorseCG, r, a.Corsa, tipo);
     const std::string nome = kNomiTipo[static_cast<int>(tipo)];
     return Regola(
-        tp, "corsa, versione " + nome, "stroke, version " + nome, d.Disponibile, [&] { return Mm(a.Corsa); },
+        tp, "corsa, versione " + nome, "stroke, version " + nome, d.Disponibile,
+        [&] { return TestoMm(a.Corsa); },
         [&] {
           if (d.Lista > 0) return catalogo.ListeCorseCG[static_cast<std::size_t>(d.Lista - 1)];
           return tipo == TipoCodiceCG::D ? std::string("Ø 32, 25 mm") : std::string("-");

@@ -8,20 +8,12 @@
 #include "core/catalog/CodiciOrdine.h"
 #include "core/linear/CampiCodiceLineare.h"
 #include "core/linear/GrandezzeLineari.h"
+#include "core/linear/TestiControlliLineari.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/OrdineTesti.h"
 
 namespace sizerion::core {
 namespace {
-
-// A short text followed by a number, built by appending (GCC 12 warns falsely on literal + string).
-std::string ConPrefisso(std::string_view prefisso, std::int64_t numero) {
-  std::string s(prefisso);
-  s += std::to_string(numero);
-  return s;
-}
-
-std::string Mm(double valore) { return FormatoFisso(valore, 0) + " mm"; }
 
 // The four load cases: cushion length (first or second) and the sign of the cushioning force.
 struct CasoGuida {
@@ -51,7 +43,7 @@ bool VerificaGuida(const Catalogo& catalogo, std::int32_t famiglia, const TDatiG
     if (lc == 0) {
       (void)Regola(
           t, "lunghezza ammortizzo", "cushion length", false, [] { return std::string("0"); },
-          [&] { return ConPrefisso("Ø ", g.Taglia); });
+          [&] { return TestoIntero("Ø ", g.Taglia); });
       return false;
     }
     const float fc = static_cast<float>(caso.Segno * a.Massa / lc * w);
@@ -192,10 +184,10 @@ EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, 
 
   const int i = IndiceCorsa(g, static_cast<float>(a.Corsa));
   if (!Regola(
-          t, "corsa", "stroke", i >= 0, [&] { return Mm(a.Corsa); },
+          t, "corsa", "stroke", i >= 0, [&] { return TestoMm(a.Corsa); },
           [&] {
             if (g.CorseMin.empty() || g.CorseMax.empty()) return std::string("-");
-            return FormatoFisso(g.CorseMin[0], 0) + ".." + Mm(g.CorseMax.back());
+            return TestoIntervalloMm(g.CorseMin[0], g.CorseMax.back());
           })) {
     return e;
   }
@@ -203,7 +195,8 @@ EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, 
   // A range without a stroke for the code cannot give a code (the catalogue record is short).
   if (!Regola(
           t, "corsa nel codice", "stroke in the code", indice < g.CorseCodice.size(),
-          [&] { return std::to_string(indice + 1); }, [&] { return std::to_string(g.CorseCodice.size()); })) {
+          [&] { return TestoIntero("", static_cast<double>(indice + 1)); },
+          [&] { return TestoIntero("", static_cast<double>(g.CorseCodice.size())); })) {
     return e;
   }
   if (!Confronta(t, "spinta netta", "net thrust", fn, Confronto::MaggioreUguale, static_cast<double>(freq))) {
@@ -215,7 +208,7 @@ EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, 
   const auto testoMassaVelocita = [&] {
     return FormatoFisso(a.Massa, 3) + " kg, " + FormatoFisso(v, 2) + " m/s";
   };
-  const auto testoAlesaggio = [&] { return ConPrefisso("Ø ", g.Taglia); };
+  const auto testoAlesaggio = [&] { return TestoIntero("Ø ", g.Taglia); };
   const bool conBattute = g.ConBattute != 0;
   if (famiglia == kFamigliaISO6432) {
     if (!Regola(t, "ammortizzo pneumatico", "pneumatic cushioning", ammortizzo, testoMassaVelocita,
@@ -262,6 +255,21 @@ std::vector<std::string> VerificaISO6432(const Catalogo& catalogo, TDatiGuidaxIS
 std::vector<std::string> VerificaISO15552(const Catalogo& catalogo, TDatiGuidaxISO& applicazione,
                                           const TracciaPerElemento& tracce) {
   return VerificaFamigliaISO(catalogo, kFamigliaISO15552, catalogo.DatiISO15552, applicazione, tracce);
+}
+
+std::vector<std::string> DiagnosticaCarico15552(const Catalogo& catalogo, char separatore) {
+  constexpr std::size_t kRecord = 9;
+  std::vector<std::string> righe;
+  if (catalogo.DatiISO15552.size() <= kRecord) return righe;
+  const TDatiGuidexISO& g = catalogo.DatiISO15552[kRecord];
+  for (int k = 0; k <= 24; ++k) {
+    const float distanza = 25.0f * static_cast<float>(k);
+    std::string riga = FormatoFisso(distanza, 2, separatore);
+    riga += ' ';
+    riga += FormatoFisso(ScalaCarico15552(CaricoGuida(g, distanza)), 2, separatore);
+    righe.push_back(std::move(riga));
+  }
+  return righe;
 }
 
 }  // namespace sizerion::core

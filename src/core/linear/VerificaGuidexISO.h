@@ -87,4 +87,10 @@ struct EsitoGuidaISO {
                                                         TDatiGuidaxISO& applicazione,
                                                         const TracciaPerElemento& tracce = {});
 
+// A maintenance aid that the program keeps out of sight: the converted admissible load of ISO 15552
+// record 9 (the tenth) at the distances 0, 25, ..., 600 mm, one line "distance value" each, both
+// with two decimals and the given separator. Empty when the catalogue has no record 9.
+[[nodiscard]] std::vector<std::string> DiagnosticaCarico15552(const Catalogo& catalogo,
+                                                              char separatore = '.');
+
 }  // namespace sizerion::core

@@ -9,18 +9,12 @@
 #include "core/catalog/CodiciOrdine.h"
 #include "core/linear/CampiCodiceLineare.h"
 #include "core/linear/GrandezzeLineari.h"
+#include "core/linear/TestiControlliLineari.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/Win1252.h"
 
 namespace sizerion::core {
 namespace {
-
-// A short text followed by a number, built by appending (GCC 12 warns falsely on literal + string).
-std::string ConPrefisso(std::string_view prefisso, std::int64_t numero) {
-  std::string s(prefisso);
-  s += std::to_string(numero);
-  return s;
-}
 
 namespace co = CodiciOrdine;
 
@@ -72,7 +66,7 @@ bool VerificaCarichiNORV(const Catalogo& catalogo, const TALNORV& a, const TDati
       if (lc == 0) {
         (void)Regola(
             t, "lunghezza ammortizzo", "cushion length", false, [] { return std::string("0"); },
-            [&] { return ConPrefisso("v", u.Versione); });
+            [&] { return TestoIntero("v", u.Versione); });
         return false;
       }
       fc = caso.Segno * a.Massa / lc * w;
@@ -124,8 +118,7 @@ bool VerificaUnitaNORV(const Catalogo& catalogo, const TALNORV& a, const TDatiAL
   }
   if (!Regola(
           t, "corsa", "stroke", u.CorsaMin <= a.Corsa && a.Corsa <= u.CorsaMax,
-          [&] { return std::to_string(a.Corsa) + " mm"; },
-          [&] { return std::to_string(u.CorsaMin) + ".." + std::to_string(u.CorsaMax) + " mm"; })) {
+          [&] { return TestoMm(a.Corsa); }, [&] { return TestoIntervalloMm(u.CorsaMin, u.CorsaMax); })) {
     return false;
   }
   double limite = 0;
@@ -135,7 +128,7 @@ bool VerificaUnitaNORV(const Catalogo& catalogo, const TALNORV& a, const TDatiAL
     limite = 0.7;
   } else {
     (void)Regola(
-        t, "versione", "version", false, [&] { return std::to_string(u.Versione); },
+        t, "versione", "version", false, [&] { return TestoIntero("", u.Versione); },
         [] { return std::string("1, 2"); });
     return false;
   }

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/linear/TracceDiProva.h"
 #include "core/linear/VerificaCG.h"
 
 namespace sizerion::core {
 namespace {
 
+using test::NomiControlli;
+using test::Tracce;
 using Codici = std::vector<std::string>;
 
 const TDataIdx kCorse = {10, 20, 25, 30, 40, 50, 5};
@@ -46,13 +49,6 @@ TALCG Applicazione() {
   a.Press = 6;
   return a;
 }
-
-struct Tracce {
-  std::map<std::size_t, Traccia> perIndice;
-  TracciaPerElemento Funzione() {
-    return [this](std::size_t i) { return &perIndice[i]; };
-  }
-};
 
 TEST(CorsaDisponibileCG, EachKindReadsTheStringOfItsBoreRange) {
   // String k holds only the stroke 1000 + k, so a stroke tells which string a kind consulted.
@@ -274,11 +270,7 @@ TEST(VerificaCG, TraceOrderAndTheKindsBehindTheCodes) {
   Tracce t;
   EXPECT_EQ(VerificaCG(c, a, t.Funzione()), VerificaCG(c, a)) << "the trace changes nothing";
 
-  const auto nomi = [&](std::size_t i) {
-    std::vector<std::string> n;
-    for (const auto& k : t.perIndice[i].Controlli) n.push_back(k.NomeEn);
-    return n;
-  };
+  const auto nomi = [&](std::size_t i) { return NomiControlli(t.perIndice[i]); };
   EXPECT_EQ(nomi(0), (std::vector<std::string>{"catalogue data", "mean speed", "stroke", "net thrust",
                                                "transverse load", "Mr", "versions"}));
   EXPECT_TRUE(t.perIndice[0].Superata());

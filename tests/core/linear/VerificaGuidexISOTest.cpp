@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/linear/TracceDiProva.h"
 #include "core/linear/VerificaGuidexISO.h"
 
 namespace sizerion::core {
 namespace {
 
+using test::NomiControlli;
+using test::Tracce;
 using Codici = std::vector<std::string>;
 
 // A guide whose admissible load is the constant c0 at every distance, with two stroke ranges: up to
@@ -65,20 +68,6 @@ TDatiGuidaxISO Applicazione() {
 std::vector<std::string> Verifica(const Catalogo& c, std::int32_t famiglia, TDatiGuidaxISO& a,
                                   const TracciaPerElemento& tracce = {}) {
   return famiglia == kFamigliaISO6432 ? VerificaISO6432(c, a, tracce) : VerificaISO15552(c, a, tracce);
-}
-
-// Traces of every unit, by catalogue index.
-struct Tracce {
-  std::map<std::size_t, Traccia> perIndice;
-  TracciaPerElemento Funzione() {
-    return [this](std::size_t i) { return &perIndice[i]; };
-  }
-};
-
-std::vector<std::string> Nomi(const Traccia& t) {
-  std::vector<std::string> n;
-  for (const auto& c : t.Controlli) n.push_back(c.NomeEn);
-  return n;
 }
 
 TEST(IndiceCorsa, FirstRangeWhoseUpperBoundHoldsTheStroke) {
@@ -425,7 +414,7 @@ TEST(VerificaISO, TraceFollowsTheOrderOfTheChecks) {
   Tracce t;
   TDatiGuidaxISO senza = a;
   EXPECT_EQ(VerificaISO6432(c, a, t.Funzione()), VerificaISO6432(c, senza)) << "the trace changes nothing";
-  EXPECT_EQ(Nomi(t.perIndice[0]),
+  EXPECT_EQ(NomiControlli(t.perIndice[0]),
             (std::vector<std::string>{"stroke", "stroke in the code", "net thrust", "guide load, case 1",
                                       "guide load, case 2", "guide load, case 3", "guide load, case 4",
                                       "pneumatic cushioning"}));
@@ -438,9 +427,9 @@ TEST(VerificaISO, TraceFollowsTheOrderOfTheChecks) {
   c.DatiISO15552 = {Guida("QFB", 32, 1000, true), Guida("QFA", 32, 1000, false)};
   Tracce t2;
   (void)VerificaISO15552(c, a, t2.Funzione());
-  EXPECT_EQ(Nomi(t2.perIndice[0]).back(), "shock absorber energy");
+  EXPECT_EQ(NomiControlli(t2.perIndice[0]).back(), "shock absorber energy");
   EXPECT_TRUE(t2.perIndice[0].Superata());
-  EXPECT_EQ(Nomi(t2.perIndice[1]).back(), "pneumatic cushioning");
+  EXPECT_EQ(NomiControlli(t2.perIndice[1]).back(), "pneumatic cushioning");
   EXPECT_FALSE(t2.perIndice[1].Superata());
 
   // The first failing check ends the unit's checks.
@@ -448,7 +437,29 @@ TEST(VerificaISO, TraceFollowsTheOrderOfTheChecks) {
   a.Massa = 1000;
   Tracce t3;
   EXPECT_TRUE(VerificaISO6432(c, a, t3.Funzione()).empty());
-  EXPECT_EQ(Nomi(t3.perIndice[0]), (std::vector<std::string>{"stroke", "stroke in the code", "net thrust"}));
+  EXPECT_EQ(NomiControlli(t3.perIndice[0]),
+            (std::vector<std::string>{"stroke", "stroke in the code", "net thrust"}));
+}
+
+TEST(DiagnosticaCarico15552, TheConvertedLoadOfRecordNineEveryTwentyFiveMillimetres) {
+  Catalogo c;
+  EXPECT_TRUE(DiagnosticaCarico15552(c).empty()) << "no record 9: nothing, never a read past the array";
+  c.DatiISO15552.assign(9, Guida("QFA", 32, 100, false));
+  EXPECT_TRUE(DiagnosticaCarico15552(c).empty());
+  // Record 9 with the polynomial 417 + 2·(d - 300): 417 at 300 mm (200 converted); the distance is
+  // held within 100..500 mm.
+  TDatiGuidexISO g = Guida("QFA", 32, 417, false);
+  g.CoeffCarico[1] = 2;
+  g.DistRif = 300;
+  g.DistMin = 100;
+  g.DistMax = 500;
+  c.DatiISO15552.push_back(g);
+  const auto righe = DiagnosticaCarico15552(c);
+  ASSERT_EQ(righe.size(), 25u);
+  EXPECT_EQ(righe[0], "0.00 8.15") << "held at 100 mm: 17 -> 17/417·200";
+  EXPECT_EQ(righe[12], "300.00 200.00");
+  EXPECT_EQ(righe[24], "600.00 681.35") << "held at 500 mm: 817 -> (817 - 417)·600/498.6 + 200";
+  EXPECT_EQ(DiagnosticaCarico15552(c, ',')[12], "300,00 200,00");
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/linear/TracceDiProva.h"
 #include "core/linear/VerificaNORV.h"
 
 namespace sizerion::core {
 namespace {
 
+using test::NomiControlli;
+using test::Tracce;
 using Codici = std::vector<std::string>;
 
 // Second cushion lengths under family code 4: 10 mm for version 1, 16 mm for version 2, stored
@@ -54,13 +57,6 @@ TALNORV Applicazione() {
   a.Press = 6;
   return a;
 }
-
-struct Tracce {
-  std::map<std::size_t, Traccia> perIndice;
-  TracciaPerElemento Funzione() {
-    return [this](std::size_t i) { return &perIndice[i]; };
-  }
-};
 
 TEST(CodiceNORV, EighteenCharactersWithTheOptionsOpen) {
   EXPECT_EQ(CodiceNORV(Unita(1, 'H', 25)), "QNV1CH_0025______R");
@@ -294,11 +290,10 @@ TEST(VerificaNORV, TraceFollowsTheOrderOfTheChecks) {
   const TALNORV a = Applicazione();
   Tracce t;
   EXPECT_EQ(VerificaNORV(c, a, t.Funzione()), VerificaNORV(c, a)) << "the trace changes nothing";
-  std::vector<std::string> nomi;
-  for (const auto& k : t.perIndice[0].Controlli) nomi.push_back(k.NomeEn);
-  EXPECT_EQ(nomi, (std::vector<std::string>{"lowest pressure", "highest pressure", "mounting", "stroke",
-                                            "mean speed", "net thrust", "catalogue limits", "loads, case 1",
-                                            "loads, case 2", "loads, case 3", "kinetic energy"}));
+  EXPECT_EQ(NomiControlli(t.perIndice[0]),
+            (std::vector<std::string>{"lowest pressure", "highest pressure", "mounting", "stroke",
+                                      "mean speed", "net thrust", "catalogue limits", "loads, case 1",
+                                      "loads, case 2", "loads, case 3", "kinetic energy"}));
   EXPECT_TRUE(t.perIndice[0].Superata());
   EXPECT_EQ(t.perIndice[1].Controlli.back().NomeEn, "mounting");
   EXPECT_EQ(t.perIndice[2].Controlli.back().NomeEn, "stroke");
