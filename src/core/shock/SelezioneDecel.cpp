@@ -139,11 +139,11 @@ EsitoSelezioneVerificaDecel RipristinaSelezioneDecel(StatoApplicazione& stato, c
   return e;
 }
 
-std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
-                            std::optional<int> riga) {
+EsitoSelezioneVerificaDecel SelezioneDecelDaProgetto(StatoApplicazione& stato, const Catalogo& catalogo,
+                                                     std::optional<int> riga, char separatore) {
   StatoApplicazione copia = stato;
   EsitoSelezioneVerificaDecel e =
-      RipristinaSelezioneDecel(copia, catalogo, FiltriDecelSalvati(stato.Decel), '.');
+      RipristinaSelezioneDecel(copia, catalogo, FiltriDecelSalvati(stato.Decel), separatore);
   if (riga && *riga != e.Riga) {
     const int trovati = e.Griglia.NumTrovati;
     if (*riga != 1 && (*riga < 1 || *riga > trovati)) {
@@ -152,8 +152,16 @@ std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& cata
                               (trovati == 1 ? " admissible shock absorber" : " admissible shock absorbers"));
     }
     e.Riga = *riga;
-    e.Scelta = ScegliRigaDecel(e.Griglia, *riga, catalogo, copia, '.');
+    e.Scelta = ScegliRigaDecel(e.Griglia, *riga, catalogo, copia, separatore);
   }
+  stato = std::move(copia);
+  return e;
+}
+
+std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
+                            std::optional<int> riga) {
+  StatoApplicazione copia = stato;
+  const EsitoSelezioneVerificaDecel e = SelezioneDecelDaProgetto(copia, catalogo, riga, '.');
   std::string out;
   for (const auto& r : e.Griglia.Celle) {
     for (std::size_t c = 0; c < r.size(); ++c) {

@@ -98,12 +98,19 @@ struct EsitoSelezioneVerificaDecel {
                                                                    const FiltriDecel& salvati,
                                                                    char separatore = '.');
 
+// What the command line does with an opened shock absorber project in stato: the restore above
+// (with the stored filters), then, when riga is given, that row instead. Row 1 stands for the
+// program's own choice and is always accepted; any other row must be in the list, else
+// std::out_of_range with a message naming the row and the count (stato then unchanged).
+[[nodiscard]] EsitoSelezioneVerificaDecel SelezioneDecelDaProgetto(StatoApplicazione& stato,
+                                                                   const Catalogo& catalogo,
+                                                                   std::optional<int> riga,
+                                                                   char separatore = '.');
+
 // The output of `sizerion-cli size` for a shock absorber project in stato: the grid rows with cells
-// joined by TAB (or the single "not found" line), "---", then the memo lines of the chosen row,
-// each line ending in '\n'; texts in the language of stato.Inglese, '.' as decimal separator. The
-// row is the one a restored project shows unless riga is given; row 1 stands for the program's
-// own choice and is always accepted, any other row must be in the list (std::out_of_range
-// otherwise, with a message naming the row and the count).
+// joined by TAB (or the single "not found" line), "---", then the memo lines of the chosen row
+// (SelezioneDecelDaProgetto), each line ending in '\n'; texts in the language of stato.Inglese, '.'
+// as decimal separator.
 [[nodiscard]] std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
                                           std::optional<int> riga = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -325,6 +326,36 @@ TEST(EseguiSizeDecel, RowsOutsideTheListAreRefused) {
                 "row " + std::to_string(riga) + " is not in the list of 3 admissible shock absorbers");
     }
   }
+}
+
+TEST(SelezioneDecelDaProgetto, LeavesTheChosenModelForTheReport) {
+  const Catalogo c = CatalogoProva();
+  const struct {
+    std::int32_t salvata;
+    std::optional<int> riga;
+    std::int32_t indice, rigaSel;
+    const char* codice;
+  } casi[] = {
+      {2, std::nullopt, 2, 2, "QDDV1210"},  // the stored row
+      {9, std::nullopt, 0, 1, "QDDV1008"},  // stored row gone: row 1
+      {2, 3, 6, 3, "QDLUX1412"},            // the row asked for
+      {3, 1, 0, 1, "QDDV1008"},
+  };
+  for (const auto& k : casi) {
+    StatoApplicazione s = ProgettoSalvato(k.salvata);
+    const auto e = SelezioneDecelDaProgetto(s, c, k.riga);
+    EXPECT_EQ(e.Riga, k.rigaSel);
+    EXPECT_EQ(s.Decel.IndiceSel, k.indice);
+    EXPECT_EQ(s.Decel.RigaSel, k.rigaSel);
+    EXPECT_EQ(s.CodiceSelezionato, k.codice);
+    EXPECT_EQ(s.Decel.Ek, 0.9000000357627869f);
+  }
+  // A refused row leaves the state as it was.
+  StatoApplicazione s = ProgettoSalvato(2);
+  const StatoApplicazione prima = s;
+  EXPECT_THROW((void)SelezioneDecelDaProgetto(s, c, 5), std::out_of_range);
+  EXPECT_EQ(s.Decel, prima.Decel);
+  EXPECT_EQ(s.CodiceSelezionato, prima.CodiceSelezionato);
 }
 
 TEST(EseguiSizeDecel, NothingListedPrintsTheRowIndependentLineOnly) {
