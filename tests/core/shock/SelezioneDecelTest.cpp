@@ -213,6 +213,38 @@ TEST(ScegliRigaDecel, MemoLinesAndChartOfTheChosenModel) {
   EXPECT_EQ(s.CodiceSelezionato, "QDLUX1412");
 }
 
+TEST(SelezioneVerificaDecel, RotaryLoad) {
+  // 0.05 kg·m², 90° in 0.5 s, coefficient 1.5, 10 Nm at 100 mm: 4.712 rad/s at impact, 0.4712 m/s
+  // and 100 N at the shock absorber, Ek = 0.5551652 J. DV 1008 takes only 80 N.
+  const Catalogo c = CatalogoProva();
+  StatoApplicazione s = StatoLineare();
+  s.Decel.Lineare = false;
+  s.Decel.Orientamento = 4;  // a vertical mounting adds no weight to a rotary load
+  s.Decel.Segno = 1;
+  CampiRotativiDecel campi;
+  campi.Inerzia = 0.05f;
+  campi.CorsaAng = 90;
+  campi.Tempo = 0.5f;
+  campi.Coppia = 10;
+  campi.DistanzaMm = 100;
+  campi.Frequenza = 300;
+  AvantiDatiRotativiDecel(s.Decel, campi);
+  const EsitoSelezioneVerificaDecel e = SelezioneVerificaDecel(s, c, kTuttiIModelli);
+  EXPECT_EQ(e.Griglia.Indici, (std::vector<std::int32_t>{-1, 2, 6}));
+  EXPECT_EQ(s.Decel.Spinta, 100.0f);
+  EXPECT_EQ(s.Decel.FProp, 100.0f);
+  EXPECT_EQ(s.Decel.VImp, 0.471238911151886f);
+  EXPECT_EQ(e.Scelta.Memo, (std::vector<std::string>{
+                               "Kinetic energy (J) =    0.56",
+                               "Work (Nm) =    1.00",
+                               "Et/cycle (J)=    1.56",
+                               "Et (J)=  466.55",
+                               "Impact force (N)=  311.03",
+                               "Damping level = 2",
+                           }));
+  EXPECT_EQ(*e.Scelta.Grafico.Lavoro, (PuntoDecel{1.5551652908325195f, 0.471238911151886f}));
+}
+
 TEST(ScegliRigaDecel, ItalianLabels) {
   const Catalogo c = CatalogoProva();
   StatoApplicazione s = StatoLineare(false);
