@@ -39,7 +39,8 @@ void ImpostaModelliDecel(TDecel& decel, const ListaSpuntata& modelli);
 // A change of the family filter. While a project is being opened (stato.Caricamento) nothing
 // happens and nothing is returned. Otherwise: FamiglieTesto/FamiglieSpunte from the filter; the
 // model filter gets the models of the checked families, all checked (returned for the page to
-// show), and the model change below runs on it; the project is marked modified.
+// show), and the model change below runs on it, so the result grid is reduced to its header row;
+// the project is marked modified.
 [[nodiscard]] std::optional<ListaSpuntata> CambioFamiglieDecel(StatoApplicazione& stato,
                                                                const TArrDatiDecel& catalogo,
                                                                const ListaSpuntata& famiglie);
