@@ -1,5 +1,7 @@
 #include "core/linear/PesoLineare.h"
 
+#include <cmath>
+
 #include "core/linear/RecordLineare.h"
 
 namespace sizerion::core {
@@ -54,6 +56,47 @@ bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, 
   const double peso = static_cast<float>(static_cast<double>(massa) * kAccelerazioneGravita);
   *forza = static_cast<float>(static_cast<double>(*forza) + (aggiungi ? peso : -peso));
   return true;
+}
+
+bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento) {
+  stato.ForzaPeso = ForzaPesoDaOrientamento(orientamento);
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, true);
+}
+
+bool TogliPeso(StatoApplicazione& stato, int famiglia) {
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, false);
+}
+
+bool SoloPeso(StatoApplicazione& stato, int famiglia) {
+  float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso);
+  if (!forza) return false;
+  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
+  *forza = static_cast<float>(static_cast<double>(massa) * kAccelerazioneGravita);
+  return true;
+}
+
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa) {
+  EsitoCambioMassa esito;
+  if (famiglia < 0 || famiglia > 6) return esito;
+  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
+  const double differenza = nuovaMassa - static_cast<double>(massa);
+  if (std::fabs(differenza) < 0.0001) return esito;
+  if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
+    *forza = static_cast<float>(differenza * kAccelerazioneGravita + static_cast<double>(*forza));
+    esito.Avviso =
+        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
+        NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");
+  }
+  ConRecordLineare(stato, famiglia, [nuovaMassa](auto& r) { r.Massa = static_cast<float>(nuovaMassa); });
+  esito.MassaCambiata = true;
+  return esito;
+}
+
+std::string NomeForzaPeso(int famiglia, std::uint8_t forzaPeso) {
+  static constexpr const char* kNomi[3] = {"L", "F", "G"};
+  static constexpr const char* kNomiNORV[3] = {"Fy", "Fx", "Fz"};
+  if (forzaPeso > 2) return {};
+  return famiglia == 6 ? kNomiNORV[forzaPeso] : kNomi[forzaPeso];
 }
 
 }  // namespace sizerion::core

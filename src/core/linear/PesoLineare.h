@@ -5,6 +5,8 @@
 // and in project files, the forces are free of it.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/state/StatoApplicazione.h"
 
@@ -23,5 +25,35 @@ inline constexpr double kAccelerazioneGravita = 9.81;
 // Adds the weight of the record's stored mass to that force (aggiungi true) or takes it out. False,
 // with nothing changed, when ForzaPesoRecord has no force for it.
 bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi);
+
+// The weight operations of the application page on the record of `famiglia` and stato.ForzaPeso. The
+// slides T27 have only the force F: every operation leaves their record's force alone unless the
+// selector is F (1).
+
+// Entering the page from the component page: stato.ForzaPeso is chosen by the orientation code and
+// the weight is added to that force. True when it was added, which is also when the page shows
+// "Solo peso" (only the T27 slides with a selector other than F hide it).
+bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento);
+
+// Back from the page: the weight is taken out of the force again.
+bool TogliPeso(StatoApplicazione& stato, int famiglia);
+
+// "Solo peso": the force becomes the weight alone, stored mass × 9.81.
+bool SoloPeso(StatoApplicazione& stato, int famiglia);
+
+// A mass accepted on the page. A change smaller than 0.0001 kg does nothing. Otherwise the force is
+// shifted by the weight of the change and the record takes the new force, then the new mass; the
+// result is the notice to show for 1.2 s ("Attenzione:\rè stata aggiornata anche la forza L", with the
+// force's letter; '\r' is the line break), or nothing when only the mass was stored (T27 slides
+// without the weight on F).
+struct EsitoCambioMassa {
+  bool MassaCambiata = false;
+  std::optional<std::string> Avviso;
+};
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa);
+
+// The letter the page gives the force of a selector value: L, F, G; family 6 Fy, Fx, Fz. Empty for a
+// value outside 0..2.
+[[nodiscard]] std::string NomeForzaPeso(int famiglia, std::uint8_t forzaPeso);
 
 }  // namespace sizerion::core

@@ -19,4 +19,11 @@ std::string FormatoFisso(double valore, int decimali, char separatore) {
   return s;
 }
 
+std::string FormatoFissoLarghezza(double valore, int decimali, int larghezza, char separatore) {
+  std::string s = FormatoFisso(valore, decimali, separatore);
+  if (larghezza > 0 && s.size() < static_cast<std::size_t>(larghezza))
+    s.insert(0, static_cast<std::size_t>(larghezza) - s.size(), ' ');
+  return s;
+}
+
 }  // namespace sizerion::core

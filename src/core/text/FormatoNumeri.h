@@ -8,4 +8,9 @@ namespace sizerion::core {
 
 [[nodiscard]] std::string FormatoFisso(double valore, int decimali, char separatore = '.');
 
+// FormatoFisso padded on the left with blanks to at least `larghezza` characters, as a printf field
+// width ("%6.2f") lays a figure out; a longer text is left whole.
+[[nodiscard]] std::string FormatoFissoLarghezza(double valore, int decimali, int larghezza,
+                                                char separatore = '.');
+
 }  // namespace sizerion::core

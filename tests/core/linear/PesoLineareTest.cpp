@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/linear/PesoLineare.h"
+#include "core/linear/RecordLineare.h"
 
 namespace sizerion::core {
 namespace {
@@ -57,6 +58,99 @@ TEST(PesoLineare, WeightAddedAndTakenOutGivesTheForceBack) {
   s.DatiSlittaT27.Massa = 1.0f;
   EXPECT_FALSE(SpostaPeso(s, 3, 0, true));
   EXPECT_EQ(s.DatiSlittaT27.ForzaF, 0.0f);
+}
+
+TEST(PesoLineare, EnteringAddsTheWeightAndBackTakesItOut) {
+  // "Zx" with a rodless cylinder: the weight goes on L.
+  StatoApplicazione s;
+  s.DatiALSS.Massa = 10;
+  EXPECT_TRUE(IngressoConPeso(s, 2, 4));
+  EXPECT_EQ(s.ForzaPeso, 0);
+  EXPECT_EQ(s.DatiALSS.ForzaL, 98.1f);
+  EXPECT_TRUE(TogliPeso(s, 2));
+  EXPECT_EQ(s.DatiALSS.ForzaL, 0.0f);
+  EXPECT_TRUE(IngressoConPeso(s, 2, 4));
+  EXPECT_EQ(s.DatiALSS.ForzaL, 98.1f);
+  // The sign of the orientation plays no part.
+  s.DatiALSS.Segno = true;
+  EXPECT_TRUE(TogliPeso(s, 2));
+  EXPECT_TRUE(IngressoConPeso(s, 2, 4));
+  EXPECT_EQ(s.DatiALSS.ForzaL, 98.1f);
+}
+
+TEST(PesoLineare, SlidesT27CarryTheWeightOnlyOnF) {
+  StatoApplicazione s;
+  s.DatiSlittaT27.Massa = 2;
+  s.DatiSlittaT27.ForzaF = 5;
+  // "Xy": the weight would go on G, which the slide does not have: nothing is added, "Solo peso" stays
+  // hidden, a mass change stores the mass alone.
+  EXPECT_FALSE(IngressoConPeso(s, 3, 0));
+  EXPECT_EQ(s.ForzaPeso, 2);
+  EXPECT_EQ(s.DatiSlittaT27.ForzaF, 5.0f);
+  EXPECT_FALSE(SoloPeso(s, 3));
+  const EsitoCambioMassa e = CambiaMassa(s, 3, 3.0);
+  EXPECT_TRUE(e.MassaCambiata);
+  EXPECT_FALSE(e.Avviso.has_value());
+  EXPECT_EQ(s.DatiSlittaT27.Massa, 3.0f);
+  EXPECT_EQ(s.DatiSlittaT27.ForzaF, 5.0f);
+  EXPECT_FALSE(TogliPeso(s, 3));
+  EXPECT_EQ(s.DatiSlittaT27.ForzaF, 5.0f);
+  // "Xz": on F.
+  EXPECT_TRUE(IngressoConPeso(s, 3, 1));
+  EXPECT_EQ(s.DatiSlittaT27.ForzaF, 34.43f);
+  EXPECT_TRUE(CambiaMassa(s, 3, 4.0).Avviso.has_value());
+}
+
+TEST(PesoLineare, MassChangeShiftsTheWeightForceWithANotice) {
+  struct Caso {
+    int famiglia;
+    std::uint8_t orientamento;
+    bool inglese;
+    double nuovaMassa;
+    float forzaAttesa;  // the weight force afterwards
+    float massaAttesa;
+    const char* avviso;  // null: no notice
+  };
+  const Caso casi[] = {
+      // 10 to 12 kg with the weight on F ("Xz"): 98.1 + 19.62 N.
+      {2, 1, true, 12.0, 117.72f, 12.0f, "Important:\rthe clamping force F has been updated as well"},
+      {2, 1, false, 12.0, 117.72f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza F"},
+      {4, 0, false, 12.0, 117.72f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza G"},
+      // 98.1f - 19.62, rounded once: 78.479996, not the float nearest 78.48.
+      {0, 5, true, 8.0, 78.479996f, 8.0f, "Important:\rthe clamping force L has been updated as well"},
+      // The linear units NORV name the forces Fy, Fx, Fz.
+      {6, 4, false, 12.0, 117.72f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza Fy"},
+      {6, 1, true, 12.0, 117.72f, 12.0f, "Important:\rthe clamping force Fx has been updated as well"},
+      {6, 2, true, 12.0, 117.72f, 12.0f, "Important:\rthe clamping force Fz has been updated as well"},
+      // Less than 0.0001 kg of change: nothing at all.
+      {2, 1, true, 10.00009, 98.1f, 10.0f, nullptr},
+      {2, 1, true, 9.99991, 98.1f, 10.0f, nullptr},
+      {2, 1, true, 10.0002, 98.10196f, 10.0002f, "Important:\rthe clamping force F has been updated as well"},
+  };
+  for (const Caso& c : casi) {
+    StatoApplicazione s;
+    s.Inglese = c.inglese;
+    ConRecordLineare(s, c.famiglia, [](auto& r) { r.Massa = 10; });
+    ASSERT_TRUE(IngressoConPeso(s, c.famiglia, c.orientamento));
+    const EsitoCambioMassa e = CambiaMassa(s, c.famiglia, c.nuovaMassa);
+    const float* forza = ForzaPesoRecord(s, c.famiglia, s.ForzaPeso);
+    EXPECT_EQ(*forza, c.forzaAttesa) << c.famiglia << " " << c.nuovaMassa;
+    EXPECT_EQ(ConRecordLineare(s, c.famiglia, [](const auto& r) { return r.Massa; }), c.massaAttesa);
+    EXPECT_EQ(e.MassaCambiata, c.avviso != nullptr);
+    EXPECT_EQ(e.Avviso.value_or(""), c.avviso ? c.avviso : "") << c.famiglia;
+  }
+}
+
+TEST(PesoLineare, WeightOnlyReplacesTheForce) {
+  StatoApplicazione s;
+  s.DatiSlittaT28.Massa = 4;
+  s.DatiSlittaT28.ForzaG = 100;
+  s.ForzaPeso = 2;
+  EXPECT_TRUE(SoloPeso(s, 4));
+  EXPECT_EQ(s.DatiSlittaT28.ForzaG, 39.24f);
+  // Back then takes out exactly what it holds.
+  EXPECT_TRUE(TogliPeso(s, 4));
+  EXPECT_EQ(s.DatiSlittaT28.ForzaG, 0.0f);
 }
 
 }  // namespace
