@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/linear/RecordLineare.h"
+#include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
@@ -121,6 +122,20 @@ std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v) {
   return errore == std::errc() && fine == t.data() + t.size() ? corsa : 0;
 }
 
+ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v) {
+  ValoriPaginaLineare c = v;
+  c.Massa = ArrotondaComeTesto(v.Massa, kDecimaliMassa);
+  c.Tempo = ArrotondaComeTesto(v.Tempo, kDecimaliTempo);
+  c.Press = ArrotondaComeTesto(v.Press, kDecimaliPressione);
+  c.hv = ArrotondaComeTesto(v.hv, kDecimaliQuote);
+  c.Hr = ArrotondaComeTesto(v.Hr, kDecimaliQuote);
+  c.ha = ArrotondaComeTesto(v.ha, kDecimaliQuote);
+  c.F = ArrotondaComeTesto(v.F, kDecimaliForze);
+  c.G = ArrotondaComeTesto(v.G, kDecimaliForze);
+  c.L = ArrotondaComeTesto(v.L, kDecimaliForze);
+  return c;
+}
+
 void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v) {
   if (famiglia < 0 || famiglia > 6) return;
   const std::int32_t corsa = CorsaDaPagina(famiglia, v);
@@ -192,10 +207,14 @@ ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int fam
   ConRecordLineare(stato, famiglia, [&](const auto& r) {
     v.Massa = r.Massa;
     v.Corsa = r.Corsa;
-    v.VoceCorsa = std::to_string(r.Corsa);
     v.Tempo = r.Tempo;
     v.Press = r.Press;
   });
+  // The stroke list selects the item that reads as the stored stroke; a stroke that is not an item
+  // leaves it without a selection.
+  v.VoceCorsa.reset();
+  for (const std::string& voce : AspettoPagina(famiglia, false).VociCorsa)
+    if (voce == std::to_string(static_cast<std::int32_t>(v.Corsa))) v.VoceCorsa = voce;
   v.hv = v.Hr = v.ha = v.F = v.G = v.L = 0;
   switch (famiglia) {
     case 0:

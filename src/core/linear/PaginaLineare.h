@@ -13,6 +13,14 @@
 
 namespace sizerion::core {
 
+// The decimals of the page's numeric fields. A field holds its value as its text shows it, so what the
+// page copies into a record (and the weight force it computes) is rounded to these.
+inline constexpr int kDecimaliMassa = 3;
+inline constexpr int kDecimaliTempo = 1;
+inline constexpr int kDecimaliPressione = 1;
+inline constexpr int kDecimaliQuote = 1;  // edthv, edtHr, edtha
+inline constexpr int kDecimaliForze = 1;
+
 // The page laid out for a family.
 struct AspettoPaginaLineare {
   std::string Titolo;       // header title; the page caption is the same text without its leading blank
@@ -57,12 +65,17 @@ struct ValoriPaginaLineare {
 // 3 and 5 the selected item read as an integer (0 when nothing is selected).
 [[nodiscard]] std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v);
 
+// The values as the page's fields hold them once they show them (each rounded to its field's
+// decimals; the stroke as it is, the families use its integer part).
+[[nodiscard]] ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v);
+
 // Next on the page, step 1: the fields the family keeps go into its record (family 6 takes F, G, L
 // as Fx, Fz, Fy and the arms as Lx, Ly, Lz; family 5 takes edthv as the moment Mr).
 void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v);
 
 // The other way, for a project just opened: the record's values in the fields that the family keeps
-// (the others 0, and hidden by the family's layout); VoceCorsa is the stored stroke in decimal.
+// (the others 0, and hidden by the family's layout); VoceCorsa is the list item that reads as the
+// stored stroke, none when the stroke is not an item (or the family has no list).
 [[nodiscard]] ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int famiglia);
 
 // The dimension s of the ISO guide units (families 0 and 1) may not be shorter than the stroke.

@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "core/linear/PaginaLineare.h"
 #include "core/linear/RecordLineare.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
+namespace {
+
+// The force field takes the value and the record takes the field's value, which is what its text
+// shows.
+float ValoreCampoForza(double forza) { return static_cast<float>(ArrotondaComeTesto(forza, kDecimaliForze)); }
+
+}  // namespace
 
 std::uint8_t ForzaPesoDaOrientamento(std::uint8_t orientamento) {
   switch (orientamento) {
@@ -51,10 +60,8 @@ bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, 
   float* forza = ForzaPesoRecord(stato, famiglia, forzaPeso);
   if (!forza) return false;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  // The weight is rounded to a Single like any stored force, so that taking it out of a force it
-  // was added to gives back that force exactly when no rounding occurred in between (0 stays 0).
-  const double peso = static_cast<float>(static_cast<double>(massa) * kAccelerazioneGravita);
-  *forza = static_cast<float>(static_cast<double>(*forza) + (aggiungi ? peso : -peso));
+  const double peso = static_cast<double>(massa) * kAccelerazioneGravita;
+  *forza = ValoreCampoForza(static_cast<double>(*forza) + (aggiungi ? peso : -peso));
   return true;
 }
 
@@ -71,7 +78,7 @@ bool SoloPeso(StatoApplicazione& stato, int famiglia) {
   float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso);
   if (!forza) return false;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  *forza = static_cast<float>(static_cast<double>(massa) * kAccelerazioneGravita);
+  *forza = ValoreCampoForza(static_cast<double>(massa) * kAccelerazioneGravita);
   return true;
 }
 
@@ -82,7 +89,7 @@ EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuov
   const double differenza = nuovaMassa - static_cast<double>(massa);
   if (std::fabs(differenza) < 0.0001) return esito;
   if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
-    *forza = static_cast<float>(differenza * kAccelerazioneGravita + static_cast<double>(*forza));
+    *forza = ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza));
     esito.Avviso =
         stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
         NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");

@@ -23,12 +23,14 @@ inline constexpr double kAccelerazioneGravita = 9.81;
 [[nodiscard]] float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso);
 
 // Adds the weight of the record's stored mass to that force (aggiungi true) or takes it out. False,
-// with nothing changed, when ForzaPesoRecord has no force for it.
+// with nothing changed, when ForzaPesoRecord has no force for it. The force goes through its page
+// field, so the record holds it as the field shows it (kDecimaliForze decimals): a weight taken out
+// of a force it was added to gives that force back.
 bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi);
 
-// The weight operations of the application page on the record of `famiglia` and stato.ForzaPeso. The
-// slides T27 have only the force F: every operation leaves their record's force alone unless the
-// selector is F (1).
+// The weight operations of the application page on the record of `famiglia` and stato.ForzaPeso,
+// each computed in double and stored as its force field shows it (see SpostaPeso). The slides T27
+// have only the force F: every operation leaves their record's force alone unless the selector is F.
 
 // Entering the page from the component page: stato.ForzaPeso is chosen by the orientation code and
 // the weight is added to that force. True when it was added, which is also when the page shows

@@ -104,6 +104,7 @@ StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
   const std::uint8_t orientamento =
       ConRecordLineare(s, famiglia, [](const auto& r) { return r.Orientamento; });
   (void)IngressoConPeso(s, famiglia, orientamento);
+  CopiaPaginaInRecord(s, famiglia, ValoriComeNeiCampi(ValoriPaginaDaRecord(s, famiglia)));
   return s;
 }
 

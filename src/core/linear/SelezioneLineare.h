@@ -57,8 +57,10 @@ void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view 
 [[nodiscard]] bool AvantiSelezioneLineare(StatoApplicazione& stato, int famiglia, int indiceRiga,
                                           std::string_view riga);
 
-// A linear project as the pages hold it after opening it and walking to the application page: the
-// weight added to the force that the record's orientation chooses (stato.ForzaPeso set).
+// A linear project as Next on the application page leaves it after opening it and walking there:
+// the weight added to the force that the record's orientation chooses (stato.ForzaPeso set), then
+// the page's fields copied back into the record, each value as its field holds it (a T27 or compact
+// guided stroke that is not in the stroke list gives 0).
 [[nodiscard]] StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato);
 
 // The output of `sizerion-cli size` for a linear project in stato (of family stato.FamigliaLineare):

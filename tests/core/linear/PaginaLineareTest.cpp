@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/linear/PaginaLineare.h"
+#include "core/linear/RecordLineare.h"
 
 namespace sizerion::core {
 namespace {
@@ -118,7 +119,7 @@ TEST(PaginaLineare, FieldsGoIntoTheRecordTheFamilyKeeps) {
     const AspettoPaginaLineare a = AspettoPagina(f, false);
     EXPECT_EQ(r.Massa, 1.5) << f;
     EXPECT_EQ(r.Corsa, (f == 3 || f == 5) ? 25 : 200) << f;
-    EXPECT_EQ(*r.VoceCorsa, (f == 3 || f == 5) ? "25" : "200") << f;
+    EXPECT_EQ(r.VoceCorsa.value_or("none"), (f == 3 || f == 5) ? "25" : "none") << f;
     EXPECT_EQ(r.Tempo, 0.8f) << f;
     EXPECT_EQ(r.hv, 11) << f;
     EXPECT_EQ(r.Hr, a.HrVisibile ? 22 : 0) << f;
@@ -127,6 +128,45 @@ TEST(PaginaLineare, FieldsGoIntoTheRecordTheFamilyKeeps) {
     EXPECT_EQ(r.G, a.GLVisibili ? 55 : 0) << f;
     EXPECT_EQ(r.L, a.GLVisibili ? 66 : 0) << f;
   }
+}
+
+TEST(PaginaLineare, StrokeListWithoutTheStoredStroke) {
+  // A stored stroke that is not an item of the list leaves it without a selection: Next passes 0.
+  for (const int famiglia : {3, 5}) {
+    for (const std::int32_t corsa : {0, 30, 60}) {
+      StatoApplicazione s;
+      ConRecordLineare(s, famiglia, [corsa](auto& r) { r.Corsa = corsa; });
+      const ValoriPaginaLineare v = ValoriPaginaDaRecord(s, famiglia);
+      const bool voce = famiglia == 5 && corsa == 30;  // "30" is an item of the compact guided list only
+      EXPECT_EQ(v.VoceCorsa.has_value(), voce) << famiglia << " " << corsa;
+      EXPECT_EQ(CorsaDaPagina(famiglia, v), voce ? 30 : 0) << famiglia << " " << corsa;
+    }
+  }
+}
+
+TEST(PaginaLineare, ValuesAsTheFieldsHoldThem) {
+  ValoriPaginaLineare v;
+  v.Massa = 1.23456;
+  v.Corsa = 100.75;
+  v.Tempo = 0.35;
+  v.Press = 5.96;
+  v.hv = 10.04;
+  v.Hr = -2.06;
+  v.ha = 0.01;
+  v.F = 17.10554;
+  v.G = -0.04;
+  v.L = 98.15;
+  const ValoriPaginaLineare c = ValoriComeNeiCampi(v);
+  EXPECT_EQ(c.Massa, 1.235);
+  EXPECT_EQ(c.Corsa, 100.75);  // its integer part is what counts
+  EXPECT_EQ(c.Tempo, 0.3);     // 0.35 is stored a little below 0.35
+  EXPECT_EQ(c.Press, 6.0);
+  EXPECT_EQ(c.hv, 10.0);
+  EXPECT_EQ(c.Hr, -2.1);
+  EXPECT_EQ(c.ha, 0.0);
+  EXPECT_EQ(c.F, 17.1);
+  EXPECT_EQ(c.G, 0.0);
+  EXPECT_EQ(c.L, 98.2);  // 98.15 is stored a little above
 }
 
 TEST(PaginaLineare, DimensionSNotShorterThanTheStroke) {

@@ -187,16 +187,28 @@ TEST(SelezioneLineare, SizeOutputOfAProject) {
   EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, 10.0f);
   // "Xz": the weight on F leaves 21 - 19.81 N, not enough.
   r.Orientamento = 1;
-  // The weight is a float of its own, 9.81f, before it is added.
-  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, 19.810001f);
+  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, 19.8f);
   EXPECT_EQ(StatoLineareSullaPagina(s).ForzaPeso, 1);
   EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
   s.Inglese = true;
   EXPECT_EQ(EseguiSizeLineare(s, c), "Code not found\n");
   // Message lines with '.' as the decimal separator, whatever the page would use.
-  r.Tempo = 0.08f;
+  r.Orientamento = 0;
+  r.Corsa = 10;
+  r.Tempo = 1;
   EXPECT_EQ(EseguiSizeLineare(s, c),
-            "Velocità 0.63m/s non ammessa!\nla velocità deve essere compresa fra 0.03 e 0.5m/s\n");
+            "Velocità 0.01m/s non ammessa!\nla velocità deve essere compresa fra 0.03 e 0.5m/s\n");
+  // The values are those the page's fields hold: a time of 0.08 s shows (and counts) as 0.1 s, so 50 mm
+  // take 0.5 m/s, not 0.625.
+  r.Corsa = 50;
+  r.Tempo = 0.08f;
+  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.Tempo, 0.1f);
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Code not found\n");
+  // A stroke that the list does not hold is no stroke: speed 0.
+  r.Corsa = 40;
+  r.Tempo = 0.4f;
+  EXPECT_EQ(EseguiSizeLineare(s, c),
+            "Velocità 0.00m/s non ammessa!\nla velocità deve essere compresa fra 0.03 e 0.5m/s\n");
   // The state given is not changed.
   EXPECT_EQ(s.DatiSlittaT27.ForzaF, 10.0f);
   EXPECT_EQ(s.ForzaPeso, 0);

@@ -84,6 +84,19 @@ TEST(FormatoFisso, TwoDecimalsWithTheGivenSeparator) {
   EXPECT_EQ(FormatoFisso(-12.345, 1), "-12.3");
 }
 
+TEST(ArrotondaComeTesto, TheValueAFieldShowsAndReadsBack) {
+  EXPECT_EQ(ArrotondaComeTesto(117.71999847, 1), 117.7);
+  EXPECT_EQ(ArrotondaComeTesto(12.10554, 1), 12.1);
+  EXPECT_EQ(ArrotondaComeTesto(1.2345678, 3), 1.235);
+  // A tiny negative rest reads back as zero, without a sign.
+  const double zero = ArrotondaComeTesto(-1.5e-6, 1);
+  EXPECT_EQ(zero, 0.0);
+  EXPECT_FALSE(std::signbit(zero));
+  EXPECT_TRUE(std::isnan(ArrotondaComeTesto(std::nan(""), 1)));
+  EXPECT_EQ(ArrotondaComeTesto(-std::numeric_limits<double>::infinity(), 1),
+            -std::numeric_limits<double>::infinity());
+}
+
 TEST(FormatoFissoLarghezza, PadsOnTheLeftLikeAPrintfFieldWidth) {
   EXPECT_EQ(FormatoFissoLarghezza(3.14159, 2, 6), "  3.14");
   EXPECT_EQ(FormatoFissoLarghezza(-3.14159, 2, 6, ','), " -3,14");
