@@ -10,7 +10,7 @@ const std::vector<FileCatalogo>& ElencoFileCatalogo() {
   static const std::vector<FileCatalogo> elenco = {
       {"UnitDecel", "DatiDecelQD.dec",
        [](std::string_view d, const std::string& n, Catalogo& c) {
-         c.DatiDecel = LeggiDatiDecel(d, n);
+         ImpostaDatiDecel(c, LeggiDatiDecel(d, n));
          return c.DatiDecel.size();
        }},
       {"UnitAttLinSenzaStelo", "DatiALSSStdQD.atl",

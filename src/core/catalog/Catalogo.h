@@ -10,6 +10,7 @@
 
 #include "core/catalog/Ammortizzo.h"
 #include "core/rotary/TDatiAttRot.h"
+#include "core/shock/IndiceDecel.h"
 #include "core/shock/TDatiDecel.h"
 #include "core/linear/CatalogoCG.h"
 #include "core/linear/CatalogoGuidexISO.h"
@@ -30,6 +31,7 @@ struct Catalogo {
   TArrDatiARSerie DatiARHUTR;  // series HUTR
   TArrDatiPinze DatiPinze;
   IndicePinze IndiceCodiciPinze;  // rebuilt whenever DatiPinze is replaced (ImpostaDatiPinze)
+  IndiceDecel IndiceCodiciDecel;  // rebuilt whenever DatiDecel is replaced (ImpostaDatiDecel)
   TArrDatiAmmortizzo DatiAmmortizzo;
   TArrDatiLunghAmmortizzo DatiLunghAmmortizzo;
 

@@ -14,12 +14,15 @@ bool AzzeraAmmessiDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi) {
   return !catalogo.empty();
 }
 
-bool FiltroEnergiaDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, float ek) {
+bool FiltroEnergiaDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, float ek,
+                        const TracciaPerElemento& tracce) {
   ammessi.resize(catalogo.size(), false);
   bool qualcuno = false;
   for (std::size_t i = 0; i < catalogo.size(); ++i) {
     if (!ammessi[i]) continue;
-    ammessi[i] = catalogo[i].EMaxCiclo > ek;
+    // EMaxCiclo > Ek, written as Ek < EMaxCiclo so the trace reads "required against admissible".
+    ammessi[i] = Confronta(TracciaDi(tracce, i), "energia cinetica", "kinetic energy", ek, Confronto::Minore,
+                           catalogo[i].EMaxCiclo);
     qualcuno = qualcuno || ammessi[i];
   }
   return qualcuno;
@@ -35,21 +38,25 @@ float Interpola(float e0, float e1, float l0, float l1, float et) {
 
 }  // namespace
 
-bool VerificaCurvaDecel(const TDatiDecel& record, float et, float v) {
+std::optional<LimitiBandaDecel> LimitiCurvaDecel(const TDatiDecel& record, float et) {
   const TDataCol& e = record.EtCurva;
   const TDataCol& vmin = record.VImpMin;
   const TDataCol& vmax = record.VImpMax;
-  if (e.size() < 2 || vmin.size() != e.size() || vmax.size() != e.size()) return false;
+  if (e.size() < 2 || vmin.size() != e.size() || vmax.size() != e.size()) return std::nullopt;
   const std::size_t n = e.size() - 1;
   // Written so that a NaN energy fails here as well.
-  if (!(et >= e[0] && et <= e[n])) return false;
+  if (!(et >= e[0] && et <= e[n])) return std::nullopt;
   std::size_t i = 1;
   while (et > e[i] && i < n) ++i;
   // Two equal consecutive energies give no slope to follow: the band there is undefined.
-  if (e[i] == e[i - 1]) return false;
-  const float lo = Interpola(e[i - 1], e[i], vmin[i - 1], vmin[i], et);
-  const float hi = Interpola(e[i - 1], e[i], vmax[i - 1], vmax[i], et);
-  return lo <= v && v <= hi;
+  if (e[i] == e[i - 1]) return std::nullopt;
+  return LimitiBandaDecel{Interpola(e[i - 1], e[i], vmin[i - 1], vmin[i], et),
+                          Interpola(e[i - 1], e[i], vmax[i - 1], vmax[i], et)};
+}
+
+bool VerificaCurvaDecel(const TDatiDecel& record, float et, float v) {
+  const auto b = LimitiCurvaDecel(record, et);
+  return b && b->Min <= v && v <= b->Max;
 }
 
 bool VerificaCurvaDecel(const TArrDatiDecel& catalogo, int indice, float et, float v) {

@@ -5,10 +5,12 @@
 // per record, by whoever runs the selection.
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/shock/TDatiDecel.h"
+#include "core/verify/Traccia.h"
 
 namespace sizerion::core {
 
@@ -29,13 +31,23 @@ bool AzzeraAmmessiDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi);
 // Each admissible record stays admissible only when its EMaxCiclo exceeds ek (strictly); a NaN ek
 // admits nothing. Flags are brought to the catalogue's length first (missing ones are false).
 // Returns true when some record is still admissible.
-bool FiltroEnergiaDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, float ek);
+bool FiltroEnergiaDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, float ek,
+                        const TracciaPerElemento& tracce = {});
 
-// The impact-speed band check: true when v lies between the lowest and highest admissible impact
-// speed of the record at the total energy et per cycle (both ends included), the limits being
-// interpolated linearly between the catalogue points and held as float. Outside the energy range
-// of the curve the check fails. A record whose band cannot be interpolated (fewer than two points,
-// curves of different lengths, or et on a segment of zero width) fails too.
+// The lowest and highest admissible impact speed of a record at one total energy per cycle.
+struct LimitiBandaDecel {
+  float Min = 0;  // m/s
+  float Max = 0;  // m/s
+};
+
+// The band at the total energy et per cycle, the limits interpolated linearly between the catalogue
+// points and held as float. Nothing outside the energy range of the curve, and nothing for a band
+// that cannot be interpolated (fewer than two points, curves of different lengths, or et on a
+// segment of zero width).
+[[nodiscard]] std::optional<LimitiBandaDecel> LimitiCurvaDecel(const TDatiDecel& record, float et);
+
+// The impact-speed band check: true when v lies within LimitiCurvaDecel(record, et), both ends
+// included; where the band has no limits the check fails.
 [[nodiscard]] bool VerificaCurvaDecel(const TDatiDecel& record, float et, float v);
 // The same for the record at an index; an index outside the catalogue fails.
 [[nodiscard]] bool VerificaCurvaDecel(const TArrDatiDecel& catalogo, int indice, float et, float v);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/shock/CatalogoDecel.h"
 
@@ -79,6 +80,19 @@ TEST(FiltroEnergiaDecel, StrictAndOnlyOverAdmissibleRecords) {
     EXPECT_EQ(FiltroEnergiaDecel(c, a, k.ek), k.esito) << k.nome;
     EXPECT_EQ(a, k.dopo) << k.nome;
   }
+}
+
+TEST(FiltroEnergiaDecel, TracesTheAdmissibleRecordsItChecks) {
+  const auto c = Catalogo();  // EMaxCiclo 3, 5, 9, 90
+  TAmmessiDecel a = {true, false, true, true};
+  std::vector<Traccia> tracce(c.size());
+  EXPECT_TRUE(FiltroEnergiaDecel(c, a, 9.0f, [&](std::size_t i) { return &tracce[i]; }));
+  EXPECT_TRUE(tracce[1].Controlli.empty());  // struck off before: not checked again
+  ASSERT_EQ(tracce[2].Controlli.size(), 1u);
+  EXPECT_FALSE(tracce[2].Controlli[0].Superato);  // Ek 9 against EMaxCiclo 9
+  EXPECT_EQ(tracce[2].Controlli[0].Valore, 9.0);
+  EXPECT_EQ(tracce[2].Controlli[0].Limite, 9.0);
+  EXPECT_TRUE(tracce[3].Superata());
 }
 
 TDatiDecel Banda(TDataCol e, TDataCol vmin, TDataCol vmax) {
