@@ -3,6 +3,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
+#include "core/linear/VerificaALSS.h"
 #include "core/linear/VerificaT27.h"
 #include "core/linear/VerificaT28.h"
 
@@ -19,6 +20,8 @@ std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, Stato
                                                  int famiglia, char separatore,
                                                  const TracciaPerElemento& tracce) {
   switch (famiglia) {
+    case 2:
+      return VerificaALSS(catalogo, stato, false, separatore, tracce);
     case 3:
       return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce);
     case 4:
