@@ -136,69 +136,73 @@ ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v) {
   return c;
 }
 
-void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v) {
-  if (famiglia < 0 || famiglia > 6) return;
-  const std::int32_t corsa = CorsaDaPagina(famiglia, v);
-  const auto f = [](double x) { return static_cast<float>(x); };
-  ConRecordLineare(stato, famiglia, [&](auto& r) {
-    r.Corsa = corsa;
-    r.Massa = f(v.Massa);
-    r.Tempo = f(v.Tempo);
-    r.Press = f(v.Press);
-  });
+namespace {
+
+// Calls f(page value, record field) for every arm and force field the family keeps: edthv, edtHr,
+// edtha and the force fields F, G, L, each paired with the record field it goes into.
+template <class S, class V, class F>
+void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
   switch (famiglia) {
     case 0:
     case 1: {
-      TDatiGuidaxISO& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
-      r.QuotaS = f(v.hv);
-      r.QuotaT = f(v.Hr);
-      r.ForzaF = f(v.F);
-      r.ForzaG = f(v.G);
-      r.ForzaL = f(v.L);
+      auto& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
+      f(v.hv, r.QuotaS);
+      f(v.Hr, r.QuotaT);
+      f(v.F, r.ForzaF);
+      f(v.G, r.ForzaG);
+      f(v.L, r.ForzaL);
       break;
     }
-    case 2: {
-      TDatiALSS& r = stato.DatiALSS;
-      r.hv = f(v.hv);
-      r.hr = f(v.Hr);
-      r.ForzaF = f(v.F);
-      r.ForzaG = f(v.G);
-      r.ForzaL = f(v.L);
+    case 2:
+      f(v.hv, stato.DatiALSS.hv);
+      f(v.Hr, stato.DatiALSS.hr);
+      f(v.F, stato.DatiALSS.ForzaF);
+      f(v.G, stato.DatiALSS.ForzaG);
+      f(v.L, stato.DatiALSS.ForzaL);
       break;
-    }
     case 3:
-      stato.DatiSlittaT27.QuotaL = f(v.hv);
-      stato.DatiSlittaT27.ForzaF = f(v.F);
+      f(v.hv, stato.DatiSlittaT27.QuotaL);
+      f(v.F, stato.DatiSlittaT27.ForzaF);
       break;
-    case 4: {
-      TALT28& r = stato.DatiSlittaT28;
-      r.hv = f(v.hv);
-      r.hr = f(v.Hr);
-      r.ha = f(v.ha);
-      r.ForzaF = f(v.F);
-      r.ForzaG = f(v.G);
-      r.ForzaL = f(v.L);
+    case 4:
+      f(v.hv, stato.DatiSlittaT28.hv);
+      f(v.Hr, stato.DatiSlittaT28.hr);
+      f(v.ha, stato.DatiSlittaT28.ha);
+      f(v.F, stato.DatiSlittaT28.ForzaF);
+      f(v.G, stato.DatiSlittaT28.ForzaG);
+      f(v.L, stato.DatiSlittaT28.ForzaL);
       break;
-    }
-    case 5: {
-      TALCG& r = stato.DatiCilindroCG;
-      r.Mr = f(v.hv);
-      r.ForzaF = f(v.F);
-      r.ForzaG = f(v.G);
-      r.ForzaL = f(v.L);
+    case 5:
+      f(v.hv, stato.DatiCilindroCG.Mr);
+      f(v.F, stato.DatiCilindroCG.ForzaF);
+      f(v.G, stato.DatiCilindroCG.ForzaG);
+      f(v.L, stato.DatiCilindroCG.ForzaL);
       break;
-    }
-    case 6: {
-      TALNORV& r = stato.DatiUnitaNORV;
-      r.Lx = f(v.hv);
-      r.Ly = f(v.Hr);
-      r.Lz = f(v.ha);
-      r.Fx = f(v.F);
-      r.Fz = f(v.G);
-      r.Fy = f(v.L);
+    case 6:
+      // The linear units take the page's F, G, L as Fx, Fz, Fy.
+      f(v.hv, stato.DatiUnitaNORV.Lx);
+      f(v.Hr, stato.DatiUnitaNORV.Ly);
+      f(v.ha, stato.DatiUnitaNORV.Lz);
+      f(v.F, stato.DatiUnitaNORV.Fx);
+      f(v.G, stato.DatiUnitaNORV.Fz);
+      f(v.L, stato.DatiUnitaNORV.Fy);
       break;
-    }
   }
+}
+
+}  // namespace
+
+void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v) {
+  if (famiglia < 0 || famiglia > 6) return;
+  const std::int32_t corsa = CorsaDaPagina(famiglia, v);
+  ConRecordLineare(stato, famiglia, [&](auto& r) {
+    r.Corsa = corsa;
+    r.Massa = static_cast<float>(v.Massa);
+    r.Tempo = static_cast<float>(v.Tempo);
+    r.Press = static_cast<float>(v.Press);
+  });
+  PerCampoFamiglia(stato, famiglia, v,
+                   [](double pagina, float& record) { record = static_cast<float>(pagina); });
 }
 
 ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int famiglia) {
@@ -216,59 +220,7 @@ ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int fam
   for (const std::string& voce : AspettoPagina(famiglia, false).VociCorsa)
     if (voce == std::to_string(static_cast<std::int32_t>(v.Corsa))) v.VoceCorsa = voce;
   v.hv = v.Hr = v.ha = v.F = v.G = v.L = 0;
-  switch (famiglia) {
-    case 0:
-    case 1: {
-      const TDatiGuidaxISO& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
-      v.hv = r.QuotaS;
-      v.Hr = r.QuotaT;
-      v.F = r.ForzaF;
-      v.G = r.ForzaG;
-      v.L = r.ForzaL;
-      break;
-    }
-    case 2: {
-      const TDatiALSS& r = stato.DatiALSS;
-      v.hv = r.hv;
-      v.Hr = r.hr;
-      v.F = r.ForzaF;
-      v.G = r.ForzaG;
-      v.L = r.ForzaL;
-      break;
-    }
-    case 3:
-      v.hv = stato.DatiSlittaT27.QuotaL;
-      v.F = stato.DatiSlittaT27.ForzaF;
-      break;
-    case 4: {
-      const TALT28& r = stato.DatiSlittaT28;
-      v.hv = r.hv;
-      v.Hr = r.hr;
-      v.ha = r.ha;
-      v.F = r.ForzaF;
-      v.G = r.ForzaG;
-      v.L = r.ForzaL;
-      break;
-    }
-    case 5: {
-      const TALCG& r = stato.DatiCilindroCG;
-      v.hv = r.Mr;
-      v.F = r.ForzaF;
-      v.G = r.ForzaG;
-      v.L = r.ForzaL;
-      break;
-    }
-    case 6: {
-      const TALNORV& r = stato.DatiUnitaNORV;
-      v.hv = r.Lx;
-      v.Hr = r.Ly;
-      v.ha = r.Lz;
-      v.F = r.Fx;
-      v.G = r.Fz;
-      v.L = r.Fy;
-      break;
-    }
-  }
+  PerCampoFamiglia(stato, famiglia, v, [](double& pagina, float record) { pagina = record; });
   return v;
 }
 
