@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/linear/PaginaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/text/FormatoNumeri.h"
 
@@ -11,7 +10,9 @@ namespace {
 
 // The force field takes the value and the record takes the field's value, which is what its text
 // shows.
-float ValoreCampoForza(double forza) { return static_cast<float>(ArrotondaComeTesto(forza, kDecimaliForze)); }
+float ValoreCampoForza(double forza, int decimali) {
+  return static_cast<float>(ArrotondaComeTesto(forza, decimali));
+}
 
 }  // namespace
 
@@ -56,40 +57,42 @@ float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forz
   }
 }
 
-bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi) {
+bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi,
+                int decimaliForza) {
   float* forza = ForzaPesoRecord(stato, famiglia, forzaPeso);
   if (!forza) return false;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
   const double peso = static_cast<double>(massa) * kAccelerazioneGravita;
-  *forza = ValoreCampoForza(static_cast<double>(*forza) + (aggiungi ? peso : -peso));
+  *forza = ValoreCampoForza(static_cast<double>(*forza) + (aggiungi ? peso : -peso), decimaliForza);
   return true;
 }
 
-bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento) {
+bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento, int decimaliForza) {
   stato.ForzaPeso = ForzaPesoDaOrientamento(orientamento);
-  return SpostaPeso(stato, famiglia, stato.ForzaPeso, true);
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, true, decimaliForza);
 }
 
-bool TogliPeso(StatoApplicazione& stato, int famiglia) {
-  return SpostaPeso(stato, famiglia, stato.ForzaPeso, false);
+bool TogliPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, false, decimaliForza);
 }
 
-bool SoloPeso(StatoApplicazione& stato, int famiglia) {
+bool SoloPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
   float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso);
   if (!forza) return false;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  *forza = ValoreCampoForza(static_cast<double>(massa) * kAccelerazioneGravita);
+  *forza = ValoreCampoForza(static_cast<double>(massa) * kAccelerazioneGravita, decimaliForza);
   return true;
 }
 
-EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa) {
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, int decimaliForza) {
   EsitoCambioMassa esito;
   if (famiglia < 0 || famiglia > 6) return esito;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
   const double differenza = nuovaMassa - static_cast<double>(massa);
   if (std::fabs(differenza) < 0.0001) return esito;
   if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
-    *forza = ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza));
+    *forza =
+        ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza), decimaliForza);
     esito.Avviso =
         stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
         NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");

@@ -161,6 +161,14 @@ TEST(PesoLineare, ForceAsItsFieldShowsIt) {
   ASSERT_TRUE(TogliPeso(s, 2));
   EXPECT_EQ(s.DatiALSS.ForzaF, 0.0f);
   EXPECT_FALSE(std::signbit(s.DatiALSS.ForzaF));
+  // A field the user set to three decimals holds three.
+  s.DatiALSS.Massa = 1.234f;
+  ASSERT_TRUE(IngressoConPeso(s, 2, 1, 3));
+  EXPECT_EQ(s.DatiALSS.ForzaF, 12.106f);
+  ASSERT_TRUE(SoloPeso(s, 2, 2));
+  EXPECT_EQ(s.DatiALSS.ForzaF, 12.11f);
+  EXPECT_EQ(CambiaMassa(s, 2, 2.0, 3).MassaCambiata, true);
+  EXPECT_EQ(s.DatiALSS.ForzaF, 19.624f);  // 12.11 + 0.766 · 9.81
 }
 
 TEST(PesoLineare, WeightOnlyReplacesTheForce) {
