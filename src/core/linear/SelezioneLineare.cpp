@@ -111,6 +111,21 @@ StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
   return s;
 }
 
+EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Catalogo& catalogo, int riga,
+                                      char separatore) {
+  EsitoRigaLineare esito{StatoLineareSullaPagina(stato), {}, false};
+  StatoApplicazione& s = esito.Stato;
+  const int famiglia = s.FamigliaLineare;
+  if (famiglia < 0 || famiglia > 6) return esito;
+  esito.Righe = VerificaFamigliaLineare(catalogo, s, famiglia, separatore);
+  CodiceFamiglia(s, famiglia) = esito.Righe.empty() ? std::string() : esito.Righe.front();
+  if (riga < 1 || static_cast<std::size_t>(riga) > esito.Righe.size()) return esito;
+  const std::string& testo = esito.Righe[static_cast<std::size_t>(riga) - 1];
+  ScegliRigaLineare(s, famiglia, testo);
+  esito.RigaScelta = AvantiSelezioneLineare(s, famiglia, riga - 1, testo);
+  return esito;
+}
+
 std::string EseguiSizeLineare(const StatoApplicazione& stato, const Catalogo& catalogo) {
   StatoApplicazione s = StatoLineareSullaPagina(stato);
   const std::vector<std::string> righe = VerificaFamigliaLineare(catalogo, s, s.FamigliaLineare, '.');

@@ -63,6 +63,18 @@ void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view 
 // guided stroke that is not in the stroke list gives 0).
 [[nodiscard]] StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato);
 
+// A linear project carried as far as the options page, for the report of `sizerion-cli report`: the
+// page's Next (StatoLineareSullaPagina and the verification), then row `riga` (from 1) chosen on the
+// selection page and its Next. RigaScelta is false, with the code left as the page's Next set it,
+// when the list has no such row or the row carries no code.
+struct EsitoRigaLineare {
+  StatoApplicazione Stato;
+  std::vector<std::string> Righe;  // the grid
+  bool RigaScelta = false;
+};
+[[nodiscard]] EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                                    int riga, char separatore = '.');
+
 // The output of `sizerion-cli size` for a linear project in stato (of family stato.FamigliaLineare):
 // the verification's lines on the page's inputs (StatoLineareSullaPagina), one per line with '.' as
 // the decimal separator, or "Nessun codice trovato" / "Code not found" by stato.Inglese; every line

@@ -214,5 +214,49 @@ TEST(SelezioneLineare, SizeOutputOfAProject) {
   EXPECT_EQ(s.ForzaPeso, 0);
 }
 
+TEST(SelezioneLineare, ProjectCarriedToTheChosenRow) {
+  // A rodless project: one ball-recirculating carriage, letter "B", with its "K" execution.
+  Catalogo c;
+  c.DatiLunghAmmortizzo = {{2, 25, 8, 0}};
+  TDatiALSSRicircolo r;
+  r.Ammortizzatore = "QDD1";
+  r.Lettera = 'B';
+  r.Taglia = 25;
+  r.CorsaMax = 500;
+  r.LMax = r.GMax = 1000;
+  r.MaMax = r.MrMax = r.MvMax = 100;
+  r.VelAmmessa1 = 1;
+  r.Massa1 = 10;
+  r.VelAmmessa2 = 0.5f;
+  r.Massa2 = 20;
+  c.DatiALSSRic = {r};
+  StatoApplicazione s;
+  s.TipoDispositivo = 1;
+  s.FamigliaLineare = 2;
+  s.DatiALSS.Tipo = 2;
+  s.DatiALSS.Variante = 2;
+  s.DatiALSS.Corsa = 100;
+  s.DatiALSS.Tempo = 1;
+  s.DatiALSS.Massa = 2;
+  s.DatiALSS.Press = 6;
+
+  const EsitoRigaLineare e = SelezionaRigaLineare(s, c, 4);
+  ASSERT_EQ(e.Righe.size(), 4u);
+  EXPECT_TRUE(e.RigaScelta);
+  EXPECT_EQ(e.Stato.DatiALSS.Codice, "QHBB250100S_K");
+  EXPECT_EQ(e.Stato.CodiceSelezionato, "QHBB250100S_K");
+  EXPECT_TRUE(e.Stato.DatiALSS.CodiceABC);
+  EXPECT_EQ(e.Stato.DatiALSS.Valori, ValoriDaRiga(e.Righe[3]));
+  EXPECT_EQ(e.Stato.DatiALSS.Valori.substr(0, 3), "Fu=");
+  EXPECT_EQ(e.Stato.ForzaPeso, 2);
+  EXPECT_EQ(e.Stato.DatiALSS.ForzaG, 19.6f);  // "Xy": the weight of 2 kg on G
+  for (const int riga : {0, 5}) {
+    const EsitoRigaLineare fuori = SelezionaRigaLineare(s, c, riga);
+    EXPECT_FALSE(fuori.RigaScelta) << riga;
+    EXPECT_EQ(fuori.Stato.DatiALSS.Codice, fuori.Righe[0]) << riga;  // the first line, whole
+    EXPECT_EQ(fuori.Stato.CodiceSelezionato, "") << riga;
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::core
