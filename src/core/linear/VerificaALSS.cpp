@@ -334,11 +334,11 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
   };
   const bool ammortizzo = AmmortizzoALSS(app.Massa, g.V, d.V1, d.M1, d.V2, d.M2);
   const auto testoAmmortizzo = [&] {
-    return FormatoFisso(app.Massa, 3) + " kg, " + FormatoFisso(g.V, 2) + " m/s";
+    return FormatoFisso(app.Massa, 3, separatore) + " kg, " + FormatoFisso(g.V, 2, separatore) + " m/s";
   };
   const auto testoCurva = [&] {
-    return FormatoFisso(d.M1, 3) + " kg " + FormatoFisso(d.V1, 2) + " m/s, " + FormatoFisso(d.M2, 3) +
-           " kg " + FormatoFisso(d.V2, 2) + " m/s";
+    return FormatoFisso(d.M1, 3, separatore) + " kg " + FormatoFisso(d.V1, 2, separatore) + " m/s, " +
+           FormatoFisso(d.M2, 3, separatore) + " kg " + FormatoFisso(d.V2, 2, separatore) + " m/s";
   };
   if (ammortizzo) {
     (void)Regola(t, "ammortizzo pneumatico", "pneumatic cushioning", true, testoAmmortizzo, testoCurva);
