@@ -132,6 +132,12 @@ TEST(VerificaALSS, FiguresAreTheLargestMagnitudesOverTheFourCases) {
     EXPECT_EQ(f.Mr, static_cast<float>(5.0 * 20 / 1000 + 2.0 * 30 / 1000)) << forzaF;
     EXPECT_EQ(f.Mv, static_cast<float>(10.03515625 * 20 / 1000)) << forzaF;
   }
+  // The second cushion length counts as well: shorter than the first, it gives the largest force.
+  Catalogo corta = c;
+  corta.DatiLunghAmmortizzo = {{2, 25, 16, 4}};
+  FigureALSS f;
+  ASSERT_TRUE(VerificaALSSStandard(corta, Stato().DatiALSS, 0, 1.5f, 0.9f, f));
+  EXPECT_EQ(f.Fu, 0.0703125f);  // 0.5 · 4 kg / 4 mm · 0.140625
 }
 
 TEST(VerificaALSS, LinesOfOneRecord) {
