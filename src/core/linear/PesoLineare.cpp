@@ -1,8 +1,20 @@
 #include "core/linear/PesoLineare.h"
 
+#include <cmath>
+
 #include "core/linear/RecordLineare.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
+namespace {
+
+// The force field takes the value and the record takes the field's value, which is what its text
+// shows.
+float ValoreCampoForza(double forza, int decimali) {
+  return static_cast<float>(ArrotondaComeTesto(forza, decimali));
+}
+
+}  // namespace
 
 std::uint8_t ForzaPesoDaOrientamento(std::uint8_t orientamento) {
   switch (orientamento) {
@@ -45,15 +57,56 @@ float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forz
   }
 }
 
-bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi) {
+bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi,
+                int decimaliForza) {
   float* forza = ForzaPesoRecord(stato, famiglia, forzaPeso);
   if (!forza) return false;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  // The weight is rounded to a Single like any stored force, so that taking it out of a force it
-  // was added to gives back that force exactly when no rounding occurred in between (0 stays 0).
-  const double peso = static_cast<float>(static_cast<double>(massa) * kAccelerazioneGravita);
-  *forza = static_cast<float>(static_cast<double>(*forza) + (aggiungi ? peso : -peso));
+  const double peso = static_cast<double>(massa) * kAccelerazioneGravita;
+  *forza = ValoreCampoForza(static_cast<double>(*forza) + (aggiungi ? peso : -peso), decimaliForza);
   return true;
+}
+
+bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento, int decimaliForza) {
+  stato.ForzaPeso = ForzaPesoDaOrientamento(orientamento);
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, true, decimaliForza);
+}
+
+bool TogliPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
+  return SpostaPeso(stato, famiglia, stato.ForzaPeso, false, decimaliForza);
+}
+
+bool SoloPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
+  float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso);
+  if (!forza) return false;
+  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
+  *forza = ValoreCampoForza(static_cast<double>(massa) * kAccelerazioneGravita, decimaliForza);
+  return true;
+}
+
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, int decimaliForza) {
+  EsitoCambioMassa esito;
+  if (famiglia < 0 || famiglia > 6) return esito;
+  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
+  const double differenza = nuovaMassa - static_cast<double>(massa);
+  if (std::fabs(differenza) < 0.0001) return esito;
+  if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
+    *forza =
+        ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza), decimaliForza);
+    esito.Avviso =
+        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
+        NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");
+  }
+  ConRecordLineare(stato, famiglia, [nuovaMassa](auto& r) { r.Massa = static_cast<float>(nuovaMassa); });
+  esito.MassaCambiata = true;
+  return esito;
+}
+
+std::string NomeForzaPeso(int famiglia, std::uint8_t forzaPeso) {
+  static constexpr const char* kNomi[3] = {"L", "F", "G"};
+  static constexpr const char* kNomiNORV[3] = {"Fy", "Fx", "Fz"};
+  if (forzaPeso > 2) return {};
+  return famiglia == 6 ? kNomiNORV[forzaPeso] : kNomi[forzaPeso];
 }
 
 }  // namespace sizerion::core

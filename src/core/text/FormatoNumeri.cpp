@@ -1,5 +1,6 @@
 #include "core/text/FormatoNumeri.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,15 @@ std::string FormatoFisso(double valore, int decimali, char separatore) {
     if (const auto p = s.find('.'); p != std::string::npos) s[p] = separatore;
   }
   return s;
+}
+
+double ArrotondaComeTesto(double valore, int decimali) {
+  if (!std::isfinite(valore)) return valore;
+  const std::string testo = FormatoFisso(valore, decimali);
+  double letto = valore;
+  // from_chars reads '.' whatever the process locale says.
+  const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), letto);
+  return errore == std::errc() && fine == testo.data() + testo.size() ? letto : valore;
 }
 
 std::string FormatoFissoLarghezza(double valore, int decimali, int larghezza, char separatore) {

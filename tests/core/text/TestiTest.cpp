@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/catalog/JsonCampi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
 #include "core/text/Win1252.h"
-
-#include <cmath>
-#include <limits>
 
 namespace sizerion::core {
 namespace {
@@ -82,6 +82,28 @@ TEST(FormatoFisso, TwoDecimalsWithTheGivenSeparator) {
   EXPECT_EQ(FormatoFisso(-0.001, 2), "0.00");
   EXPECT_EQ(FormatoFisso(2.5, 0), "2");
   EXPECT_EQ(FormatoFisso(-12.345, 1), "-12.3");
+}
+
+TEST(ArrotondaComeTesto, TheValueAFieldShowsAndReadsBack) {
+  EXPECT_EQ(ArrotondaComeTesto(117.71999847, 1), 117.7);
+  EXPECT_EQ(ArrotondaComeTesto(12.10554, 1), 12.1);
+  EXPECT_EQ(ArrotondaComeTesto(1.2345678, 3), 1.235);
+  // A tiny negative rest reads back as zero, without a sign.
+  const double zero = ArrotondaComeTesto(-1.5e-6, 1);
+  EXPECT_EQ(zero, 0.0);
+  EXPECT_FALSE(std::signbit(zero));
+  EXPECT_TRUE(std::isnan(ArrotondaComeTesto(std::nan(""), 1)));
+  EXPECT_EQ(ArrotondaComeTesto(-std::numeric_limits<double>::infinity(), 1),
+            -std::numeric_limits<double>::infinity());
+}
+
+TEST(FormatoFissoLarghezza, PadsOnTheLeftLikeAPrintfFieldWidth) {
+  EXPECT_EQ(FormatoFissoLarghezza(3.14159, 2, 6), "  3.14");
+  EXPECT_EQ(FormatoFissoLarghezza(-3.14159, 2, 6, ','), " -3,14");
+  // A text as long as the width, or longer, stays whole.
+  EXPECT_EQ(FormatoFissoLarghezza(123.456, 2, 6), "123.46");
+  EXPECT_EQ(FormatoFissoLarghezza(12345.678, 2, 5), "12345.68");
+  EXPECT_EQ(FormatoFissoLarghezza(0.5, 2, 0), "0.50");
 }
 
 TEST(JsonSingle, ShortestTextReadsBackToTheSameFloat) {

@@ -1,0 +1,235 @@
+#include "core/linear/PaginaLineare.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/linear/RecordLineare.h"
+#include "core/text/FormatoNumeri.h"
+#include "core/text/Tr.h"
+
+namespace sizerion::core {
+namespace {
+
+struct TitoloFamiglia {
+  const char* italiano;
+  const char* english;
+};
+constexpr TitoloFamiglia kTitoli[7] = {
+    {" Unità di guida per ISO 6432", " Guide units for ISO 6432"},
+    {" Unità di guida per ISO 15552", " Guide units for ISO 15552"},
+    {" Attuatore lineare senza stelo", " Rodless cylinder"},
+    {" Slitte serie T27", " Slide series T27"},
+    {" Slitte serie T28", " Slide series T28"},
+    {" Cilindro compatto guidato", " Compact guided cylinder"},
+    {" Attuatore lineare NORV", " Linear units NORV"},
+};
+
+// The integer part of a field value; a value no stroke can have (undefined, beyond the integers of
+// the record) gives 0 rather than an undefined conversion.
+std::int32_t ParteIntera(double valore) {
+  const double t = std::trunc(valore);
+  if (!(t >= std::numeric_limits<std::int32_t>::min() && t <= std::numeric_limits<std::int32_t>::max()))
+    return 0;
+  return static_cast<std::int32_t>(t);
+}
+
+}  // namespace
+
+std::string ImmagineFamigliaLineare(int famiglia, std::uint8_t variante) {
+  switch (famiglia) {
+    case 0:
+    case 1:
+      return "ISO.png";
+    case 2:
+      return "SS" + std::to_string(variante) + ".png";
+    case 3:
+      return "T27.png";
+    case 4:
+      return "T28.png";
+    case 5:
+      return "CG.png";
+    case 6:
+      return "NORV.png";
+    default:
+      return {};
+  }
+}
+
+AspettoPaginaLineare AspettoPagina(int famiglia, bool inglese, std::uint8_t variante) {
+  AspettoPaginaLineare a;
+  if (famiglia < 0 || famiglia > 6) return a;
+  a.Titolo = Tr(inglese, kTitoli[famiglia].italiano, kTitoli[famiglia].english);
+  a.Immagine = ImmagineFamigliaLineare(famiglia, variante);
+  a.ListaCorse = famiglia == 3 || famiglia == 5;
+  if (famiglia == 3) a.VociCorsa = {"10", "25", "50"};
+  if (famiglia == 5) a.VociCorsa = {"10", "20", "25", "30", "40", "50", "75", "100", "150", "175", "200"};
+  a.Varianti = famiglia == 2;
+  a.GLVisibili = famiglia != 3;
+  switch (famiglia) {
+    case 0:
+    case 1:
+      a.DidascaliaHv = "s (mm)";
+      a.HrVisibile = true;
+      a.DidascaliaHr = "t (mm)";
+      break;
+    case 2:
+      a.DidascaliaHv = "hv (mm)";
+      a.HrVisibile = true;
+      a.DidascaliaHr = "hr (mm)";
+      break;
+    case 3:
+      a.DidascaliaHv = "L (mm)";
+      break;
+    case 4:
+      a.DidascaliaHv = "hv (mm)";
+      a.HrVisibile = a.HaVisibile = true;
+      a.DidascaliaHr = "hr (mm)";
+      a.DidascaliaHa = "ha (mm)";
+      break;
+    case 5:
+      a.DidascaliaHv = "Mr (Nm)";
+      break;
+    case 6:
+      a.DidascaliaHv = "Lx (mm)";
+      a.HrVisibile = a.HaVisibile = true;
+      a.DidascaliaHr = "Ly (mm)";
+      a.DidascaliaHa = "Lz (mm)";
+      break;
+  }
+  if (famiglia == 6) {
+    a.DidascaliaF = Tr(inglese, "Forza Fx (N)", "Force Fx (N)");
+    a.DidascaliaL = Tr(inglese, "Forza Fy (N)", "Force Fy (N)");
+    a.DidascaliaG = Tr(inglese, "Forza Fz (N)", "Force Fz (N)");
+  } else {
+    a.DidascaliaF = Tr(inglese, "Forza F (N)", "Force F (N)");
+    a.DidascaliaG = Tr(inglese, "Forza G (N)", "Force G (N)");
+    a.DidascaliaL = Tr(inglese, "Forza L (N)", "Force L (N)");
+  }
+  return a;
+}
+
+std::string DidascaliaConPeso(const std::string& didascalia, bool inglese) {
+  return didascalia + "\r" + Tr(inglese, "comprensiva del peso", "weight included");
+}
+
+std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v) {
+  if (famiglia != 3 && famiglia != 5) return ParteIntera(v.Corsa);
+  if (!v.VoceCorsa) return 0;
+  std::int32_t corsa = 0;
+  const std::string& t = *v.VoceCorsa;
+  const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), corsa);
+  return errore == std::errc() && fine == t.data() + t.size() ? corsa : 0;
+}
+
+ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v) {
+  ValoriPaginaLineare c = v;
+  c.Massa = ArrotondaComeTesto(v.Massa, kDecimaliMassa);
+  c.Tempo = ArrotondaComeTesto(v.Tempo, kDecimaliTempo);
+  c.Press = ArrotondaComeTesto(v.Press, kDecimaliPressione);
+  c.hv = ArrotondaComeTesto(v.hv, kDecimaliQuote);
+  c.Hr = ArrotondaComeTesto(v.Hr, kDecimaliQuote);
+  c.ha = ArrotondaComeTesto(v.ha, kDecimaliQuote);
+  c.F = ArrotondaComeTesto(v.F, kDecimaliForze);
+  c.G = ArrotondaComeTesto(v.G, kDecimaliForze);
+  c.L = ArrotondaComeTesto(v.L, kDecimaliForze);
+  return c;
+}
+
+namespace {
+
+// Calls f(page value, record field) for every arm and force field the family keeps: edthv, edtHr,
+// edtha and the force fields F, G, L, each paired with the record field it goes into.
+template <class S, class V, class F>
+void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
+  switch (famiglia) {
+    case 0:
+    case 1: {
+      auto& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
+      f(v.hv, r.QuotaS);
+      f(v.Hr, r.QuotaT);
+      f(v.F, r.ForzaF);
+      f(v.G, r.ForzaG);
+      f(v.L, r.ForzaL);
+      break;
+    }
+    case 2:
+      f(v.hv, stato.DatiALSS.hv);
+      f(v.Hr, stato.DatiALSS.hr);
+      f(v.F, stato.DatiALSS.ForzaF);
+      f(v.G, stato.DatiALSS.ForzaG);
+      f(v.L, stato.DatiALSS.ForzaL);
+      break;
+    case 3:
+      f(v.hv, stato.DatiSlittaT27.QuotaL);
+      f(v.F, stato.DatiSlittaT27.ForzaF);
+      break;
+    case 4:
+      f(v.hv, stato.DatiSlittaT28.hv);
+      f(v.Hr, stato.DatiSlittaT28.hr);
+      f(v.ha, stato.DatiSlittaT28.ha);
+      f(v.F, stato.DatiSlittaT28.ForzaF);
+      f(v.G, stato.DatiSlittaT28.ForzaG);
+      f(v.L, stato.DatiSlittaT28.ForzaL);
+      break;
+    case 5:
+      f(v.hv, stato.DatiCilindroCG.Mr);
+      f(v.F, stato.DatiCilindroCG.ForzaF);
+      f(v.G, stato.DatiCilindroCG.ForzaG);
+      f(v.L, stato.DatiCilindroCG.ForzaL);
+      break;
+    case 6:
+      // The linear units take the page's F, G, L as Fx, Fz, Fy.
+      f(v.hv, stato.DatiUnitaNORV.Lx);
+      f(v.Hr, stato.DatiUnitaNORV.Ly);
+      f(v.ha, stato.DatiUnitaNORV.Lz);
+      f(v.F, stato.DatiUnitaNORV.Fx);
+      f(v.G, stato.DatiUnitaNORV.Fz);
+      f(v.L, stato.DatiUnitaNORV.Fy);
+      break;
+  }
+}
+
+}  // namespace
+
+void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v) {
+  if (famiglia < 0 || famiglia > 6) return;
+  const std::int32_t corsa = CorsaDaPagina(famiglia, v);
+  ConRecordLineare(stato, famiglia, [&](auto& r) {
+    r.Corsa = corsa;
+    r.Massa = static_cast<float>(v.Massa);
+    r.Tempo = static_cast<float>(v.Tempo);
+    r.Press = static_cast<float>(v.Press);
+  });
+  PerCampoFamiglia(stato, famiglia, v,
+                   [](double pagina, float& record) { record = static_cast<float>(pagina); });
+}
+
+ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int famiglia) {
+  ValoriPaginaLineare v;
+  if (famiglia < 0 || famiglia > 6) return v;
+  ConRecordLineare(stato, famiglia, [&](const auto& r) {
+    v.Massa = r.Massa;
+    v.Corsa = r.Corsa;
+    v.Tempo = r.Tempo;
+    v.Press = r.Press;
+  });
+  // The stroke list selects the item that reads as the stored stroke; a stroke that is not an item
+  // leaves it without a selection.
+  v.VoceCorsa.reset();
+  for (const std::string& voce : AspettoPagina(famiglia, false).VociCorsa)
+    if (voce == std::to_string(static_cast<std::int32_t>(v.Corsa))) v.VoceCorsa = voce;
+  v.hv = v.Hr = v.ha = v.F = v.G = v.L = 0;
+  PerCampoFamiglia(stato, famiglia, v, [](double& pagina, float record) { pagina = record; });
+  return v;
+}
+
+double QuotaSDopoCorsa(double quotaS, double corsa) { return quotaS < corsa ? corsa : quotaS; }
+
+EsitoQuotaS QuotaSAccettata(double quotaS, double corsa, bool inglese) {
+  if (!(quotaS < corsa)) return {quotaS, std::nullopt};
+  return {corsa, Tr(inglese, "La quota s deve essere maggiore o uguale alla corsa",
+                    "The dimension s must be equal or greater than stroke")};
+}
+
+}  // namespace sizerion::core

@@ -1,0 +1,138 @@
+#include "core/linear/SelezioneLineare.h"
+
+#include "core/catalog/Catalogo.h"
+#include "core/linear/PesoLineare.h"
+#include "core/linear/RecordLineare.h"
+#include "core/linear/VerificaALSS.h"
+#include "core/linear/VerificaT27.h"
+#include "core/linear/VerificaT28.h"
+
+namespace sizerion::core {
+namespace {
+
+std::string& CodiceFamiglia(StatoApplicazione& stato, int famiglia) {
+  return ConRecordLineare(stato, famiglia, [](auto& r) -> std::string& { return r.Codice; });
+}
+
+}  // namespace
+
+std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, StatoApplicazione& stato,
+                                                 int famiglia, char separatore,
+                                                 const TracciaPerElemento& tracce) {
+  switch (famiglia) {
+    case 2:
+      return VerificaALSS(catalogo, stato, false, separatore, tracce);
+    case 3:
+      return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce);
+    case 4:
+      return VerificaT28(catalogo, stato.DatiSlittaT28, tracce);
+    case 0:  // VerificaISO6432, connected with the ISO guide units' check
+    case 1:  // VerificaISO15552, likewise
+    case 5:  // VerificaCG, connected with the compact guided cylinder's check
+    case 6:  // VerificaNORV, connected with the linear units' check
+    default:
+      return {};
+  }
+}
+
+EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoApplicazione& stato,
+                                             const ValoriPaginaLineare& pagina, char separatore) {
+  const int famiglia = stato.FamigliaLineare;
+  EsitoAvantiLineare esito;
+  if (famiglia < 0 || famiglia > 6) {
+    esito.Righe = {std::string()};
+    esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
+    return esito;
+  }
+  CopiaPaginaInRecord(stato, famiglia, pagina);
+  (void)stato.ImpostaModificato(true);  // no grid of the linear route depends on the mark
+  esito.Righe = VerificaFamigliaLineare(catalogo, stato, famiglia, separatore);
+  std::string& codice = CodiceFamiglia(stato, famiglia);
+  if (esito.Righe.empty()) {
+    codice.clear();
+    esito.Righe = {std::string()};
+  } else {
+    codice = esito.Righe.front();
+  }
+  esito.Avanti = !codice.empty();
+  if (!esito.Avanti) esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
+  return esito;
+}
+
+std::string CodiceDaRiga(std::string_view riga) { return std::string(riga.substr(0, riga.find(' '))); }
+
+std::string ValoriDaRiga(std::string_view riga) {
+  const auto spazio = riga.find(' ');
+  if (spazio == std::string_view::npos) return {};
+  const auto chiusa = riga.find(')');
+  const auto inizio = spazio + 2;
+  if (chiusa == std::string_view::npos || chiusa <= inizio || inizio > riga.size()) return {};
+  return std::string(riga.substr(inizio, chiusa - inizio));
+}
+
+void EntraSelezioneLineare(StatoApplicazione& stato, int famiglia, std::string_view riga) {
+  if (famiglia < 0 || famiglia > 6) return;
+  if (famiglia == 2) {
+    const auto spazio = riga.find(' ');
+    stato.DatiALSS.Codice =
+        spazio == std::string_view::npos ? std::string() : std::string(riga.substr(0, spazio));
+  } else {
+    CodiceFamiglia(stato, famiglia) = std::string(riga);
+  }
+}
+
+void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view riga) {
+  if (famiglia < 0 || famiglia > 6) return;
+  CodiceFamiglia(stato, famiglia) = CodiceDaRiga(riga);
+  if (famiglia == 2) stato.DatiALSS.Valori = ValoriDaRiga(riga);
+}
+
+bool AvantiSelezioneLineare(StatoApplicazione& stato, int famiglia, int indiceRiga, std::string_view riga) {
+  if (famiglia < 0 || famiglia > 6) return false;
+  if (indiceRiga == 0) ScegliRigaLineare(stato, famiglia, riga);
+  const std::string& codice = CodiceFamiglia(stato, famiglia);
+  if (codice.empty()) return false;
+  stato.CodiceSelezionato = codice;
+  if (famiglia == 2) {
+    const char quarto = codice.size() >= 4 ? codice[3] : '\0';
+    stato.DatiALSS.CodiceABC = quarto == 'A' || quarto == 'B' || quarto == 'C';
+  }
+  return true;
+}
+
+StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
+  StatoApplicazione s = stato;
+  const int famiglia = s.FamigliaLineare;
+  if (famiglia < 0 || famiglia > 6) return s;
+  const std::uint8_t orientamento =
+      ConRecordLineare(s, famiglia, [](const auto& r) { return r.Orientamento; });
+  (void)IngressoConPeso(s, famiglia, orientamento);
+  CopiaPaginaInRecord(s, famiglia, ValoriComeNeiCampi(ValoriPaginaDaRecord(s, famiglia)));
+  return s;
+}
+
+EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Catalogo& catalogo, int riga,
+                                      char separatore) {
+  EsitoRigaLineare esito{StatoLineareSullaPagina(stato), {}, false};
+  StatoApplicazione& s = esito.Stato;
+  const int famiglia = s.FamigliaLineare;
+  if (famiglia < 0 || famiglia > 6) return esito;
+  esito.Righe = VerificaFamigliaLineare(catalogo, s, famiglia, separatore);
+  CodiceFamiglia(s, famiglia) = esito.Righe.empty() ? std::string() : esito.Righe.front();
+  if (riga < 1 || static_cast<std::size_t>(riga) > esito.Righe.size()) return esito;
+  const std::string& testo = esito.Righe[static_cast<std::size_t>(riga) - 1];
+  ScegliRigaLineare(s, famiglia, testo);
+  esito.RigaScelta = AvantiSelezioneLineare(s, famiglia, riga - 1, testo);
+  return esito;
+}
+
+std::string EseguiSizeLineare(const StatoApplicazione& stato, const Catalogo& catalogo) {
+  StatoApplicazione s = StatoLineareSullaPagina(stato);
+  const std::vector<std::string> righe = VerificaFamigliaLineare(catalogo, s, s.FamigliaLineare, '.');
+  if (righe.empty()) return s.Tr("Nessun codice trovato", "Code not found") + "\n";
+  std::string out;
+  for (const std::string& r : righe) out.append(r).append("\n");
+  return out;
+}
+
+}  // namespace sizerion::core

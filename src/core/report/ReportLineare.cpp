@@ -1,0 +1,257 @@
+#include "core/report/ReportLineare.h"
+
+#include <array>
+
+#include "core/linear/PaginaLineare.h"
+#include "core/report/NumeroReport.h"
+#include "core/text/ListeTesti.h"
+#include "core/text/Tr.h"
+
+namespace sizerion::core {
+namespace {
+
+constexpr Colore kBluNavy{0, 0, 128};
+
+// One dimension row or force row: caption and value, printed together or not at all.
+struct Riga {
+  bool stampata = false;
+  std::string didascalia;
+  double valore = 0;
+};
+
+// What a family prints: its text, picture, three dimension rows and three force rows.
+struct ContenutoFamiglia {
+  std::string famiglia = "?";  // "?" unless the family (or its chosen variant) is known
+  std::string immagine;        // empty: no picture
+  float massa = 0, tempo = 0, press = 0;
+  std::int32_t corsa = 0;
+  std::array<Riga, 3> quote;
+  std::array<Riga, 3> forze;
+  std::string codice;
+};
+
+template <class R>
+void Comuni(ContenutoFamiglia& c, const R& r) {
+  c.massa = r.Massa;
+  c.corsa = r.Corsa;
+  c.tempo = r.Tempo;
+  c.press = r.Press;
+  c.codice = r.Codice;
+}
+
+ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool en,
+                            const SceltePaginaLineare& scelte) {
+  ContenutoFamiglia c;
+  const auto forzeFGL = [&](const auto& r) {
+    c.forze = {Riga{true, "", r.ForzaF}, Riga{true, "", r.ForzaG}, Riga{true, "", r.ForzaL}};
+  };
+  switch (famiglia) {
+    case 0:
+    case 1: {
+      const TDatiGuidaxISO& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
+      Comuni(c, r);
+      c.famiglia = famiglia == 0 ? Tr(en, "Unità di guida per ISO 6432", "Guide units for ISO 6432")
+                                 : Tr(en, "Unità di guida per ISO 15552", "Guide units for ISO 15552");
+      c.immagine = ImmagineFamigliaLineare(famiglia);
+      c.quote = {Riga{true, "t (mm)", r.QuotaT}, Riga{true, "s (mm)", r.QuotaS}, Riga{}};
+      forzeFGL(r);
+      break;
+    }
+    case 2: {
+      const TDatiALSS& r = stato.DatiALSS;
+      Comuni(c, r);
+      const std::vector<std::string> varianti = ListePerLingua(en).TipiSenzaStelo;
+      if (scelte.Variante && *scelte.Variante >= 0 && *scelte.Variante < static_cast<int>(varianti.size())) {
+        c.famiglia = varianti[static_cast<std::size_t>(*scelte.Variante)];
+        c.immagine = ImmagineFamigliaLineare(2, static_cast<std::uint8_t>(*scelte.Variante));
+      }
+      c.quote = {Riga{true, "hv (mm)", r.hv}, Riga{true, "hr (mm)", r.hr}, Riga{}};
+      forzeFGL(r);
+      break;
+    }
+    case 3: {
+      const TALT27& r = stato.DatiSlittaT27;
+      Comuni(c, r);
+      c.famiglia = Tr(en, "Slitte serie T27", "Slide series T27");
+      c.immagine = ImmagineFamigliaLineare(3);
+      c.quote = {Riga{true, "L (mm)", r.QuotaL}, Riga{}, Riga{}};
+      c.forze = {Riga{true, "", r.ForzaF}, Riga{}, Riga{}};
+      break;
+    }
+    case 4: {
+      const TALT28& r = stato.DatiSlittaT28;
+      Comuni(c, r);
+      c.famiglia = Tr(en, "Slitte serie T28", "Slide series T28");
+      c.immagine = ImmagineFamigliaLineare(4);
+      c.quote = {Riga{true, "hv (mm)", r.hv}, Riga{true, "hr (mm)", r.hr}, Riga{true, "ha (mm)", r.ha}};
+      forzeFGL(r);
+      break;
+    }
+    case 5: {
+      const TALCG& r = stato.DatiCilindroCG;
+      Comuni(c, r);
+      c.famiglia = Tr(en, "Cilindro compatto guidato", "Compact guided cylinder");
+      c.immagine = ImmagineFamigliaLineare(5);
+      c.quote = {Riga{}, Riga{true, "Mr (Nm)", r.Mr}, Riga{}};
+      forzeFGL(r);
+      break;
+    }
+    case 6: {
+      const TALNORV& r = stato.DatiUnitaNORV;
+      Comuni(c, r);
+      c.famiglia = Tr(en, "Attuatore lineare NORV", "Linear units NORV");
+      c.immagine = ImmagineFamigliaLineare(6);
+      c.quote = {Riga{true, "Lx (mm)", r.Lx}, Riga{true, "Ly (mm)", r.Ly}, Riga{true, "Lz (mm)", r.Lz}};
+      // The rows read Fx, Fy, Fz: the second carries the page's L field, the third its G field.
+      c.forze = {Riga{true, "", r.Fx}, Riga{true, "", r.Fy}, Riga{true, "", r.Fz}};
+      break;
+    }
+    default:
+      // A family index no project can hold: the page prints the frame and unknown values.
+      break;
+  }
+  if (famiglia == 6) {
+    c.forze[0].didascalia = Tr(en, "Forza Fx (N)", "Force Fx (N)");
+    c.forze[1].didascalia = Tr(en, "Forza Fy (N)", "Force Fy (N)");
+    c.forze[2].didascalia = Tr(en, "Forza Fz (N)", "Force Fz (N)");
+  } else {
+    c.forze[0].didascalia = Tr(en, "Forza F (N)", "Force F (N)");
+    c.forze[1].didascalia = Tr(en, "Forza G (N)", "Force G (N)");
+    c.forze[2].didascalia = Tr(en, "Forza L (N)", "Force L (N)");
+  }
+  return c;
+}
+
+ElementoReport Stampabile(ElementoReport e, bool stampabile) {
+  e.Stampabile = stampabile;
+  return e;
+}
+
+}  // namespace
+
+PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& dati,
+                           const SceltePaginaLineare& scelte) {
+  const bool en = dati.Inglese;
+  const auto num = [&](double v) { return NumeroReport(v, dati.Separatore); };
+  const int famiglia = stato.FamigliaLineare;
+  const ContenutoFamiglia c = Contenuto(stato, famiglia, en, scelte);
+
+  ParametriCornice pc;
+  pc.Titolo = {8, 24, 676, 41};
+  pc.TestoTitolo = Tr(en, "DIMENSIONAMENTO", "LINEAR ACTUACOR");
+  pc.SecondoTitolo = Tr(en, "ATTUATORE LINEARE", "SIZING");
+  pc.RiquadroInput = {6, 138, 676, 599};
+  pc.Barra = {8, 146, 150, 19};
+  pc.EtichettaBarra = {12, 148, 142, 16};
+  pc.TestoBarra = Tr(en, "Dati dimensionamento", "Sizing data");
+  pc.Istantanea = {464, 230, 215, 302};
+  pc.TitoloScelto = {8, 758, 217, 19};
+  pc.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actator selected:");
+  pc.RiquadroScelto = {6, 778, 676, 39};
+  PaginaReport p = CorniceReport(dati, pc);
+
+  p.Aggiungi(Didascalia("PRLabel20", {19, 172, 60, 17}, Tr(en, "Famiglia:", "Family:")));
+  p.Aggiungi(Valore("PRLFamiglia", {19, 188, 97, 17}, c.famiglia));
+  p.Aggiungi(Didascalia("PRLabel5", {19, 204, 97, 17}, Tr(en, "Massa (kg)", "Mass(kg)")));
+  p.Aggiungi(Valore("PRLMassa", {19, 220, 97, 17}, num(c.massa)));
+  p.Aggiungi(Didascalia("PRLabel8", {166, 204, 137, 17}, Tr(en, "Corsa (mm)", "Stroke (mm)")));
+  p.Aggiungi(Valore("PRLCorsa", {166, 220, 97, 17}, num(c.corsa)));
+  p.Aggiungi(Didascalia("PRLabel9", {318, 204, 137, 17}, Tr(en, "Tempo (s)", "Time (s)")));
+  p.Aggiungi(Valore("PRLTempo", {318, 220, 97, 17}, num(c.tempo)));
+  p.Aggiungi(Didascalia("PRLabel11", {318, 239, 143, 17},
+                        Tr(en, "Pressione di lavoro (bar)", "Working pressure (bar)")));
+  p.Aggiungi(Valore("PRLPress", {318, 255, 97, 17}, num(c.press)));
+
+  ElementoReport immagine;
+  immagine.Tipo = TipoElemento::Immagine;
+  immagine.Nome = "PRImage2";
+  immagine.Box = {13, 244, 297, 294};
+  immagine.Immagine = c.immagine;
+  immagine.Stampabile = !c.immagine.empty();
+  p.Aggiungi(std::move(immagine));
+
+  // Dimension rows.
+  const struct {
+    const char *didascalia, *valore;
+    Riquadro boxDidascalia, boxValore;
+  } quote[3] = {
+      {"PRLabel7", "PRLhv", {318, 273, 128, 17}, {318, 289, 97, 17}},
+      {"PRLabel12", "PRLhr", {318, 308, 128, 17}, {318, 324, 97, 17}},
+      {"PRLabel13", "PRLha", {318, 340, 128, 17}, {318, 356, 97, 17}},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Riga& r = c.quote[i];
+    p.Aggiungi(Stampabile(
+        Didascalia(quote[i].didascalia, quote[i].boxDidascalia, r.stampata ? r.didascalia : ""), r.stampata));
+    p.Aggiungi(
+        Stampabile(Valore(quote[i].valore, quote[i].boxValore, r.stampata ? num(r.valore) : ""), r.stampata));
+  }
+
+  // Force rows, each with the note that it carries the load's weight. The note under the row of the
+  // force that ForzaPeso names; for family 6 the rows read Fx, Fy, Fz, so L (Fy) is the second row and
+  // G (Fz) the third.
+  const int rigaConPeso = stato.ForzaPeso == 1   ? 0
+                          : stato.ForzaPeso == 2 ? (famiglia == 6 ? 2 : 1)
+                          : stato.ForzaPeso == 0 ? (famiglia == 6 ? 1 : 2)
+                                                 : -1;
+  const struct {
+    const char *didascalia, *nota, *valore;
+    Riquadro boxDidascalia, boxNota, boxValore;
+  } forze[3] = {
+      {"PRLLForzaF",
+       "PRLLFconPeso",
+       "PRLForzaF",
+       {318, 384, 144, 18},
+       {318, 397, 131, 18},
+       {318, 412, 97, 17}},
+      {"PRLLForzaG",
+       "PRLLGconPeso",
+       "PRLForzaG",
+       {318, 441, 144, 17},
+       {318, 453, 131, 18},
+       {318, 467, 97, 17}},
+      {"PRLLForzaL",
+       "PRLLLconPeso",
+       "PRLForzaL",
+       {318, 495, 144, 17},
+       {318, 508, 131, 18},
+       {318, 523, 97, 17}},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Riga& r = c.forze[i];
+    p.Aggiungi(Stampabile(Didascalia(forze[i].didascalia, forze[i].boxDidascalia, r.didascalia), r.stampata));
+    p.Aggiungi(
+        Stampabile(Valore(forze[i].nota, forze[i].boxNota, Tr(en, "comprensiva del peso", "weight included")),
+                   r.stampata && rigaConPeso == static_cast<int>(i)));
+    p.Aggiungi(
+        Stampabile(Valore(forze[i].valore, forze[i].boxValore, r.stampata ? num(r.valore) : ""), r.stampata));
+  }
+
+  // Rodless additions: the computed figures of the chosen row and the other data block.
+  const bool senzaStelo = famiglia == 2;
+  p.Aggiungi(
+      Stampabile(Didascalia("PRLResults", {19, 554, 99, 17}, Tr(en, "Risultati calcolo", "Computed results")),
+                 senzaStelo));
+  p.Aggiungi(Stampabile(Valore("PRLRisCalc", {19, 571, 97, 17}, senzaStelo ? stato.DatiALSS.Valori : ""),
+                        senzaStelo));
+  p.Aggiungi(Linea("PRRect5", {10, 594, 665, 1}));
+  const auto scelta = [](const std::optional<std::string>& s) { return s ? *s : std::string("-"); };
+  p.Aggiungi(Stampabile(Barra("PRRectDim", {13, 604, 143, 19}), senzaStelo));
+  p.Aggiungi(Stampabile(EtichettaBarra("PRLAltriDati", {17, 606, 58, 21}, Tr(en, "Altri dati", "Other data")),
+                        senzaStelo));
+  p.Aggiungi(Stampabile(Didascalia("PRLLAmmort", {18, 628, 141, 17}, Tr(en, "Esecuzione", "Execution")),
+                        senzaStelo));
+  p.Aggiungi(Stampabile(Valore("PRLAmmort", {18, 644, 97, 17}, scelta(scelte.Esecuzione)), senzaStelo));
+  p.Aggiungi(Stampabile(Didascalia("PRLLTipo", {18, 663, 111, 17}, Tr(en, "Tipologia", "Type")), senzaStelo));
+  p.Aggiungi(Stampabile(Valore("PRLTipo", {18, 679, 97, 17}, scelta(scelte.Tipologia)), senzaStelo));
+  p.Aggiungi(
+      Stampabile(Didascalia("PRLLGuarn", {18, 698, 127, 17}, Tr(en, "Guarnizioni", "Gaskets")), senzaStelo));
+  p.Aggiungi(Stampabile(Valore("PRLGuarn", {18, 714, 97, 17}, scelta(scelte.Guarnizioni)), senzaStelo));
+
+  // The chosen actuator.
+  p.Aggiungi(Didascalia("PRLabel23", {13, 790, 52, 17}, Tr(en, "Codice:", "Code:")));
+  p.Aggiungi(Didascalia("PRLCodice", {60, 790, 237, 17}, c.codice, kBluNavy));
+  return p;
+}
+
+}  // namespace sizerion::core
