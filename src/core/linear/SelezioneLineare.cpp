@@ -4,6 +4,9 @@
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaALSS.h"
+#include "core/linear/VerificaCG.h"
+#include "core/linear/VerificaGuidexISO.h"
+#include "core/linear/VerificaNORV.h"
 #include "core/linear/VerificaT27.h"
 #include "core/linear/VerificaT28.h"
 
@@ -26,10 +29,14 @@ std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, Stato
       return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce);
     case 4:
       return VerificaT28(catalogo, stato.DatiSlittaT28, tracce);
-    case 0:  // VerificaISO6432, connected with the ISO guide units' check
-    case 1:  // VerificaISO15552, likewise
-    case 5:  // VerificaCG, connected with the compact guided cylinder's check
-    case 6:  // VerificaNORV, connected with the linear units' check
+    case 0:
+      return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce);
+    case 1:
+      return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce);
+    case 5:
+      return VerificaCG(catalogo, stato.DatiCilindroCG, tracce, separatore);
+    case 6:
+      return VerificaNORV(catalogo, stato.DatiUnitaNORV, tracce, separatore);
     default:
       return {};
   }

@@ -159,8 +159,8 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
   }
 }
 
-TEST(SelezioneLineare, FamiliesWithoutTheirCheckListNothing) {
-  for (int f : {0, 1, 5, 6, 7, -1}) {
+TEST(SelezioneLineare, UnknownFamiliesListNothing) {
+  for (int f : {7, -1}) {
     StatoApplicazione s;
     EXPECT_TRUE(VerificaFamigliaLineare(Catalogo{}, s, f).empty()) << f;
   }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/catalog/Catalogo.h"
-#include "core/linear/SizeGuideCGNORV.h"
+#include "core/linear/SelezioneLineare.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -83,59 +81,52 @@ StatoApplicazione Progetto(std::int32_t famiglia, std::uint8_t orientamento) {
   return s;
 }
 
-TEST(EseguiSizeGuideCGNORV, TheWeightGoesOntoTheForceOfTheStoredOrientation) {
+TEST(EseguiSizeLineareGuideCGNORV, TheWeightGoesOntoTheForceOfTheStoredOrientation) {
   const Catalogo c = Campione();
   // 10 kg: 98.1 N. On F ("Xz") it eats the 84 N thrust of bore 16, not the 338 N of bore 32; on L
   // ("Zx") the guides carry it. The lines come sorted.
-  EXPECT_EQ(EseguiSizeGuideCGNORV(Progetto(0, 1), c), "QGPA0321100\n");
-  EXPECT_EQ(EseguiSizeGuideCGNORV(Progetto(0, 4), c), "QGPA0161100\nQGPA0321100\n");
+  EXPECT_EQ(EseguiSizeLineare(Progetto(0, 1), c), "QGPA0321100\n");
+  EXPECT_EQ(EseguiSizeLineare(Progetto(0, 4), c), "QGPA0161100\nQGPA0321100\n");
   const StatoApplicazione s = Progetto(0, 1);
-  (void)EseguiSizeGuideCGNORV(s, c);
+  (void)EseguiSizeLineare(s, c);
   EXPECT_EQ(s.DatiGuida6432.ForzaF, 0) << "the project's state is left as it was";
 }
 
-TEST(EseguiSizeGuideCGNORV, CodeNotFoundInTheProjectsLanguage) {
+TEST(EseguiSizeLineareGuideCGNORV, CodeNotFoundInTheProjectsLanguage) {
   Catalogo c = Campione();
   c.DatiISO6432.clear();
   StatoApplicazione s = Progetto(1, 4);
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c), "Nessun codice trovato\n");
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
   s.Inglese = true;
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c), "Code not found\n");
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Code not found\n");
 }
 
-TEST(EseguiSizeGuideCGNORV, CompactGuidedStrokeComesFromThePagesList) {
+TEST(EseguiSizeLineareGuideCGNORV, CompactGuidedStrokeComesFromThePagesList) {
   const Catalogo c = Campione();
   // 0.2 kg weigh 1.962 N: along F ("Xz") nothing on the guide; on G ("Xy") within its 5 N.
-  EXPECT_EQ(EseguiSizeGuideCGNORV(Progetto(5, 1), c), "QCGU0801025\n");
+  EXPECT_EQ(EseguiSizeLineare(Progetto(5, 1), c), "QCGU0801025\n");
   StatoApplicazione s = Progetto(5, 0);
   s.DatiCilindroCG.Massa = 0.6f;  // 5.886 N on G
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c), "Nessun codice trovato\n");
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
   // 35 mm is in the catalogue's list but not on the page: the page passes 0.
   s = Progetto(5, 1);
   s.DatiCilindroCG.Corsa = 35;
   s.DatiCilindroCG.Tempo = 0.35f;
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c), "Nessun codice trovato\n");
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
 }
 
-TEST(EseguiSizeGuideCGNORV, NorvLinesAndMessages) {
+TEST(EseguiSizeLineareGuideCGNORV, NorvLinesAndMessages) {
   const Catalogo c = Campione();
-  EXPECT_EQ(EseguiSizeGuideCGNORV(Progetto(6, 4), c), "QNV1CH_0025______R\n");
+  EXPECT_EQ(EseguiSizeLineare(Progetto(6, 4), c), "QNV1CH_0025______R\n");
   StatoApplicazione s = Progetto(6, 4);
   s.DatiUnitaNORV.Press = 7.5f;
   s.Inglese = true;
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c),
+  EXPECT_EQ(EseguiSizeLineare(s, c),
             "Pressione non ammessa!\nla pressione (7.50) deve essere compresa fra 3 e 7 bar\n");
   // 10.3 kg weigh 101 N: on Fz ("Xy") the ratio Fz/FzMax alone passes 1.
   s = Progetto(6, 0);
   s.DatiUnitaNORV.Massa = 10.3f;
-  EXPECT_EQ(EseguiSizeGuideCGNORV(s, c), "Nessun codice trovato\n");
-}
-
-TEST(EseguiSizeGuideCGNORV, OtherFamiliesAreRefused) {
-  const Catalogo c = Campione();
-  for (const std::int32_t f : {2, 3, 4, 7, -1}) {
-    EXPECT_THROW((void)EseguiSizeGuideCGNORV(Progetto(f, 4), c), std::invalid_argument) << f;
-  }
+  EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
 }
 
 }  // namespace
