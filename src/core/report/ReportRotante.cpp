@@ -1,6 +1,10 @@
 #include "core/report/ReportRotante.h"
 
+#include <vector>
+
 #include "core/report/NumeroReport.h"
+#include "core/rotary/PaginaAttRot.h"
+#include "core/state/StatoApplicazione.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
@@ -102,6 +106,11 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   p.Aggiungi(Didascalia("PRLabel23", {13, 659, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 659, 237, 17}, dati.Codice, kNavy));
   return p;
+}
+
+PaginaReport ReportRotanteDaStato(const StatoApplicazione& stato, const OpzioniReportAR& opzioni,
+                                  const DatiCornice& cornice) {
+  return ReportRotante(stato.DatiAR, FamigliaAR(stato.DatiAR.Serie, cornice.Inglese), opzioni, cornice);
 }
 
 }  // namespace sizerion::core

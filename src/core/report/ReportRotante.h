@@ -11,6 +11,8 @@
 
 namespace sizerion::core {
 
+struct StatoApplicazione;
+
 // The fixed drawing of a rotary actuator with its loads and lever arms a and b.
 inline constexpr std::string_view kFileDisegnoAttRot = "CarichiAttuatoreRotante.png";
 
@@ -29,5 +31,10 @@ struct OpzioniReportAR {
 // dati.Codice as the options page completed it. The resistant torque is not printed.
 [[nodiscard]] PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia,
                                          const OpzioniReportAR& opzioni, const DatiCornice& cornice);
+
+// The report of the current state: DatiAR and the series' text in the report's language. Shared by
+// the program's "Print Report" and `sizerion-cli report`.
+[[nodiscard]] PaginaReport ReportRotanteDaStato(const StatoApplicazione& stato,
+                                                const OpzioniReportAR& opzioni, const DatiCornice& cornice);
 
 }  // namespace sizerion::core

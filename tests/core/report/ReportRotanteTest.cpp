@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/report/ReportRotante.h"
+#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
 namespace {
@@ -176,6 +177,18 @@ TEST(ReportRotante, CodeInBoldNavyAndTheFixedItems) {
   EXPECT_EQ(E(p, "PRRect8").Box, (Riquadro{6, 647, 676, 39}));
   EXPECT_EQ(E(p, "PRRect4").Tipo, TipoElemento::Linea);
   EXPECT_EQ(E(p, "PRRect5").Box, (Riquadro{11, 545, 665, 1}));
+}
+
+TEST(ReportRotante, FromTheStateTheSeriesTextInTheReportsLanguage) {
+  StatoApplicazione s;
+  s.DatiAR = DatiDiProva();
+  s.DatiAR.Serie = 2;
+  EXPECT_EQ(E(ReportRotanteDaStato(s, {}, Dati(true)), "PRLFamiglia").Testo, "Rotary actuator series KC");
+  EXPECT_EQ(E(ReportRotanteDaStato(s, {}, Dati(false)), "PRLFamiglia").Testo, "Rotante KC");
+  EXPECT_EQ(E(ReportRotanteDaStato(s, {}, Dati(false)), "PRLCodice").Testo, "QRKM040R180");
+  // A damaged project's series has no text rather than another series'.
+  s.DatiAR.Serie = 200;
+  EXPECT_EQ(E(ReportRotanteDaStato(s, {}, Dati(true)), "PRLFamiglia").Testo, "");
 }
 
 }  // namespace
