@@ -257,4 +257,14 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
   return e;
 }
 
+std::int32_t SommaVersioniKC(const TArrDatiARSerie& kc, const std::vector<std::string>& codiciRecord,
+                             std::string_view codice) {
+  std::int32_t somma = 0;
+  if (codice.empty()) return somma;  // the records that got no code are not behind any code
+  for (std::size_t i = 0; i < kc.size() && i < codiciRecord.size(); ++i) {
+    if (codiciRecord[i] == codice) somma += kc[i].Varianti % 128;
+  }
+  return somma;
+}
+
 }  // namespace sizerion::core

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rotary/TDatiAR.h"
@@ -79,5 +80,12 @@ struct EsitoVerificaAR {
 // each record by its index in the series' array.
 [[nodiscard]] EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
                                          const TracciaPerElemento& perElemento = {});
+
+// The sum of the version masks (Varianti modulo 128) of the KC records whose code, as the last
+// verification gave it (EsitoVerificaAR::CodiciRecord), equals the code: what the options page
+// offers the versions by.
+[[nodiscard]] std::int32_t SommaVersioniKC(const TArrDatiARSerie& kc,
+                                           const std::vector<std::string>& codiciRecord,
+                                           std::string_view codice);
 
 }  // namespace sizerion::core

@@ -328,6 +328,20 @@ TEST(VerificaAR, KCVersionOfACodeWithOneRecordBehindIt) {
   }
 }
 
+TEST(SommaVersioniKC, MasksOfTheRecordsBehindTheCodeWithoutTheSuffixBit) {
+  TArrDatiARSerie kc = {Largo(40, 8),   Largo(40, 32), Largo(40, 136),
+                        Largo(40, 160), Largo(50, 2),  Largo(63, 4)};
+  kc[5].Coppia6 = 0;  // no torque: not admitted, no code
+  const EsitoVerificaAR e = VerificaAR(ConSerie(kSerieKC, kc), Dati(kSerieKC, 180));
+  EXPECT_EQ(e.Righe, (std::vector<std::string>{"QRKC040_180", "QRKC040_180S", "QRKC050_180"}));
+  EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, "QRKC040_180"), 40);
+  EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, "QRKC040_180S"), 40);
+  // A code the verification decided, or one no record is behind, sums nothing.
+  EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, "QRKC0501180"), 0);
+  EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, ""), 0) << "records without a code do not count";
+  EXPECT_EQ(SommaVersioniKC(kc, {}, "QRKC040_180"), 0);
+}
+
 TEST(VerificaAR, TraceReplaysTheVerdictOfEveryRecord) {
   TArrDatiARSerie records = {Largo(20), Largo(32), Largo(40), Largo(50)};
   records[0].Coppia6 = 1;   // too little torque
