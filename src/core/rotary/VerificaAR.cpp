@@ -97,9 +97,9 @@ std::string CostruisciCodice(std::uint8_t serie, const TDatiAttRot& r, std::stri
     case kSerieHUTR:
       c.append(co::PrefissoHUTR);
       c.append(1, r.Taglia == 20 ? co::TagliaHUTR20 : co::TagliaHUTRAltre);
-      c.append(2, co::Segnaposto).append(1, co::Segnaposto);
+      c.append(3, co::Segnaposto);  // positions (5-6), air passage (7)
       c.append(1, r.Varianti == 2 ? co::VarianteHUTR2 : co::VarianteHUTRAltre);
-      c.append(1, co::Segnaposto).append(co::CodaHUTR);
+      c.append(1, co::Segnaposto).append(co::CodaHUTR);  // version (9), tail
       break;
     default:
       break;
