@@ -519,7 +519,8 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
     ASSERT_EQ(dati.size(), senzaPeso.size());
     EXPECT_EQ(dati.substr(8), senzaPeso.substr(8));
     if (c.offsetForza) {
-      EXPECT_EQ(Single(core::ByteProgetto(mw->Stato()), c.offsetForza), 19.62f);
+      // The record holds the force as its field shows it (one decimal): 2 kg × 9.81 = 19.62 → 19.6.
+      EXPECT_EQ(Single(core::ByteProgetto(mw->Stato()), c.offsetForza), 19.6f);
       EXPECT_EQ(Single(dati, c.offsetForza), 0.0f);
     }
   }
