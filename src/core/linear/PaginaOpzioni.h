@@ -71,13 +71,16 @@ struct ContestoOpzioni {
 };
 
 // Entering the page with the code of the chosen row (the code panel): the groups shown and their
-// items and selections, then the choices of the shown groups applied to the code.
+// items and selections, then the choices of the shown groups applied to the code. Entering for the
+// rodless cylinders hides the ISO execution and fixing-side groups, which edit other families' codes.
 [[nodiscard]] PaginaOpzioni EntraPaginaOpzioni(PaginaOpzioni pagina, const ContestoOpzioni& contesto,
                                                std::string codice);
 
 // The choice of a group, as the group's current selection stands, applied to a code: the characters
 // of the selected item written at the group's positions. Codes of another route or family, or a code
-// shorter than the last position written, come back unchanged.
+// shorter than the last position written, come back unchanged. The rodless execution writes only
+// while the group holds the standard carriage's two items (a single item names what the prefix
+// already fixes), and the seals of the LX variants are always polyurethane.
 [[nodiscard]] std::string CodiceConScelta(const PaginaOpzioni& pagina, const ContestoOpzioni& contesto,
                                           GruppoOpzioni gruppo, std::string codice);
 

@@ -325,6 +325,7 @@ TEST(PaginaOpzioniSenzaStelo, ExecutionAndSealChoices) {
   // LX: choosing the only seal keeps polyurethane.
   const ContestoOpzioni lx = SenzaStelo(4);
   PaginaOpzioni r = EntraPaginaOpzioni(PaginaOpzioni{}, lx, "QHA_320100X_");
+  EXPECT_EQ(Voci(r, G::AttLinGrn, true), std::vector<std::string>{"Polyurethane"});
   r = ScegliOpzione(r, lx, G::AttLinGrn, 0);
   EXPECT_EQ(r.Codice, "QHAL320100XU");
 }
