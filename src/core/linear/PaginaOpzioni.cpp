@@ -98,7 +98,7 @@ void Applica(PaginaOpzioni& p, const ContestoOpzioni& c, G gruppo) {
 }
 
 void EntraLineare(PaginaOpzioni& p, const ContestoOpzioni& c) {
-  const std::string& codice = p.Codice;
+  const std::string codice = p.Codice;  // as entered; the choices below edit p.Codice
   const int famiglia = c.Famiglia;
 
   if (famiglia == kFamigliaSenzaStelo) {
