@@ -480,8 +480,8 @@ void MainWindow::rgTipoDispositivoClick(int item) {
   JvWizard1->SetPagesEnabledFrom(wComponente, false);
   wComponente->SetPageEnabled(true);
   MostraVista3D(true);
-  stato_.TipoDispositivo = static_cast<std::uint8_t>(item);
-  ImpostaPaginaComponente(stato_.TipoDispositivo);
+  stato_.TipoDispositivo = static_cast<core::TipoDispositivo>(item);
+  ImpostaPaginaComponente(core::ByteTipo(stato_.TipoDispositivo));
   {
     // Item 2 when the list has it; the shock absorber list of one item is left with none. Selecting
     // it is not the user's type change.
@@ -490,14 +490,14 @@ void MainWindow::rgTipoDispositivoClick(int item) {
   }
   if (const auto modello = core::NomeBaseModelloScelta(stato_.TipoDispositivo))
     CaricaModello(QString::fromStdString(*modello));
-  MostraMarcatore(stato_.TipoDispositivo == 0);
+  MostraMarcatore(stato_.TipoDispositivo == core::TipoDispositivo::Pinza);
   ImpostaModificato(true);
 }
 
 void MainWindow::wApplicazioneNextButtonClick(bool&) {
   // With no device chosen the kind stays as it was: an index of -1 is no device kind.
   const int item = rgTipoDispositivo->ItemIndex();
-  if (item >= 0) stato_.TipoDispositivo = static_cast<std::uint8_t>(item);
+  if (item >= 0) stato_.TipoDispositivo = static_cast<core::TipoDispositivo>(item);
   stato_.CodiceSelezionato.clear();
   ImpostaModificato(true);
 }
@@ -539,7 +539,7 @@ void MainWindow::wComponenteEnterPage(WizardPage*) {
 
 void MainWindow::cmbTipoChange() {
   const int item = cmbTipo->currentIndex();
-  switch (stato_.TipoDispositivo) {
+  switch (core::ByteTipo(stato_.TipoDispositivo)) {
     case 0:
       pagPinza_->cmbTipoChange(item);
       break;
@@ -562,7 +562,7 @@ void MainWindow::wComponenteNextButtonClick(bool&) {
   const int item = cmbTipo->currentIndex();
   const std::uint8_t orientamento = CodiceOrientamento();
   const bool segno = SegnoPositivo();
-  switch (stato_.TipoDispositivo) {
+  switch (core::ByteTipo(stato_.TipoDispositivo)) {
     case 0:
       stato_.Pinza.Tipo = static_cast<std::uint8_t>(item < 0 ? 0 : item);
       stato_.Pinza.Orientamento = orientamento;
@@ -664,7 +664,7 @@ void MainWindow::DomandaSalvataggio() {
 
 QString MainWindow::EstensioneProgetto() const {
   const std::uint8_t tipo =
-      stato_.TipoDispositivo < std::size(kEstensioniProgetto) ? stato_.TipoDispositivo : 0;
+      core::ByteTipo(stato_.TipoDispositivo) < std::size(kEstensioniProgetto) ? core::ByteTipo(stato_.TipoDispositivo) : 0;
   return QString::fromLatin1(kEstensioniProgetto[tipo]);
 }
 
@@ -681,7 +681,7 @@ bool MainWindow::SalvaProgetto() {
 
 bool MainWindow::SalvaProgettoCome() {
   QString descrizione;
-  switch (stato_.TipoDispositivo) {
+  switch (core::ByteTipo(stato_.TipoDispositivo)) {
     case 1:
       descrizione = Tr("File attuatore lineare", "Linear actuator file");
       break;
@@ -713,7 +713,7 @@ bool MainWindow::ScriviFileProgetto(const QString& nomeFile) {
   const std::string percorso = nomeFile.toStdString();
   QString motivo;
   try {
-    if (stato_.TipoDispositivo == 1) {
+    if (stato_.TipoDispositivo == core::TipoDispositivo::AttuatoreLineare) {
       // Files hold the linear forces without the load's weight; the record on screen keeps it.
       core::StatoApplicazione daScrivere = stato_;
       pagLineare_->PrimaDiSalvare(daScrivere);
@@ -774,7 +774,7 @@ bool MainWindow::ApriProgetto(const QString& nomeFile) {
   stato_.SenzaNome = false;
   stato_.NomeFileProgetto = percorso;
 
-  const std::uint8_t tipo = stato_.TipoDispositivo;
+  const std::uint8_t tipo = core::ByteTipo(stato_.TipoDispositivo);
   if (rgTipoDispositivo->ItemIndex() != tipo) {
     rgTipoDispositivo->SetItemIndex(tipo);
     rgTipoDispositivoClick(tipo);
@@ -807,7 +807,7 @@ void MainWindow::RipristinaComponente() {
   int voce = 0;
   std::uint8_t orientamento = 0;
   bool segno = true;
-  switch (stato_.TipoDispositivo) {
+  switch (core::ByteTipo(stato_.TipoDispositivo)) {
     case 0:
       voce = stato_.Pinza.Tipo;
       orientamento = stato_.Pinza.Orientamento;
@@ -842,7 +842,7 @@ void MainWindow::RipristinaComponente() {
   if (bottone) bottone->setChecked(true);
   (segno ? btnPos : btnNeg)->setChecked(true);
   ApplicaOrientamento(bottone);
-  if (stato_.TipoDispositivo != 0) cmbTipoChange();
+  if (stato_.TipoDispositivo != core::TipoDispositivo::Pinza) cmbTipoChange();
 }
 
 void MainWindow::AggiornaTitolo() {
@@ -901,8 +901,8 @@ QImage MainWindow::CatturaVista() const { return vistaModello_ ? vistaModello_->
 
 QString MainWindow::NomeModello(std::uint8_t tipoDispositivo, int item) const {
   if (item < 0 || item > 255)
-    return tipoDispositivo == 3 ? QString::fromStdString(*core::NomeBaseModello(3, 0)) : QString();
-  const auto nome = core::NomeBaseModello(tipoDispositivo, static_cast<std::uint8_t>(item));
+    return tipoDispositivo == 3 ? QString::fromStdString(*core::NomeBaseModello(core::TipoDispositivo::Deceleratore, 0)) : QString();
+  const auto nome = core::NomeBaseModello(static_cast<core::TipoDispositivo>(tipoDispositivo), item);
   return nome ? QString::fromStdString(*nome) : QString();
 }
 

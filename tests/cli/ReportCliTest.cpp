@@ -198,7 +198,7 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
 TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   const fs::path statico = ScriviProgettoDi("rifiuti statica.pnz", StatoStatico());
   core::StatoApplicazione rotante;
-  rotante.TipoDispositivo = 2;
+  rotante.TipoDispositivo = core::TipoDispositivo::AttuatoreRotante;
   rotante.DatiAR.Orientamento = 4;
   rotante.DatiAR.Segno = 1;
   const fs::path art = ScriviProgettoDi("rotante.art", rotante);

@@ -160,7 +160,7 @@ void PagineLineare::wAttLSSBackButtonClick(bool&) { TogliPeso(); }
 void PagineLineare::wAttSlzNextButtonClick(bool&) { wAttLinRot->SetPageEnabled(true); }
 
 void PagineLineare::wAttLinRotEnterPage(WizardPage*) {
-  if (mw_.Stato().TipoDispositivo == 1) {
+  if (mw_.Stato().TipoDispositivo == core::TipoDispositivo::AttuatoreLineare) {
     wAttLinRot->SetCaption(mw_.Tr("Attuatore lineare", "Linear actuator"));
     wAttLinRot->SetTitle(mw_.Tr(" Attuatore lineare", " Linear actuator"));
   } else {

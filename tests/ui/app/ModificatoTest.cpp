@@ -23,7 +23,7 @@ TEST_F(Modificato, ChangeOfTheMarkCutsTheGridOfTheRoute) {
   };
   for (const Caso& c : casi) {
     for (const bool valore : {true, false}) {  // either direction of the change cuts
-      mw->Stato().TipoDispositivo = c.tipo;
+      mw->Stato().TipoDispositivo = static_cast<core::TipoDispositivo>(c.tipo);
       mw->Stato().Modificato = !valore;
       mw->StringGridPnz()->setRowCount(5);
       mw->StringGridDec()->setRowCount(5);
@@ -36,7 +36,7 @@ TEST_F(Modificato, ChangeOfTheMarkCutsTheGridOfTheRoute) {
 }
 
 TEST_F(Modificato, SettingTheMarkAgainLeavesTheGridAlone) {
-  mw->Stato().TipoDispositivo = 0;
+  mw->Stato().TipoDispositivo = core::TipoDispositivo::Pinza;
   mw->ImpostaModificato(true);
   mw->StringGridPnz()->setRowCount(6);
   mw->ImpostaModificato(true);

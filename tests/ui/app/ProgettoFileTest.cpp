@@ -65,7 +65,7 @@ class ProgettoFile : public FinestraDiProva {
     i.stato = mw->Stato();
     for (std::uint8_t k = 0; k < 4; ++k) {
       core::StatoApplicazione s = mw->Stato();
-      s.TipoDispositivo = k;
+      s.TipoDispositivo = static_cast<core::TipoDispositivo>(k);
       i.progetti[k] = core::ByteProgetto(s);
     }
     i.pagina = Attiva();
@@ -177,7 +177,7 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
     mw->Stato().DatiSlittaT28 = {};
     mw->Stato().DatiAR = {};
     mw->Stato().Decel.Orientamento = 1;
-    mw->Stato().TipoDispositivo = 0;
+    mw->Stato().TipoDispositivo = core::TipoDispositivo::Pinza;
     dialoghi->Risposte = {Risposta::No};
     dialoghi->FileApri = {file};
     mw->Apri1->trigger();
@@ -187,7 +187,7 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
     EXPECT_TRUE(dialoghi->Messaggi.isEmpty());
     EXPECT_EQ(core::ByteProgetto(mw->Stato()), dati);
     EXPECT_EQ(mw->Stato().TipoDispositivo, salvato.TipoDispositivo);
-    EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), salvato.TipoDispositivo);
+    EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), core::ByteTipo(salvato.TipoDispositivo));
     EXPECT_EQ(mw->cmbTipo->currentIndex(), c.voce);
     EXPECT_TRUE((mw.get()->*c.orientamento)->isChecked());
     EXPECT_EQ(mw->UltimoOrientamento, mw.get()->*c.orientamento);
@@ -235,7 +235,7 @@ TEST_F(ProgettoFile, NewAfterAChangeAsksAndKeepsTheRecords) {
   EXPECT_FALSE(dialoghi->Domande[0].conAnnulla);
   EXPECT_TRUE(dialoghi->Salvataggi.isEmpty());
   EXPECT_EQ(mw->Stato().Pinza, pinza);
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 0);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
   EXPECT_TRUE(mw->Stato().SenzaNome);
   EXPECT_TRUE(mw->Stato().Modificato);
   EXPECT_TRUE(mw->btnXy->isChecked());
@@ -503,7 +503,7 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
     mw->Stato().DatiSlittaT27.Massa = 2.0f;
     const std::string senzaPeso = core::ByteProgetto([&] {
       core::StatoApplicazione s = mw->Stato();
-      s.TipoDispositivo = 1;
+      s.TipoDispositivo = core::TipoDispositivo::AttuatoreLineare;
       s.FamigliaLineare = c.famiglia;
       return s;
     }());

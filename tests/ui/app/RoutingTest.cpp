@@ -28,7 +28,7 @@ TEST_F(Routing, StartsOnTheFirstPageWithNothingChosen) {
   // Next with no device chosen: nothing later is enabled, so the wizard stays.
   Avanti();
   EXPECT_EQ(Attiva(), "wApplicazione");
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 0);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
 }
 
 // What a device choice sets up on the component page.
@@ -57,7 +57,7 @@ TEST_F(Routing, DeviceChoicePreparesTheComponentPage) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.didascalia);
     ScegliDispositivo(c.dispositivo);
-    EXPECT_EQ(mw->Stato().TipoDispositivo, c.dispositivo);
+    EXPECT_EQ(core::ByteTipo(mw->Stato().TipoDispositivo), c.dispositivo);
     EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente"}));
     EXPECT_FALSE(mw->Vista3D()->isHidden());
     EXPECT_EQ(mw->wComponente->Caption(), QString::fromUtf8(c.didascalia));
@@ -259,7 +259,7 @@ TEST_F(Routing, MainMenuResetsOnlyTheRoutingAndTheChoices) {
   EXPECT_EQ(mw->StringGridPnz()->rowCount(), 3);
   EXPECT_EQ(mw->Stato().Pinza.Massa, 2.5f);
   EXPECT_TRUE(mw->Stato().Decel.Lineare);
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 3);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Deceleratore);
 }
 
 TEST_F(Routing, RouteMapJumpsWithoutRunningNextHandlers) {
