@@ -95,5 +95,59 @@ TEST_F(Lingua, ItalianWindowKeepsItsBuiltInTexts) {
   EXPECT_EQ(Pagina("wAttLSS")->Subtitle(), QStringLiteral(" Inserire i dati dell'attuatore"));
 }
 
+// The language can be switched either way at any time: the captions of every page and the texts
+// the pages built at run time (component page, linear application and selection pages, file filters)
+// follow, piece by piece.
+TEST_F(Lingua, LanguageSwitchesBothWaysAtAnyTime) {
+  ScegliDispositivo(1);
+  Avanti();
+  ScegliTipo(3);
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz");
+  struct Testi {
+    const char* componente;
+    const char* titoloComponente;
+    const char* tipo;
+    const char* applicazione;
+    const char* selezione;
+    const char* avanti;
+    const char* nuovo;
+    const char* filtroSalva;
+  };
+  const Testi inglese = {"Linear actuator",
+                         " Definition of linear actuator",
+                         "Slide series  T27",
+                         " Slide series T27",
+                         "Select linear actuator",
+                         "&Next >",
+                         "&New",
+                         "Gripper file (*.pnz)"};
+  const Testi italiano = {"Attuatore lineare",
+                          " Definizione attuatore lineare",
+                          "Slitta T27",
+                          " Slitte serie T27",
+                          "Selezione attuatore lineare",
+                          "&Avanti >",
+                          "&Nuovo",
+                          "File pinza (*.pnz)"};
+  for (const bool lingua : {false, true, false}) {
+    SCOPED_TRACE(lingua ? "English" : "Italian");
+    mw->ApplicaLingua(lingua);
+    const Testi& t = lingua ? inglese : italiano;
+    EXPECT_EQ(mw->Stato().Inglese, lingua);
+    EXPECT_EQ(Pagina("wComponente")->Caption(), QString::fromUtf8(t.componente));
+    EXPECT_EQ(Pagina("wComponente")->Title(), QString::fromUtf8(t.titoloComponente));
+    EXPECT_EQ(Tipi()->currentText(), QString::fromUtf8(t.tipo));
+    EXPECT_EQ(Pagina("wAttLSS")->Title(), QString::fromUtf8(t.applicazione));
+    EXPECT_EQ(Pagina("wAttSlz")->Caption(), QString::fromUtf8(t.selezione));
+    EXPECT_EQ(Wizard()->NextButton()->text(), QString::fromUtf8(t.avanti));
+    EXPECT_EQ(Azione("Nuovo1")->text(), QString::fromUtf8(t.nuovo));
+    EXPECT_EQ(mw->Documento().FiltroSalvaCome(), QString::fromUtf8(t.filtroSalva));
+    // The shared list of the device kinds follows too.
+    EXPECT_EQ(Gruppo("rgTipoDispositivo")->Items().at(1), lingua ? "Linear actuator" : "Attuatore lineare");
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::ui

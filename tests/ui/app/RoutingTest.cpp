@@ -300,5 +300,39 @@ TEST_F(Routing, OrientationAndSignButtonsAreExclusive) {
   EXPECT_FALSE(mw->Stato().Pinza.Segno);
 }
 
+// The routes' pages merged into one wizard order: each route's own pages in its order, the pages
+// the linear and rotary routes share after both application pages, the pages of no route last.
+TEST_F(Routing, WizardOrderOfThePagesOfEveryRoute) {
+  QStringList ordine;
+  for (const WizardPage* p : Wizard()->Pages()) ordine << p->objectName();
+  EXPECT_EQ(ordine, QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim", "wpnzDimStat",
+                                 "wpnzDimDin", "wpnzCalcola", "wAttLSS", "wAttRot", "wAttSlz", "wAttLinRot",
+                                 "wdecTipo", "wdecDatiLin", "wdecDatiRot", "wdecCalcola", "wCat1",
+                                 "JvWizardInteriorPage1", "JvWizardInteriorPage2", "JvWizardInteriorPage3"}));
+}
+
+// The chart slot of the side panel belongs to the shock absorber verification page: shown while that
+// page is on screen once a chart is installed, never while the slot is empty.
+TEST_F(Routing, ChartIsShownOnTheShockAbsorberVerificationPageOnly) {
+  const auto finoAllaVerifica = [this] {
+    ScegliDispositivo(3);
+    Avanti();
+    Avanti();
+    Scegli("rgTipoDeceleratore", 0);
+    Avanti();
+    Avanti();
+    ASSERT_EQ(Attiva(), "wdecCalcola");
+  };
+  finoAllaVerifica();
+  EXPECT_TRUE(mw->Pannello().Grafico()->isHidden()) << "no chart installed: the slot stays hidden";
+  MenuPrincipale();
+  auto* grafico = new QWidget;
+  mw->Pannello().InstallaGrafico(grafico);
+  finoAllaVerifica();
+  EXPECT_FALSE(grafico->isHidden());
+  Indietro();
+  EXPECT_TRUE(grafico->isHidden());
+}
+
 }  // namespace
 }  // namespace sizerion::ui
