@@ -75,6 +75,10 @@ struct Dispositivo {
                                                    float corsa, long long riga) = nullptr;
 };
 
+// The model the 3D view shows at start-up and after New, whatever the kind: the first gripper type's.
+inline constexpr TipoDispositivo kTipoModelloIniziale = TipoDispositivo::Pinza;
+inline constexpr int kIndiceModelloIniziale = 0;
+
 // The entry of a kind. Throws std::invalid_argument for a value outside the four kinds.
 [[nodiscard]] const Dispositivo& DatiDispositivo(TipoDispositivo tipo);
 
