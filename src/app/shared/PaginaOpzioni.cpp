@@ -12,28 +12,29 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
 }
 
-void PaginaOpzioni::TitoloRotativo() {
-  titoloRotativo_ = true;
+void PaginaOpzioni::ImpostaNome(core::TipoDispositivo tipo, const Nome& nome) {
+  nomi_[static_cast<std::size_t>(tipo)] = nome;
+}
+
+void PaginaOpzioni::ImpostaTitolo(const core::CoppiaTesti& titolo) {
+  titolo_ = titolo;
   RicostruisciTesti();
 }
 
 void PaginaOpzioni::EntraPagina() {
-  titoloRotativo_ = false;
   tipoEntrato_ = ctx_.Stato().TipoDispositivo;
+  titolo_.reset();
   RicostruisciTesti();
 }
 
 void PaginaOpzioni::RicostruisciTesti() {
-  if (tipoEntrato_) {
-    const bool lineare = *tipoEntrato_ == core::TipoDispositivo::AttuatoreLineare;
-    SetCaption(lineare ? ctx_.Tr("Attuatore lineare", "Linear actuator")
-                       : ctx_.Tr("Attuatore rotante", "Rotary actuator"));
-    if (!titoloRotativo_) {
-      SetTitle(lineare ? ctx_.Tr(" Attuatore lineare", " Linear actuator")
-                       : ctx_.Tr(" Attuatore rotante", " Rotary actuator"));
-    }
+  const auto indice = tipoEntrato_ ? static_cast<std::size_t>(*tipoEntrato_) : nomi_.size();
+  if (indice < nomi_.size() && nomi_[indice]) {
+    const Nome& nome = *nomi_[indice];
+    SetCaption(ctx_.Tr(nome.Didascalia.Italiano, nome.Didascalia.English));
+    if (!titolo_) SetTitle(ctx_.Tr(nome.Titolo.Italiano, nome.Titolo.English));
   }
-  if (titoloRotativo_) SetTitle(ctx_.Tr(" Attuatore rotativo", " Rotary actuator"));
+  if (titolo_) SetTitle(ctx_.Tr(titolo_->Italiano, titolo_->English));
 }
 
 }  // namespace sizerion::ui

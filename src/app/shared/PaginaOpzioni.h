@@ -1,11 +1,12 @@
 #pragma once
 // The options page wAttLinRot of the linear and rotary routes, which completes the chosen order
-// code; it ends both routes. Entered, it is named for the kind being sized.
+// code; it ends both routes. Entered, it takes the name its route gave it for the kind being sized.
 
+#include <array>
 #include <optional>
 
 #include "app/shared/Pagina.h"
-#include "core/state/TipoDispositivo.h"
+#include "core/state/Dispositivi.h"
 
 namespace sizerion::ui {
 
@@ -15,8 +16,14 @@ class PaginaOpzioni : public Pagina {
  public:
   explicit PaginaOpzioni(ContestoPagine& contesto);
 
-  // The rotary application page's Next names the page's header for the rotary route.
-  void TitoloRotativo();
+  // The caption and header title of the page while a kind is sized; each route names it once.
+  struct Nome {
+    core::CoppiaTesti Didascalia;
+    core::CoppiaTesti Titolo;
+  };
+  void ImpostaNome(core::TipoDispositivo tipo, const Nome& nome);
+  // A header title given by a route's application page before the page is entered.
+  void ImpostaTitolo(const core::CoppiaTesti& titolo);
 
  protected:
   void RicostruisciTesti() override;
@@ -24,10 +31,10 @@ class PaginaOpzioni : public Pagina {
  private:
   void EntraPagina();
 
-  // The kind the page was last entered for (its caption and, unless the rotary Next named it since,
-  // its header title).
+  std::array<std::optional<Nome>, core::kNumeroTipiDispositivo> nomi_;
+  // The kind the page was last entered for (its caption and title), and a title given since.
   std::optional<core::TipoDispositivo> tipoEntrato_;
-  bool titoloRotativo_ = false;
+  std::optional<core::CoppiaTesti> titolo_;
 };
 
 }  // namespace sizerion::ui

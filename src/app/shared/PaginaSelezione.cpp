@@ -13,22 +13,17 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   OnNextButtonClick = [this](bool&) { opzioni_.SetPageEnabled(true); };
 }
 
-void PaginaSelezione::Apri(core::TipoDispositivo tipo) {
-  tipo_ = tipo;
+void PaginaSelezione::Apri(const Nome& nome) {
+  nome_ = nome;
   RicostruisciTesti();
   SetPageEnabled(true);
   SetTag(0);
 }
 
 void PaginaSelezione::RicostruisciTesti() {
-  if (!tipo_) return;
-  if (*tipo_ == core::TipoDispositivo::AttuatoreRotante) {
-    SetCaption(ctx_.Tr("Selezione attuatore rotativo", "Select rotary actuator"));
-    SetTitle(ctx_.Tr(" Selezione attuatore rotativo", " Select rotary actuator"));
-  } else {
-    SetCaption(ctx_.Tr("Selezione attuatore lineare", "Select linear actuator"));
-    SetTitle(ctx_.Tr(" Attuatore lineare", " Linear actuator"));
-  }
+  if (!nome_) return;
+  SetCaption(ctx_.Tr(nome_->Didascalia.Italiano, nome_->Didascalia.English));
+  SetTitle(ctx_.Tr(nome_->Titolo.Italiano, nome_->Titolo.English));
   SetSubtitle(ctx_.Tr(" Selezionare il codice dell'attuatore", " Select actuator code"));
 }
 

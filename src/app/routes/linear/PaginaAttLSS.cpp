@@ -122,7 +122,8 @@ void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
 void PaginaAttLSS::Avanti(bool&) {
   ctx_.ImpostaModificato(true);
   // The family verification fills the selection grid here and stops the move when no code passes.
-  selezione_.Apri(core::TipoDispositivo::AttuatoreLineare);
+  selezione_.Apri({{"Selezione attuatore lineare", "Select linear actuator"},
+                   {" Attuatore lineare", " Linear actuator"}});
 }
 
 }  // namespace sizerion::ui

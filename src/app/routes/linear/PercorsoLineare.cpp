@@ -11,7 +11,10 @@ PercorsoLineare::PercorsoLineare(ContestoPagine& contesto, PaginaSelezione& sele
     : ctx_(contesto),
       applicazione_(new PaginaAttLSS(contesto, selezione)),
       selezione_(selezione),
-      opzioni_(opzioni) {}
+      opzioni_(opzioni) {
+  opzioni_.ImpostaNome(
+      Tipo(), {{"Attuatore lineare", "Linear actuator"}, {" Attuatore lineare", " Linear actuator"}});
+}
 
 QList<WizardPage*> PercorsoLineare::Pagine() const { return {applicazione_, &selezione_, &opzioni_}; }
 

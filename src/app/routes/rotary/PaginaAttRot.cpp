@@ -15,8 +15,9 @@ PaginaAttRot::PaginaAttRot(ContestoPagine& contesto, PaginaSelezione& selezione,
 
 void PaginaAttRot::Avanti(bool&) {
   // The rotary verification fills the selection grid here and stops the move when no code passes.
-  selezione_.Apri(core::TipoDispositivo::AttuatoreRotante);
-  opzioni_.TitoloRotativo();
+  selezione_.Apri({{"Selezione attuatore rotativo", "Select rotary actuator"},
+                   {" Selezione attuatore rotativo", " Select rotary actuator"}});
+  opzioni_.ImpostaTitolo({" Attuatore rotativo", " Rotary actuator"});
 }
 
 }  // namespace sizerion::ui

@@ -9,7 +9,10 @@ namespace sizerion::ui {
 PercorsoRotante::PercorsoRotante(ContestoPagine& contesto, PaginaSelezione& selezione, PaginaOpzioni& opzioni)
     : applicazione_(new PaginaAttRot(contesto, selezione, opzioni)),
       selezione_(selezione),
-      opzioni_(opzioni) {}
+      opzioni_(opzioni) {
+  opzioni_.ImpostaNome(
+      Tipo(), {{"Attuatore rotante", "Rotary actuator"}, {" Attuatore rotante", " Rotary actuator"}});
+}
 
 QList<WizardPage*> PercorsoRotante::Pagine() const { return {applicazione_, &selezione_, &opzioni_}; }
 
