@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     p.Segno = true;
     try {
       salva(view3d::RenderVista(p, dati),
-            QString::fromStdString("sw-" + *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice)).replace(' ', '_'));
+            QString::fromStdString(
+                "sw-" + *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice))
+                .replace(' ', '_'));
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";
       return 1;
@@ -86,7 +88,9 @@ int main(int argc, char** argv) {
     core::CameraOrbitale camera;
     camera.Rotella(700);
     salva(view3d::RasterizzatoreSoftware::Disegna(scena.Contenuto(), camera, {360, 360}),
-          QString::fromStdString("zoom-" + *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice)).replace(' ', '_'));
+          QString::fromStdString("zoom-" +
+                                 *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice))
+              .replace(' ', '_'));
   }
   salva(view3d::RenderVista(Pinza(4, true), dati), "sw-gripper-Zx+");
   salva(view3d::RenderVista(Pinza(0, false), dati), "sw-gripper-Xy-");

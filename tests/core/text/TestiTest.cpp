@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/catalog/JsonCampi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
 #include "core/text/Win1252.h"
-
-#include <cmath>
-#include <limits>
 
 namespace sizerion::core {
 namespace {
