@@ -282,15 +282,22 @@ bool Vista3D::CaricaModello(const std::string& nomeBase) {
   return true;
 }
 
-bool Vista3D::CaricaModelloDi(std::uint8_t tipoDispositivo, std::uint8_t indice) {
+bool Vista3D::CaricaModelloDi(core::TipoDispositivo tipoDispositivo, int indice) {
   const auto nome = core::NomeBaseModello(tipoDispositivo, indice);
   if (!nome) {
-    emit ErroreModello(
-        QString(),
-        QStringLiteral("no 3D model for device kind %1, type %2").arg(tipoDispositivo).arg(indice));
+    emit ErroreModello(QString(), QStringLiteral("no 3D model for device kind %1, type %2")
+                                      .arg(core::ByteTipo(tipoDispositivo))
+                                      .arg(indice));
     return false;
   }
   return CaricaModello(*nome);
+}
+
+void Vista3D::MostraProgetto(const core::ParametriVista& parametri) {
+  core::PreparaScena(scena_, parametri, cartellaDati_, [this](const core::ErroreFile& e) {
+    emit ErroreModello(QString::fromStdString(e.File()), QString::fromStdString(e.Motivo()));
+  });
+  Ridisegna();
 }
 
 void Vista3D::ApplicaOrientamento(std::uint8_t codice, bool segno) {
