@@ -62,7 +62,7 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
 
   StatoApplicazione s;
   std::vector<std::string> codiciRecordKC;
-  if (stato.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreLineare)) {
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
     const int famiglia = stato.FamigliaLineare;
     if (famiglia < 0 || famiglia > 6) {
       return Errore("unknown linear actuator family " + std::to_string(famiglia) + " (0 to 6)");
@@ -73,14 +73,14 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
     // Next on the selection page with the code on its row: CodiceSelezionato and, for the rodless
     // cylinders, the A/B/C flag of the code (the row is not the first, so it is not read again).
     (void)AvantiSelezioneLineare(s, famiglia, 1, codice);
-  } else if (stato.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreRotante)) {
+  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
     s = stato;
     PaginaAttRot pagina = PaginaDaDatiAR(s.DatiAR, PaginaAttRot{});
     EntraPaginaAR(pagina, s.DatiAR.Serie);
     codiciRecordKC = AvantiPaginaAR(s, catalogo, pagina).CodiciRecord;
     ImpostaCodiceOpzioni(s, std::string(codice));
   } else {
-    return Errore("a project of device kind " + std::to_string(stato.TipoDispositivo) +
+    return Errore("a project of device kind " + std::to_string(ByteTipo(stato.TipoDispositivo)) +
                   " has no options page (linear and rotary projects only)");
   }
 

@@ -346,7 +346,7 @@ namespace {
 
 ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
   ContestoOpzioni c;
-  c.Rotante = s.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreRotante);
+  c.Rotante = s.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
   c.Famiglia = s.FamigliaLineare;
   if (c.Famiglia == kFamiglia6432) c.EnergiaOk = s.DatiGuida6432.EnergiaOk;
   if (c.Famiglia == kFamiglia15552) c.EnergiaOk = s.DatiGuida15552.EnergiaOk;
@@ -367,17 +367,17 @@ ContestoOpzioni ContestoOpzioniDaStato(const StatoApplicazione& stato, const Cat
 }
 
 std::string CodiceOpzioni(const StatoApplicazione& stato) {
-  if (stato.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreRotante))
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante)
     return stato.DatiAR.Codice;
-  if (stato.TipoDispositivo != static_cast<std::uint8_t>(TipoDispositivo::AttuatoreLineare)) return {};
+  if (stato.TipoDispositivo != TipoDispositivo::AttuatoreLineare) return {};
   if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return {};
   return ConRecordLineare(stato, stato.FamigliaLineare, [](const auto& r) { return r.Codice; });
 }
 
 void ImpostaCodiceOpzioni(StatoApplicazione& stato, const std::string& codice) {
-  if (stato.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreRotante)) {
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
     stato.DatiAR.Codice = codice;
-  } else if (stato.TipoDispositivo == static_cast<std::uint8_t>(TipoDispositivo::AttuatoreLineare) &&
+  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare &&
              stato.FamigliaLineare >= 0 && stato.FamigliaLineare <= 6) {
     ConRecordLineare(stato, stato.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
   } else {

@@ -39,7 +39,7 @@ Catalogo CatalogoISO() {
 // An ISO 6432 project moving the mass over 1000 mm in 1 s, its weight on L ("Zx").
 StatoApplicazione ProgettoISO(float massa) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 0;
   TDatiGuidaxISO& g = s.DatiGuida6432;
   g.Orientamento = 4;
@@ -53,7 +53,7 @@ StatoApplicazione ProgettoISO(float massa) {
 
 StatoApplicazione ProgettoRotante(std::uint8_t serie, float angolo) {
   StatoApplicazione s;
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   TDatiAR& d = s.DatiAR;
   d.Serie = serie;
   d.CorsaAng = angolo;
@@ -125,7 +125,7 @@ TEST(ComandoOpzioni, KaAndKbAndHutr) {
 
 TEST(ComandoOpzioni, ChoicesApplyInTheOrderGiven) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 6;
   const Catalogo c;
   const EsitoOpzioni e = EseguiOpzioni(
@@ -140,7 +140,7 @@ TEST(ComandoOpzioni, ChoicesApplyInTheOrderGiven) {
 
 TEST(ComandoOpzioni, RodlessTypeOfTheAbcCodes) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 2;
   s.DatiALSS.Variante = 2;
   s.ApplicaInglese();
@@ -158,7 +158,7 @@ TEST(ComandoOpzioni, RodlessTypeOfTheAbcCodes) {
 
 TEST(ComandoOpzioni, Errors) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 6;
   const Catalogo c;
   struct Caso {

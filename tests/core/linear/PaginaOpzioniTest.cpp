@@ -629,7 +629,7 @@ TEST(PaginaOpzioni, ReportTextsOfTheChosenItems) {
 
 TEST(PaginaOpzioniStato, EntryAndChoicesEditTheRecordAndTheSelectedCode) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 0;
   s.DatiGuida6432.EnergiaOk = true;
   s.DatiGuida6432.Codice = "QGPA0321100__B";
@@ -650,7 +650,7 @@ TEST(PaginaOpzioniStato, KcMasksOfTheRecordsBehindTheCode) {
   catalogo.DatiARS3 = {{40, 2}, {40, 8}, {40, 16}, {50, 32}};
   const std::vector<std::string> codiciRecord = {"QRKC040_180", "QRKC040_180", "", "QRKC050_180"};
   StatoApplicazione s;
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   s.DatiAR.Serie = kSerieKC;
   s.DatiAR.CorsaAng = 180;
   s.DatiAR.Codice = "QRKC040_180";
