@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <iterator>
+#include <new>
 
 #include "app/DialoghiProgetto.h"
 
@@ -74,6 +75,17 @@ QToolButton* BottoneInterruttore(QWidget* parent, const QString& nome, const QSt
   f.setBold(true);
   b->setFont(f);
   return b;
+}
+
+// The reason of a failed read for the user: memory running out is said in words, not as the name
+// of a C++ exception.
+QString MotivoEccezione(const std::exception& e, bool inglese) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+    return QString::fromStdString(core::Tr(inglese,
+                                           "memoria insufficiente per leggerlo (il file è danneggiato?)",
+                                           "not enough memory to read it (is the file damaged?)"));
+  }
+  return QString::fromLocal8Bit(e.what());
 }
 
 }  // namespace
@@ -763,7 +775,7 @@ bool MainWindow::ApriProgetto(const QString& nomeFile) {
         this, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
         Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") + nomeFile +
             QStringLiteral("\": ") +
-            (erroreFile ? QString::fromStdString(erroreFile->Motivo()) : QString::fromLocal8Bit(e.what())),
+            (erroreFile ? QString::fromStdString(erroreFile->Motivo()) : MotivoEccezione(e, stato_.Inglese)),
         QString());
     return false;
   }
