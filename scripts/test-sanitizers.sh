@@ -26,9 +26,11 @@ if [ -f build-asan/CMakeCache.txt ] && ! grep -q "CMAKE_GENERATOR:INTERNAL=${gen
   rm -rf build-asan
 fi
 
-# -O1 keeps the run fast enough with little cost in build time; the frame pointer gives the reports
-# whole stacks. Warnings are checked by the normal build: GCC warns differently with sanitizers.
-flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# -O1 keeps the run fast enough with little cost in build time; -g1 (line tables only) is all a
+# report's stack needs and builds much faster than full debug information; the frame pointer gives
+# the reports whole stacks. Warnings are checked by the normal build: GCC warns differently with
+# sanitizers.
+flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-asan "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \

@@ -3,6 +3,7 @@
 // runs as root); elsewhere these tests skip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,11 +47,13 @@ struct Progetto {
   }
 };
 
-// Fills the disk: the file grows until a write is refused.
-void Riempi(const fs::path& p) {
+// Fills the disk but for `liberi` KiB: 64 KiB, less the old file's page, less what stays free. With
+// nothing free the file grows until a write is refused.
+void Riempi(const fs::path& p, int liberi) {
   std::ofstream f(p, std::ios::binary);
   const std::string blocco(1024, 'x');
-  for (int i = 0; i < 1024 && f; ++i) f.write(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+  const int n = liberi > 0 ? 64 - 4 - liberi : 1024;
+  for (int i = 0; i < n && f; ++i) f.write(blocco.data(), static_cast<std::streamsize>(blocco.size()));
 }
 
 std::vector<std::string> Nomi(const fs::path& cartella) {
@@ -64,14 +67,18 @@ struct CasoDiscoPieno {
   const char* nome;
   const char* verbo;
   const char* file;
+  int liberi;  // KiB left free on the disk
 };
 
 const CasoDiscoPieno kDiscoPieno[] = {
-    // The picture used to be replaced by an empty file, with exit code 0.
-    {"view_png", "view", "vista.png"},
-    // The report said "Unknown error".
-    {"report_pdf", "report", "default.pdf"},
+    // The picture (7 KB) used to be replaced by an empty file, with exit code 0.
+    {"view_png", "view", "vista.png", 0},
+    // Room for a third of the report (90 KB): it said "Unknown error".
+    {"report_pdf", "report", "default.pdf", 32},
+    {"report_pdf_no_room", "report", "default.pdf", 0},
 };
+
+void PrintTo(const CasoDiscoPieno& c, std::ostream* os) { *os << c.nome; }
 
 class DiscoPieno : public ::testing::TestWithParam<CasoDiscoPieno> {};
 
@@ -82,13 +89,15 @@ TEST_P(DiscoPieno, FailsNamingTheFileAndTheReasonAndKeepsTheOldFile) {
   if (!disco.Montato()) GTEST_SKIP() << disco.Motivo();
   const fs::path uscita = disco.Percorso() / c.file;
   std::ofstream(uscita, std::ios::binary) << "il vecchio file";
-  Riempi(disco.Percorso() / "riempitivo");
+  Riempi(disco.Percorso() / "riempitivo", c.liberi);
 
   const EsitoCli e = EseguiCli({c.verbo, progetto.file.string(), "-o", uscita.string()});
   EXPECT_EQ(e.codice, 1);
   EXPECT_EQ(e.err, "error: " + uscita.string() + ": cannot be written: No space left on device\n");
   EXPECT_EQ(LeggiFile(uscita), "il vecchio file");
-  EXPECT_EQ(Nomi(disco.Percorso()), (std::vector<std::string>{c.file, "riempitivo"}));
+  std::vector<std::string> attesi{c.file, "riempitivo"};
+  std::sort(attesi.begin(), attesi.end());
+  EXPECT_EQ(Nomi(disco.Percorso()), attesi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, DiscoPieno, ::testing::ValuesIn(kDiscoPieno),

@@ -30,8 +30,10 @@ constexpr std::size_t kTriangolo = 50;
 constexpr std::size_t kBloccoBinario = 4096;
 // The window over an ASCII file. A word longer than this (no keyword or number is) is refused.
 constexpr std::size_t kFinestraAscii = 256 * 1024;
-// ASCII triangles are gathered in blocks of this many and copied into the mesh once their number
-// is known, so the mesh is allocated once at its final size: no vector growth doubling the peak.
+// ASCII triangles are gathered in blocks and copied into the mesh once their number is known, so
+// the mesh is allocated once at its final size: no vector growth doubling the peak. The blocks
+// double from the first to the last size, so a small model takes little memory for them.
+constexpr std::size_t kPrimoBloccoAscii = 64;
 constexpr std::size_t kBloccoAscii = 64 * 1024;
 
 std::uint32_t ConteggioBinario(const char* intestazione) {
@@ -143,11 +145,13 @@ std::size_t LeggiTutto(int fd, char* dest, std::size_t n, const std::string& nom
 class AccumuloTriangoli {
  public:
   void Aggiungi(const float t[9]) {
-    if (blocchi_.empty() || riempiti_ == kBloccoAscii) {
-      blocchi_.push_back(std::make_unique_for_overwrite<float[]>(kBloccoAscii * 9));
+    if (blocchi_.empty() || riempiti_ == blocchi_.back().n) {
+      const std::size_t n =
+          blocchi_.empty() ? kPrimoBloccoAscii : std::min(2 * blocchi_.back().n, kBloccoAscii);
+      blocchi_.push_back({std::make_unique_for_overwrite<float[]>(n * 9), n});
       riempiti_ = 0;
     }
-    std::memcpy(blocchi_.back().get() + riempiti_ * 9, t, 9 * sizeof(float));
+    std::memcpy(blocchi_.back().corner.get() + riempiti_ * 9, t, 9 * sizeof(float));
     ++riempiti_;
     ++totale_;
   }
@@ -157,16 +161,20 @@ class AccumuloTriangoli {
     MeshStl mesh;
     mesh.Riserva(totale_);
     for (std::size_t b = 0; b < blocchi_.size(); ++b) {
-      const std::size_t n = b + 1 == blocchi_.size() ? riempiti_ : kBloccoAscii;
-      mesh.AggiungiTriangoli(blocchi_[b].get(), n);
-      blocchi_[b].reset();
+      const std::size_t n = b + 1 == blocchi_.size() ? riempiti_ : blocchi_[b].n;
+      mesh.AggiungiTriangoli(blocchi_[b].corner.get(), n);
+      blocchi_[b].corner.reset();
     }
     blocchi_.clear();
     return mesh;
   }
 
  private:
-  std::vector<std::unique_ptr<float[]>> blocchi_;
+  struct Blocco {
+    std::unique_ptr<float[]> corner;
+    std::size_t n;  // triangles it holds
+  };
+  std::vector<Blocco> blocchi_;
   std::size_t riempiti_ = 0;
   std::size_t totale_ = 0;
 };

@@ -106,6 +106,8 @@ const CasoGuasto kGuasti[] = {
     {"rename_read_only", Passo::Rinomina, EROFS},
 };
 
+void PrintTo(const CasoGuasto& c, std::ostream* os) { *os << c.nome; }
+
 class GuastoScrittura : public ::testing::TestWithParam<CasoGuasto> {};
 
 TEST_P(GuastoScrittura, OldFileUntouchedAndNoTemporaryLeft) {
