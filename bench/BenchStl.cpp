@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -88,21 +89,36 @@ std::size_t LeggiComeCat(const std::string& p) {
   return totale;
 }
 
+// The processor time of this thread (user and system, page faults included), in seconds: on a
+// machine shared with other work it is steadier than the wall clock, which also counts the waits.
+double TempoCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A model load against a read as `cat` reads, in turn in each iteration so both see the same
-// machine load; the counter "ratio" is load time / read time.
+// machine load; the counter "ratio" is load time / read time by the wall clock, "ratio_cpu" by
+// processor time.
 void ConfrontaConCat(benchmark::State& state, const std::string& p) {
   using Orologio = std::chrono::steady_clock;
-  double lettura = 0, carico = 0;
+  double lettura = 0, carico = 0, letturaCpu = 0, caricoCpu = 0;
   for (auto _ : state) {
-    auto t0 = Orologio::now();
+    const double c0 = TempoCpu();
+    const auto t0 = Orologio::now();
     benchmark::DoNotOptimize(LeggiComeCat(p));
-    auto t1 = Orologio::now();
+    const auto t1 = Orologio::now();
+    const double c1 = TempoCpu();
     benchmark::DoNotOptimize(CaricaStl(p, p));
-    auto t2 = Orologio::now();
+    const auto t2 = Orologio::now();
+    const double c2 = TempoCpu();
     lettura += std::chrono::duration<double>(t1 - t0).count();
     carico += std::chrono::duration<double>(t2 - t1).count();
+    letturaCpu += c1 - c0;
+    caricoCpu += c2 - c1;
   }
   state.counters["ratio"] = carico / lettura;
+  state.counters["ratio_cpu"] = caricoCpu / letturaCpu;
   state.counters["cat_ms"] = 1000 * lettura / static_cast<double>(state.iterations());
   state.counters["load_ms"] = 1000 * carico / static_cast<double>(state.iterations());
 }

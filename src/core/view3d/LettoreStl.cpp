@@ -1,6 +1,7 @@
 #include "core/view3d/LettoreStl.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,11 +31,8 @@ constexpr std::size_t kTriangolo = 50;
 constexpr std::size_t kBloccoBinario = 4096;
 // The window over an ASCII file. A word longer than this (no keyword or number is) is refused.
 constexpr std::size_t kFinestraAscii = 256 * 1024;
-// ASCII triangles are gathered in blocks and copied into the mesh once their number is known, so
-// the mesh is allocated once at its final size: no vector growth doubling the peak. The blocks
-// double from the first to the last size, so a small model takes little memory for them.
-constexpr std::size_t kPrimoBloccoAscii = 64;
-constexpr std::size_t kBloccoAscii = 64 * 1024;
+// ASCII triangles go into the mesh this many at a time.
+constexpr std::size_t kBloccoAscii = 256;
 
 std::uint32_t ConteggioBinario(const char* intestazione) {
   std::uint32_t n;
@@ -140,44 +138,27 @@ std::size_t LeggiTutto(int fd, char* dest, std::size_t n, const std::string& nom
   return letti;
 }
 
-// The triangles of an ASCII file while it is read: blocks of a fixed size, moved into one mesh
-// of the final size at the end.
-class AccumuloTriangoli {
- public:
-  void Aggiungi(const float t[9]) {
-    if (blocchi_.empty() || riempiti_ == blocchi_.back().n) {
-      const std::size_t n =
-          blocchi_.empty() ? kPrimoBloccoAscii : std::min(2 * blocchi_.back().n, kBloccoAscii);
-      blocchi_.push_back({std::make_unique_for_overwrite<float[]>(n * 9), n});
-      riempiti_ = 0;
-    }
-    std::memcpy(blocchi_.back().corner.get() + riempiti_ * 9, t, 9 * sizeof(float));
-    ++riempiti_;
-    ++totale_;
-  }
-  [[nodiscard]] std::size_t Totale() const { return totale_; }
+// The fewest bytes an ASCII facet can take ("facet normal 0 0 0 outer loop vertex 0 0 0 vertex 0 0 0
+// vertex 0 0 0 endloop endfacet" and a separator): the mesh is reserved for size / this many
+// triangles, so it never grows by copying. What is reserved and not filled is address space only:
+// the pages that hold no triangle are never touched.
+constexpr std::size_t kMinimoByteFacet = 86;
 
-  MeshStl Mesh() {
-    MeshStl mesh;
-    mesh.Riserva(totale_);
-    for (std::size_t b = 0; b < blocchi_.size(); ++b) {
-      const std::size_t n = b + 1 == blocchi_.size() ? riempiti_ : blocchi_[b].n;
-      mesh.AggiungiTriangoli(blocchi_[b].corner.get(), n);
-      blocchi_[b].corner.reset();
-    }
-    blocchi_.clear();
-    return mesh;
+// Asks the system for 2 MB pages where the mesh will be written: a large model then costs a few
+// dozen page faults instead of thousands. Advice only; ignored where it is not offered.
+void ConsigliaPagineGrandi(MeshStl& mesh) {
+#ifdef MADV_HUGEPAGE
+  auto& v = mesh.VerticiModificabili();
+  const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto inizio = (reinterpret_cast<std::uintptr_t>(v.data()) + pagina - 1) / pagina * pagina;
+  const auto fine = reinterpret_cast<std::uintptr_t>(v.data() + v.capacity()) / pagina * pagina;
+  if (fine > inizio + (std::uintptr_t{2} << 20)) {
+    (void)::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
   }
-
- private:
-  struct Blocco {
-    std::unique_ptr<float[]> corner;
-    std::size_t n;  // triangles it holds
-  };
-  std::vector<Blocco> blocchi_;
-  std::size_t riempiti_ = 0;
-  std::size_t totale_ = 0;
-};
+#else
+  (void)mesh;
+#endif
+}
 
 // Whitespace as the ASCII form knows it, one table lookup per character.
 constexpr std::array<bool, 256> kSpazi = [] {
@@ -190,9 +171,13 @@ constexpr std::array<bool, 256> kSpazi = [] {
 // a file: the memory it takes is the mesh and the window, whatever the file's size.
 class LettoreAscii {
  public:
-  LettoreAscii(std::string_view testo, const std::string& nome) : t_(testo), nome_(nome) {}
-  LettoreAscii(int fd, const std::string& nome)
-      : fd_(fd), finestra_(std::make_unique_for_overwrite<char[]>(kFinestraAscii)), nome_(nome) {}
+  LettoreAscii(std::string_view testo, const std::string& nome) : t_(testo), nome_(nome) {
+    Riserva(testo.size());
+  }
+  LettoreAscii(int fd, std::uint64_t dimensione, const std::string& nome)
+      : fd_(fd), finestra_(std::make_unique_for_overwrite<char[]>(kFinestraAscii)), nome_(nome) {
+    Riserva(dimensione);
+  }
 
   MeshStl Leggi() {
     std::string_view p = Parola();
@@ -204,13 +189,13 @@ class LettoreAscii {
         if (p.empty()) Errore("the file ends inside a solid (no 'endsolid')");
         if (Uguale(p, "endsolid")) break;
         if (!Uguale(p, "facet")) Errore("expected 'facet' or 'endsolid', found " + Mostra(p));
-        if (triangoli_.Totale() == kMassimoTriangoliStl) {
+        if (mesh_.Triangoli() + riempiti_ == kMassimoTriangoliStl) {
           ErroreTroppi(nome_, "line " + std::to_string(Riga()) + ": one triangle too many");
         }
         Atteso("normal");
         // The normal is checked as the corners are and then dropped: the mesh takes its normals
         // from the winding.
-        for (int k = 0; k < 3; ++k) (void)Numero();
+        for (int k = 0; k < 3; ++k) NumeroIgnorato();
         Atteso("outer");
         Atteso("loop");
         float c[9];
@@ -220,7 +205,8 @@ class LettoreAscii {
         }
         Atteso("endloop");
         Atteso("endfacet");
-        triangoli_.Aggiungi(c);
+        std::memcpy(&blocco_[riempiti_ * 9], c, sizeof c);
+        if (++riempiti_ == kBloccoAscii) Svuota();
       }
       SaltaRiga();
       p = Parola();
@@ -228,11 +214,22 @@ class LettoreAscii {
       // Some exporters write several solids into one file.
       if (!Uguale(p, "solid")) Errore("expected 'solid' or the end of the file, found " + Mostra(p));
     }
-    if (triangoli_.Totale() == 0) throw ErroreFile(nome_, "contains no triangles");
-    return triangoli_.Mesh();
+    Svuota();
+    if (mesh_.Vuota()) throw ErroreFile(nome_, "contains no triangles");
+    return std::move(mesh_);
   }
 
  private:
+  void Riserva(std::uint64_t dimensione) {
+    mesh_.Riserva(static_cast<std::size_t>(
+        std::min<std::uint64_t>(dimensione / kMinimoByteFacet + 1, kMassimoTriangoliStl)));
+    ConsigliaPagineGrandi(mesh_);
+  }
+  void Svuota() {
+    mesh_.AggiungiTriangoli(blocco_.data(), riempiti_);
+    riempiti_ = 0;
+  }
+
   static bool Uguale(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -318,8 +315,48 @@ class LettoreAscii {
     }
   }
 
-  double Numero() {
-    std::string_view p = Parola();
+  double Numero() { return NumeroDa(Parola()); }
+
+  // A number that is read and dropped must be refused exactly where Numero would refuse it. Text
+  // that plainly is a decimal number well inside float's range passes without being converted;
+  // anything else (inf, nan, a huge or tiny exponent, a malformed word) goes through NumeroDa.
+  void NumeroIgnorato() {
+    const std::string_view p = Parola();
+    if (!NumeroSemplice(p)) (void)NumeroDa(p);
+  }
+
+  // [+][-]digits[.digits][e[+|-]digits] with a digit before or after the point, below 1e38 and
+  // above 1e-250 in magnitude (or zero): every such word is a finite float for NumeroDa too.
+  static bool NumeroSemplice(std::string_view p) {
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const std::size_t n = p.size();
+    if (i < n && p[i] == '+') ++i;
+    if (i < n && p[i] == '-') ++i;
+    long intere = 0, decimali = 0;
+    bool cifre = false;
+    for (; i < n && cifra(p[i]); ++i, cifre = true) {
+      if (intere > 0 || p[i] != '0') ++intere;
+    }
+    if (i < n && p[i] == '.') {
+      for (++i; i < n && cifra(p[i]); ++i, cifre = true) ++decimali;
+    }
+    if (!cifre || intere > 38 || decimali > 40) return false;
+    long esponente = 0;
+    if (i < n && (p[i] | 0x20) == 'e') {
+      ++i;
+      const bool negativo = i < n && p[i] == '-';
+      if (i < n && (p[i] == '+' || p[i] == '-')) ++i;
+      if (i == n || !cifra(p[i])) return false;
+      for (; i < n && cifra(p[i]); ++i) {
+        if (esponente < 1000) esponente = esponente * 10 + (p[i] - '0');
+      }
+      if (negativo) esponente = -esponente;
+    }
+    return i == n && intere + esponente <= 38 && esponente - decimali >= -250;
+  }
+
+  double NumeroDa(std::string_view p) {
     if (p.empty()) Errore("the file ends inside a facet");
     const std::string_view originale = p;
     if (p.front() == '+') p.remove_prefix(1);
@@ -338,7 +375,10 @@ class LettoreAscii {
   const std::string& nome_;
   std::size_t pos_ = 0;
   std::size_t righeScartate_ = 0;
-  AccumuloTriangoli triangoli_;
+  MeshStl mesh_;
+  // Triangles read and not yet in the mesh: added a block at a time, while they are in the cache.
+  std::array<float, kBloccoAscii * 9> blocco_;
+  std::size_t riempiti_ = 0;
 };
 
 // Closes the file however the load ends.
@@ -360,6 +400,7 @@ MeshStl CaricaBinario(int fd, std::uint32_t n, const std::string& nome) {
   ControllaConteggio(n, nome);
   MeshStl mesh;
   mesh.Riserva(n);
+  ConsigliaPagineGrandi(mesh);
   const std::size_t blocco = std::min<std::size_t>(n, kBloccoBinario);
   const auto byte = std::make_unique_for_overwrite<char[]>(blocco * kTriangolo);
   const auto corner = std::make_unique_for_overwrite<float[]>(blocco * 9);
@@ -404,7 +445,7 @@ MeshStl CaricaStlDaFile(const std::string& percorso, const std::string& nome) {
     if (::lseek(file.Fd(), 0, SEEK_SET) < 0) {
       throw ErroreFile(nome, std::string("cannot be read: ") + std::strerror(errno));
     }
-    return LettoreAscii(file.Fd(), nome).Leggi();
+    return LettoreAscii(file.Fd(), dimensione, nome).Leggi();
   }
   if (dimensione < kIntestazione) {
     throw ErroreFile(nome, "is " + std::to_string(dimensione) +
