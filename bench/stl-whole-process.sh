@@ -43,26 +43,28 @@ with open(ascii_, "w") as f:
     f.write("endsolid benchmark\n")
 
 def run(argv):
-    """Wall time (s) and peak resident memory (KiB) of one process, output to /dev/null."""
-    with open(os.devnull, "wb") as null:
-        t0 = time.perf_counter()
-        p = subprocess.Popen(argv, stdout=null)
-        _, status, usage = os.wait4(p.pid, 0)
-        t = time.perf_counter() - t0
-    if os.waitstatus_to_exitcode(status) != 0:
+    """Wall time (s) of one process, output to /dev/null."""
+    t0 = time.perf_counter()
+    if subprocess.run(argv, stdout=subprocess.DEVNULL).returncode != 0:
         sys.exit("failed: " + " ".join(argv))
-    return t, usage.ru_maxrss
+    return time.perf_counter() - t0
+
+def peak_kib(argv):
+    """Peak resident memory of one process. Measured by GNU time, a small process: a child of this
+    one would count this script's own memory, which Linux carries across exec into the child's
+    high-water mark."""
+    r = subprocess.run(["/usr/bin/time", "-f", "%M", *argv], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True, check=True)
+    return int(r.stderr.strip().splitlines()[-1])
 
 def medians(commands):
     for argv in commands.values():
         run(argv)  # warm-up: files in the page cache, libraries mapped once
     times = {k: [] for k in commands}
-    rss = {k: 0 for k in commands}
     for _ in range(runs):
         for k, argv in commands.items():
-            t, m = run(argv)
-            times[k].append(t)
-            rss[k] = max(rss[k], m)
+            times[k].append(run(argv))
+    rss = {k: peak_kib(argv) for k, argv in commands.items()}
     return {k: statistics.median(v) for k, v in times.items()}, rss
 
 t, rss = medians({
