@@ -38,5 +38,20 @@ cmake -S . -B build-asan "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
   -DSIZERION_BUILD_BENCH=OFF -DSIZERION_WERROR=OFF
 cmake --build build-asan -j "$(nproc)"
 
+# The programs that open the X display (the UI and OpenGL view tests) load libdbus through Qt Gui,
+# which leaves blocks behind at exit. The direct one is suppressed by name, but the blocks hanging
+# from it are allocated from code without frame pointers, so their stacks cannot be unwound to a
+# name a suppression could match (and the slow unwinder takes minutes per test). Those tests run
+# with leak checking off; every memory error and undefined behaviour still fails them. All other
+# tests (engine, command line, report, fuzz corpus) run with leak checking on.
+suites=$(for t in build-asan/bin/test_ui build-asan/bin/test_view3d; do
+  if [ -x "$t" ]; then
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$t" --gtest_list_tests || true
+  fi
+done | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p' | sort -u | paste -sd'|')
+status=0
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "^($suites)\." "$@" || status=1
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "^($suites)\." "$@" || status=1
+exit "$status"
