@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <exception>
+#include <new>
 
 #include "app/ContestoPagine.h"
 #include "app/DialoghiProgetto.h"
@@ -17,6 +18,16 @@ namespace sizerion::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The reason of a failed read for the user: memory running out is said in words, not as the name
+// of a C++ exception.
+QString MotivoEccezione(const std::exception& e, bool inglese) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+    return Q(core::Tr(inglese, "memoria insufficiente per leggerlo (il file è danneggiato?)",
+                      "not enough memory to read it (is the file damaged?)"));
+  }
+  return QString::fromLocal8Bit(e.what());
+}
 
 }  // namespace
 
@@ -167,7 +178,7 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
         &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
         ctx_.Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") + nomeFile +
             QStringLiteral("\": ") +
-            (erroreFile ? Q(erroreFile->Motivo()) : QString::fromLocal8Bit(e.what())),
+            (erroreFile ? Q(erroreFile->Motivo()) : MotivoEccezione(e, stato.Inglese)),
         QString());
     return false;
   }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <charconv>
 #include <iostream>
+#include <new>
 
 #include "cli/Comandi.h"
 #include "cli/IstantaneaProgetto.h"
@@ -114,6 +115,8 @@ int ComandoReport(const Argomenti& args) {
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;
+  } catch (const std::bad_alloc&) {
+    throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;

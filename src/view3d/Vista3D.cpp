@@ -93,6 +93,9 @@ class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {
   }
 
   ~SuperficieGL() override {
+    // QOpenGLWidget's destructor, which runs after this one, destroys the context and so emits
+    // aboutToBeDestroyed: the slot below must not see this object's members, which are gone by then.
+    QObject::disconnect(contestoDistrutto_);
     if (pronto_) {
       makeCurrent();
       Rilascia();
@@ -118,6 +121,8 @@ class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {
   std::map<const core::MeshStl*, BufferMesh> buffer_;
   std::uint64_t versioneCaricata_ = ~std::uint64_t{0};
   bool pronto_ = false;
+  // The buffers go with the context; the link is cut in the destructor.
+  QMetaObject::Connection contestoDistrutto_;
 };
 
 void Vista3D::SuperficieGL::Rilascia() {
@@ -150,7 +155,8 @@ void Vista3D::SuperficieGL::initializeGL() {
   initializeOpenGLFunctions();
   // A context can be replaced (the widget moved to another window): start from nothing.
   Rilascia();
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+  QObject::disconnect(contestoDistrutto_);
+  contestoDistrutto_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
     Rilascia();
     doneCurrent();
