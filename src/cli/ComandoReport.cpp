@@ -5,6 +5,7 @@
 #include <charconv>
 #include <iostream>
 #include <new>
+#include <optional>
 
 #include "cli/Comandi.h"
 #include "cli/IstantaneaProgetto.h"
@@ -31,10 +32,13 @@ bool LeggiNumero(const std::string& testo, float& valore) {
   return true;
 }
 
-bool LeggiIntero(const std::string& testo, long long& valore) {
+bool LeggiIntero(const std::string& testo, std::optional<long long>& valore) {
+  long long v = 0;
   const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, valore);
-  return ec == std::errc() && ptr == fine;
+  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
+  if (ec != std::errc() || ptr != fine) return false;
+  valore = v;
+  return true;
 }
 
 // The frame data of a command-line report. The numbers use '.' like `size`; the date is the C
@@ -48,10 +52,10 @@ DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
 }  // namespace
 
 int ComandoReport(const Argomenti& args) {
-  constexpr const char* kUsoReport = "report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
+  constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
   float corsa = 0;
-  long long riga = 1;
+  std::optional<long long> riga;
   bool inglese = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
@@ -92,7 +96,7 @@ int ComandoReport(const Argomenti& args) {
     if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
       std::cerr << "error: " << progetto << ": a project of device kind "
                 << static_cast<int>(ByteTipo(stato.TipoDispositivo))
-                << " has no report here (gripper projects only)\n";
+                << " has no report here (gripper and shock absorber projects only)\n";
       return 1;
     }
     Catalogo catalogo;

@@ -1,5 +1,7 @@
 #include <charconv>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 #include "cli/Comandi.h"
 #include "core/catalog/Catalogo.h"
@@ -21,16 +23,29 @@ bool LeggiNumero(const std::string& testo, float& valore) {
   return true;
 }
 
+bool LeggiIntero(const std::string& testo, std::optional<long long>& valore) {
+  long long v = 0;
+  const char* fine = testo.data() + testo.size();
+  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
+  if (ec != std::errc() || ptr != fine) return false;
+  valore = v;
+  return true;
+}
+
 }  // namespace
 
 int ComandoSize(const Argomenti& args) {
-  constexpr const char* kUsoSize = "size FILE [--stroke X] [--lang it|en]";
+  constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N] [--lang it|en]";
   std::string file;
   float corsa = 0;
+  std::optional<long long> riga;
   bool inglese = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--stroke") {
       if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoSize);
+      ++i;
+    } else if (args[i] == "--row") {
+      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoSize);
       ++i;
     } else if (args[i] == "--lang") {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoSize);
@@ -51,14 +66,18 @@ int ComandoSize(const Argomenti& args) {
     if (!dispositivo.Size) {
       std::cerr << "error: " << file << ": a project of device kind "
                 << static_cast<int>(ByteTipo(stato.TipoDispositivo))
-                << " cannot be sized here (gripper projects only)\n";
+                << " cannot be sized here (gripper and shock absorber projects only)\n";
       return 1;
     }
     Catalogo catalogo;
     CaricaCatalogo(".", catalogo);
-    std::cout << dispositivo.Size(stato, catalogo, corsa) << std::flush;
+    std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  } catch (const std::out_of_range& e) {
+    // A row the list does not have.
+    std::cerr << "error: " << file << ": " << e.what() << "\n";
     return 1;
   }
   return 0;

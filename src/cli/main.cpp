@@ -27,13 +27,21 @@ constexpr const char* kUso =
     "  size FILE.pnz [--stroke X] [--lang it|en]\n"
     "                                  size a gripper project: the memo, a line ---, then\n"
     "                                  the admissible grippers, cells separated by TAB\n"
+    "  size FILE.dcl [--row N] [--lang it|en]\n"
+    "                                  size a shock absorber project: the admissible models,\n"
+    "                                  cells separated by TAB, a line ---, then the memo of row N\n"
+    "                                  (default: the row stored in the project when the list has\n"
+    "                                  it, else row 1)\n"
     "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
     "  model generate DIR              write the sample component models into DIR\n"
     "  view FILE.pnz -o OUT.png [--size WxH]\n"
     "                                  draw the project's 3D view into a PNG (no display needed)\n"
     "  report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]\n"
     "                                  size a gripper project as size does and write the report\n"
-    "                                  of row N of the list (default 1) as a PDF\n";
+    "                                  of row N of the list (default 1) as a PDF\n"
+    "  report FILE.dcl -o OUT.pdf [--row N] [--lang it|en]\n"
+    "                                  size a shock absorber project as size does and write the\n"
+    "                                  report of row N of the list (default as for size) as a PDF\n";
 
 // The files among a verb's arguments, for a message that has no reader to name them.
 std::string FileNegliArgomenti(const Argomenti& args) {

@@ -17,6 +17,7 @@
 #include "cli/Golden.h"
 #include "comune/CartellaTemporanea.h"
 #include "comune/OrdineAvvio.h"
+#include "comune/ProgettoDecelCampione.h"
 #include "comune/ProgettoPinzaCampione.h"
 #include "core/project/Progetto.h"
 
@@ -56,9 +57,11 @@ fs::path Scrivi(const std::string& nome, const std::string& dati) {
   return p;
 }
 
-// The sample gripper project and one project of each other kind, built from their JSON form.
+// The sample gripper project and one project of each other kind, built from their JSON form, and the
+// sample shock absorber projects (one linear, one rotary, one of an earlier version).
 struct Progetti {
   fs::path pinza, dinamico, lineare, rotante, deceleratore;
+  fs::path decelLineare, decelRotativo, decelVecchio;
 };
 const Progetti& Campioni() {
   static const Progetti p = [] {
@@ -95,6 +98,10 @@ const Progetti& Campioni() {
       "Massa": 3, "Lineare": true, "Frequenza": 600, "Corsa": 2, "CorsaAng": 0.5, "Tempo": 1, "KCoeff": 1.5,
       "Spinta": 100, "Inerzia": 1.3, "Coppia": 5, "Distanza": 0.75, "FamiglieTesto": "FB", "FamiglieSpunte": "1",
       "CodiciTesto": "FB-12", "CodiciSpunte": "1", "RigaSel": 1})");
+    out.decelLineare = Scrivi("lineare.dcl", test::ByteProgettoDecelLineare());
+    out.decelRotativo = kScratch.Percorso() / "rotativo.dcl";
+    core::ScriviProgetto(out.decelRotativo.string(), test::ProgettoDecelRotativo());
+    out.decelVecchio = Scrivi("vecchio.dcl", test::ByteProgettoDecelLineare().substr(0, 211));
     return out;
   }();
   return p;
@@ -141,7 +148,49 @@ TEST(GoldenCli, SizeOfTheSampleProjects) {
   ConfrontaGolden("size.txt", tutto);
 }
 
+// The shock absorber projects: the grid and the memo of the row asked for, by default the stored one.
+TEST(GoldenCli, SizeOfTheShockAbsorberProjects) {
+  const Progetti& p = Campioni();
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"size", p.decelLineare.string()},
+           {"size", p.decelLineare.string(), "--row", "3", "--lang", "it"},
+           {"size", p.decelLineare.string(), "--row", "1", "--lang", "en"},
+           {"size", p.decelRotativo.string()},
+           {"size", p.deceleratore.string()},
+           {"size", p.decelLineare.string(), "--row", "4"},
+           {"size", p.decelLineare.string(), "--row", "x"},
+           {"size", p.decelVecchio.string()}})
+    tutto += Esegui(args) + "\n";
+  ConfrontaGolden("size-decel.txt", tutto);
+}
+
 // The report's text as pdftotext reads it.
+std::string TestoPdf(const fs::path& pdf) {
+  const EsitoCli testo = test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
+  EXPECT_EQ(testo.codice, 0) << testo.err;
+  return "--- pdftotext\n" +
+         std::regex_replace(testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+}
+
+TEST(GoldenCli, ShockAbsorberReportText) {
+  const Progetti& p = Campioni();
+  const fs::path pdf = kScratch.Percorso() / "report-decel.pdf";
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"report", p.decelLineare.string(), "-o", pdf.string()},
+           {"report", p.decelLineare.string(), "-o", pdf.string(), "--row", "1", "--lang", "it"},
+           {"report", p.decelRotativo.string(), "-o", pdf.string()},
+           {"report", p.deceleratore.string(), "-o", pdf.string()},
+           {"report", p.decelLineare.string(), "-o", pdf.string(), "--row", "5"}}) {
+    fs::remove(pdf);
+    tutto += Esegui(args);
+    if (fs::exists(pdf)) tutto += TestoPdf(pdf);
+    tutto += "\n";
+  }
+  ConfrontaGolden("report-decel.txt", tutto);
+}
+
 TEST(GoldenCli, ReportText) {
   const Progetti& p = Campioni();
   const fs::path pdf = kScratch.Percorso() / "report.pdf";

@@ -140,7 +140,7 @@ EsitoSelezioneVerificaDecel RipristinaSelezioneDecel(StatoApplicazione& stato, c
 }
 
 EsitoSelezioneVerificaDecel SelezioneDecelDaProgetto(StatoApplicazione& stato, const Catalogo& catalogo,
-                                                     std::optional<int> riga, char separatore) {
+                                                     std::optional<long long> riga, char separatore) {
   StatoApplicazione copia = stato;
   EsitoSelezioneVerificaDecel e =
       RipristinaSelezioneDecel(copia, catalogo, FiltriDecelSalvati(stato.Decel), separatore);
@@ -151,15 +151,26 @@ EsitoSelezioneVerificaDecel SelezioneDecelDaProgetto(StatoApplicazione& stato, c
                               std::to_string(trovati) +
                               (trovati == 1 ? " admissible shock absorber" : " admissible shock absorbers"));
     }
-    e.Riga = *riga;
-    e.Scelta = ScegliRigaDecel(e.Griglia, *riga, catalogo, copia, separatore);
+    // Row 1 or a row of the list: it fits an int.
+    e.Riga = static_cast<int>(*riga);
+    e.Scelta = ScegliRigaDecel(e.Griglia, e.Riga, catalogo, copia, separatore);
   }
   stato = std::move(copia);
   return e;
 }
 
+std::optional<std::string> PreparaReportDecel(StatoApplicazione& stato, const Catalogo& catalogo,
+                                              std::optional<long long> riga) {
+  try {
+    (void)SelezioneDecelDaProgetto(stato, catalogo, riga, '.');
+  } catch (const std::out_of_range& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
 std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
-                            std::optional<int> riga) {
+                            std::optional<long long> riga) {
   StatoApplicazione copia = stato;
   const EsitoSelezioneVerificaDecel e = SelezioneDecelDaProgetto(copia, catalogo, riga, '.');
   std::string out;

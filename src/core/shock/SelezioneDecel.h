@@ -104,14 +104,21 @@ struct EsitoSelezioneVerificaDecel {
 // std::out_of_range with a message naming the row and the count (stato then unchanged).
 [[nodiscard]] EsitoSelezioneVerificaDecel SelezioneDecelDaProgetto(StatoApplicazione& stato,
                                                                    const Catalogo& catalogo,
-                                                                   std::optional<int> riga,
+                                                                   std::optional<long long> riga,
                                                                    char separatore = '.');
+
+// `sizerion-cli report` for a shock absorber project in stato: SelezioneDecelDaProgetto, which leaves
+// the chosen model in stato for the report. The text saying that the row is not in the list (stato
+// then unchanged), or nothing.
+[[nodiscard]] std::optional<std::string> PreparaReportDecel(StatoApplicazione& stato,
+                                                            const Catalogo& catalogo,
+                                                            std::optional<long long> riga);
 
 // The output of `sizerion-cli size` for a shock absorber project in stato: the grid rows with cells
 // joined by TAB (or the single "not found" line), "---", then the memo lines of the chosen row
 // (SelezioneDecelDaProgetto), each line ending in '\n'; texts in the language of stato.Inglese, '.'
 // as decimal separator.
 [[nodiscard]] std::string EseguiSizeDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
-                                          std::optional<int> riga = std::nullopt);
+                                          std::optional<long long> riga = std::nullopt);
 
 }  // namespace sizerion::core

@@ -7,7 +7,9 @@
 #include "core/linear/RecordLineare.h"
 #include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
+#include "core/report/ReportDecelStato.h"
 #include "core/report/ReportPinzaStato.h"
+#include "core/shock/SelezioneDecel.h"
 
 namespace sizerion::core {
 namespace {
@@ -36,8 +38,14 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   pinza.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.Report = ReportPinzaDaStato;
-  pinza.Size = EseguiSizePinza;
-  pinza.SelezionePerReport = PreparaReportPinza;
+  // The gripper's size lists no chosen row; its report takes row 1 unless told otherwise.
+  pinza.Size = [](const StatoApplicazione& s, const Catalogo& c, float corsa, std::optional<long long>) {
+    return EseguiSizePinza(s, c, corsa);
+  };
+  pinza.SelezionePerReport = [](StatoApplicazione& s, const Catalogo& c, float corsa,
+                                std::optional<long long> riga) {
+    return PreparaReportPinza(s, c, corsa, riga.value_or(1));
+  };
 
   Dispositivo lineare{
       .Tipo = TipoDispositivo::AttuatoreLineare,
@@ -112,6 +120,14 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   deceleratore.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiDecel(v, s.Decel); };
   deceleratore.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiDecel(v, s.Decel); };
+  deceleratore.Report = ReportDecelDaStato;
+  // The shock absorber needs no stroke: the models' own strokes enter its figures.
+  deceleratore.Size = [](const StatoApplicazione& s, const Catalogo& c, float,
+                         std::optional<long long> riga) { return EseguiSizeDecel(s, c, riga); };
+  deceleratore.SelezionePerReport = [](StatoApplicazione& s, const Catalogo& c, float,
+                                       std::optional<long long> riga) {
+    return PreparaReportDecel(s, c, riga);
+  };
 
   return {std::move(pinza), std::move(lineare), std::move(rotante), std::move(deceleratore)};
 }

@@ -67,12 +67,16 @@ struct Dispositivo {
   // The report page of the state; null while the kind has none.
   PaginaReport (*Report)(const StatoApplicazione& stato, const Catalogo& catalogo,
                          const DatiCornice& dati) = nullptr;
-  // `sizerion-cli size`: the text printed for a project of the kind; null while it has none.
-  std::string (*Size)(const StatoApplicazione& stato, const Catalogo& catalogo, float corsa) = nullptr;
-  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for.
-  // An error text (naming no file) when the row is not in the list; null while the kind has no report.
+  // `sizerion-cli size`: the text printed for a project of the kind; null while it has none. corsa is
+  // --stroke (0 when not given), riga --row when given; a kind that lists no chosen row ignores it. A
+  // row the list does not have throws std::out_of_range with the text to show (naming no file).
+  std::string (*Size)(const StatoApplicazione& stato, const Catalogo& catalogo, float corsa,
+                      std::optional<long long> riga) = nullptr;
+  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for (when
+  // none is given, the row the program chooses on opening). An error text (naming no file) when the
+  // row is not in the list; null while the kind has no report.
   std::optional<std::string> (*SelezionePerReport)(StatoApplicazione& stato, const Catalogo& catalogo,
-                                                   float corsa, long long riga) = nullptr;
+                                                   float corsa, std::optional<long long> riga) = nullptr;
 };
 
 // The model the 3D view shows at start-up and after New, whatever the kind: the first gripper type's.

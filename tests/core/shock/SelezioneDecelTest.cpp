@@ -360,6 +360,43 @@ TEST(EseguiSizeDecel, RowsOutsideTheListAreRefused) {
   }
 }
 
+// A --row beyond the range of the grid's int rows is refused by its own number, not by a truncated one.
+TEST(EseguiSizeDecel, RowsBeyondIntAreRefusedAsTyped) {
+  const Catalogo c = CatalogoProva();
+  for (const long long riga : {4294967297LL, -4294967295LL, LLONG_MAX, LLONG_MIN}) {
+    try {
+      (void)EseguiSizeDecel(ProgettoSalvato(2), c, riga);
+      ADD_FAILURE() << riga;
+    } catch (const std::out_of_range& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "row " + std::to_string(riga) + " is not in the list of 3 admissible shock absorbers");
+    }
+  }
+}
+
+// The command-line report: the chosen model left in the state, or the text of a refused row with the
+// state untouched.
+TEST(PreparaReportDecel, ChosenModelOrTheRefusal) {
+  const Catalogo c = CatalogoProva();
+  StatoApplicazione s = ProgettoSalvato(2);
+  EXPECT_EQ(PreparaReportDecel(s, c, std::nullopt), std::nullopt);
+  EXPECT_EQ(s.Decel.IndiceSel, 2);
+  EXPECT_EQ(s.CodiceSelezionato, "QDDV1210");
+  EXPECT_EQ(PreparaReportDecel(s, c, 3), std::nullopt);
+  EXPECT_EQ(s.Decel.IndiceSel, 6);
+  EXPECT_EQ(s.Decel.RigaSel, 3);
+  const StatoApplicazione prima = s;
+  EXPECT_EQ(PreparaReportDecel(s, c, 4), "row 4 is not in the list of 3 admissible shock absorbers");
+  EXPECT_EQ(s.Decel, prima.Decel);
+  EXPECT_EQ(s.CodiceSelezionato, prima.CodiceSelezionato);
+  // Nothing listed: row 1 stands for no model.
+  StatoApplicazione vuoto = ProgettoSalvato(2);
+  vuoto.Decel.CodiciSpunte = "0000";
+  EXPECT_EQ(PreparaReportDecel(vuoto, c, 1), std::nullopt);
+  EXPECT_EQ(vuoto.Decel.IndiceSel, -1);
+  EXPECT_EQ(PreparaReportDecel(vuoto, c, 2), "row 2 is not in the list of 0 admissible shock absorbers");
+}
+
 TEST(SelezioneDecelDaProgetto, LeavesTheChosenModelForTheReport) {
   const Catalogo c = CatalogoProva();
   const struct {

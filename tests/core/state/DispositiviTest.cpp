@@ -75,12 +75,13 @@ TEST(Dispositivi, RecordHeadRoundTripsThroughTheKindsRecord) {
   EXPECT_THROW((void)DatiDispositivo(TipoDispositivo::AttuatoreLineare).Testa(s), std::out_of_range);
 }
 
-TEST(Dispositivi, OnlyTheGripperHasAReportAndCommandLineSizingSoFar) {
+TEST(Dispositivi, TheGripperAndTheShockAbsorberHaveAReportAndCommandLineSizing) {
   for (const Dispositivo& d : Dispositivi()) {
     const bool pinza = d.Tipo == TipoDispositivo::Pinza;
-    EXPECT_EQ(d.Report != nullptr, pinza);
-    EXPECT_EQ(d.Size != nullptr, pinza);
-    EXPECT_EQ(d.SelezionePerReport != nullptr, pinza);
+    const bool conReport = pinza || d.Tipo == TipoDispositivo::Deceleratore;
+    EXPECT_EQ(d.Report != nullptr, conReport);
+    EXPECT_EQ(d.Size != nullptr, conReport);
+    EXPECT_EQ(d.SelezionePerReport != nullptr, conReport);
     EXPECT_EQ(d.Carico, pinza) << "the load marker belongs to the gripper";
     EXPECT_NE(d.Blocco, nullptr);
     EXPECT_NE(d.BloccoConst, nullptr);

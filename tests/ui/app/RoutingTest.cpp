@@ -2,6 +2,7 @@
 #include <QTableWidget>
 
 #include "app/FinestraDiProva.h"
+#include "widgets/TVxChart.h"
 
 namespace sizerion::ui {
 namespace {
@@ -311,8 +312,8 @@ TEST_F(Routing, WizardOrderOfThePagesOfEveryRoute) {
                                  "JvWizardInteriorPage1", "JvWizardInteriorPage2", "JvWizardInteriorPage3"}));
 }
 
-// The chart slot of the side panel belongs to the shock absorber verification page: shown while that
-// page is on screen once a chart is installed, never while the slot is empty.
+// The chart slot of the side panel belongs to the shock absorber verification page: the route's chart
+// (or any chart put in its place) is shown while that page is on screen and hidden elsewhere.
 TEST_F(Routing, ChartIsShownOnTheShockAbsorberVerificationPageOnly) {
   const auto finoAllaVerifica = [this] {
     ScegliDispositivo(3);
@@ -323,8 +324,14 @@ TEST_F(Routing, ChartIsShownOnTheShockAbsorberVerificationPageOnly) {
     Avanti();
     ASSERT_EQ(Attiva(), "wdecCalcola");
   };
+  QWidget* delPercorso = mw->Pannello().Grafico();
+  ASSERT_NE(qobject_cast<TVxChart*>(delPercorso), nullptr) << "the route installs its chart";
+  EXPECT_EQ(delPercorso->objectName(), "VxChart1");
+  EXPECT_TRUE(delPercorso->isHidden());
   finoAllaVerifica();
-  EXPECT_TRUE(mw->Pannello().Grafico()->isHidden()) << "no chart installed: the slot stays hidden";
+  EXPECT_FALSE(delPercorso->isHidden());
+  Indietro();
+  EXPECT_TRUE(delPercorso->isHidden());
   MenuPrincipale();
   auto* grafico = new QWidget;
   mw->Pannello().InstallaGrafico(grafico);

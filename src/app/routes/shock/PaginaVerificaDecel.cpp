@@ -1,29 +1,87 @@
 #include "app/routes/shock/PaginaVerificaDecel.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
+#include "app/routes/shock/ControlliDecel.h"
+#include "app/shared/BarraAzioni.h"
+#include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "widgets/TVxChart.h"
 
 namespace sizerion::ui {
+
+namespace {
+
+// The chart's series, in the order they are added.
+constexpr int kSerieVImpMin = 0;
+constexpr int kSerieVImpMax = 1;
+constexpr int kSerieLavoro = 2;
+
+QList<QPointF> Punti(const std::vector<core::PuntoDecel>& punti) {
+  QList<QPointF> out;
+  out.reserve(static_cast<qsizetype>(punti.size()));
+  for (const core::PuntoDecel& p : punti) out.append(QPointF(p.Et, p.V));
+  return out;
+}
+
+}  // namespace
 
 PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
     : Pagina(QStringLiteral("wdecCalcola"), contesto) {
   SetNextButtonEnabled(false);
-  griglia_ = new GrigliaRisultati(Body(), QStringLiteral("StringGridDec"), 3, ctx_);
-  auto* layout = new QVBoxLayout(Body());
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->addWidget(griglia_, 1);
+  QWidget* corpo = Body();
+  auto* comandi = new QWidget(corpo);
+  comandi->setObjectName(QStringLiteral("pnlComandiDec"));
+  comandi->setFixedHeight(72);
+  filtro_ = new FiltroFamiglieCodici(
+      comandi, {"lblDecFamiglia", "chkcmbdecFamiglia", "lblDecCodice", "chkcmbdecCodice"}, ctx_,
+      [this](const std::vector<std::string>& famiglie) {
+        return core::ElencoModelliDecel(ctx_.Catalogo().DatiDecel, famiglie);
+      });
+  filtro_->Disponi(QRect(0, 34, 200, 28), QRect(216, 34, 240, 28));
+  btnDecSelVer_ = new QPushButton(comandi);
+  btnDecSelVer_->setObjectName(QStringLiteral("btnDecSelVer"));
+  btnDecSelVer_->setGeometry(472, 32, 170, 32);
+
+  grigliaDec_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridDec"), 3, ctx_);
+
+  barra_ = new BarraAzioni(corpo, {"btnDecStampa", "btnDecModello3D", "mnuDecKavo3D", "btnURLCatDec"}, ctx_);
+  barra_->PrimaDiStampare = [this] {
+    if (RisultatiCorrenti()) return true;
+    ctx_.Messaggio(TipoMessaggio::Avviso,
+                   ctx_.Tr("Premere prima \"Seleziona - Verifica\".", "Press \"Select - Verify\" first."));
+    return false;
+  };
+
+  auto* layout = new QVBoxLayout(corpo);
+  layout->setContentsMargins(12, 4, 12, 12);
+  layout->setSpacing(8);
+  layout->addWidget(comandi);
+  layout->addWidget(grigliaDec_, 1);
+  layout->addLayout(barra_->Layout());
 
   didascalie_.Pagina(this, "Verifica deceleratore", "Check shock absorber", " Verifica deceleratore",
                      " Check shock absorber", " Seleziona il modello di deceleratore",
                      " Select shock absorber model");
-  didascalie_.Applica(false);
+  filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
+  didascalie_.Testo(btnDecSelVer_, "Seleziona - Verifica", "Select - Verify");
+  barra_->Didascalie(didascalie_);
+  ApplicaLingua(false);
 
-  // The selecting chart of the side panel belongs to this page: shown while it is on screen, once
-  // the route has installed it.
+  connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaDecel::FamiglieCambiate);
+  connect(filtro_, &FiltroFamiglieCodici::CodiciCambiati, this, &PaginaVerificaDecel::ModelliCambiati);
+  connect(btnDecSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
+  connect(grigliaDec_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaDecel::RigaScelta);
+
+  // The chart of the side panel belongs to this page: shown while it is on screen. What the grid,
+  // the chart and the memo showed belongs to the inputs of the last visit, which may have changed.
   OnEnterPage = [this](WizardPage*) {
+    TagliaGriglia();
+    SvuotaGrafico();
+    ctx_.Pannello().CancellaMemo();
     if (ctx_.Pannello().GraficoInstallato()) ctx_.Pannello().MostraGrafico(true);
   };
   OnExitPage = [this](WizardPage*) {
@@ -31,6 +89,93 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   };
 }
 
-void PaginaVerificaDecel::TagliaGriglia() { griglia_->Taglia(); }
+void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
+  grafico_ = grafico;
+  if (!grafico_ || grafico_->SeriesCount() > 0) return;
+  // The same titles in both languages.
+  grafico_->SetAxisTitles(QStringLiteral("Total Energy (Nm/C)"), QStringLiteral("Impact Velocity (m/s)"));
+  grafico_->AddLineSeries(QStringLiteral("DecVImpMin_Et"), QColor(0, 0, 255), 2);
+  grafico_->AddLineSeries(QStringLiteral("DecVImpMax_Et"), QColor(0, 0, 255), 2);
+  grafico_->AddPointSeries(QStringLiteral("DecVImp_EtPoint"), QScatterSeries::MarkerShapeCircle,
+                           QColor(255, 0, 0), 9);
+}
+
+void PaginaVerificaDecel::RicostruisciTesti() {
+  grigliaDec_->ScriviIntestazione(
+      ctx_.Tr("Codice,Modello,Taglia", "Code,Model,Size").split(QLatin1Char(',')));
+}
+
+void PaginaVerificaDecel::RiempiFamiglie() {
+  const core::ListaSpuntata famiglie = core::FamiglieDecelIniziali();
+  filtro_->ImpostaFamiglie(famiglie.Voci);
+}
+
+void PaginaVerificaDecel::RipristinaFiltri(const core::FiltriDecel& salvati) {
+  filtro_->Ripristina(salvati.FamiglieTesto, salvati.FamiglieSpunte, salvati.CodiciTesto,
+                      salvati.CodiciSpunte);
+}
+
+void PaginaVerificaDecel::FamiglieCambiate() {
+  core::TDecel& d = ctx_.Stato().Decel;
+  d.FamiglieTesto = filtro_->FamiglieTesto();
+  d.FamiglieSpunte = filtro_->FamiglieSpunte();
+  ctx_.ImpostaModificato(true);
+}
+
+void PaginaVerificaDecel::ModelliCambiati() {
+  core::TDecel& d = ctx_.Stato().Decel;
+  d.CodiciTesto = filtro_->CodiciTesto();
+  d.CodiciSpunte = filtro_->CodiciSpunte();
+  TagliaGriglia();
+  ctx_.ImpostaModificato(true);
+}
+
+void PaginaVerificaDecel::SelezionaVerifica() {
+  if (PrimaDiVerificare) PrimaDiVerificare();
+  MostraEsito(core::SelezioneVerificaDecel(ctx_.Stato(), ctx_.Catalogo(), filtro_->CodiciSpuntati(),
+                                           SeparatoreDecel()));
+}
+
+void PaginaVerificaDecel::RipristinaSelezione(const core::FiltriDecel& salvati) {
+  MostraEsito(core::RipristinaSelezioneDecel(ctx_.Stato(), ctx_.Catalogo(), salvati, SeparatoreDecel()));
+}
+
+void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& esito) {
+  griglia_ = esito.Griglia;
+  QStringList memo;
+  for (const std::string& riga : esito.Scelta.Memo) memo << QString::fromStdString(riga);
+  grigliaDec_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati}, {},
+                               core::LarghezzaColonnaDecel);
+  SelezionaRiga(esito.Riga);
+}
+
+void PaginaVerificaDecel::SelezionaRiga(int riga) { grigliaDec_->SelezionaRiga(riga); }
+
+void PaginaVerificaDecel::RigaScelta(int riga) {
+  // Rows beyond the ones on screen belong to no model (the grid was cut since).
+  if (griglia_.NumTrovati > 0 && riga >= grigliaDec_->rowCount()) return;
+  const core::RigaDecel scelta =
+      core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel());
+  QStringList memo;
+  for (const std::string& r : scelta.Memo) memo << QString::fromStdString(r);
+  ctx_.Pannello().ScriviMemo(memo);
+  DisegnaGrafico(scelta.Grafico);
+}
+
+void PaginaVerificaDecel::DisegnaGrafico(const core::GraficoDecel& g) {
+  if (!grafico_) return;
+  grafico_->SetPoints(kSerieVImpMin, Punti(g.VImpMin));
+  grafico_->SetPoints(kSerieVImpMax, Punti(g.VImpMax));
+  grafico_->SetPoints(kSerieLavoro,
+                      g.Lavoro ? QList<QPointF>{QPointF(g.Lavoro->Et, g.Lavoro->V)} : QList<QPointF>{});
+}
+
+void PaginaVerificaDecel::SvuotaGrafico() {
+  if (grafico_) grafico_->SvuotaSerie();
+}
+
+void PaginaVerificaDecel::TagliaGriglia() { grigliaDec_->Taglia(); }
+
+bool PaginaVerificaDecel::RisultatiCorrenti() const { return grigliaDec_->RisultatiCorrenti(); }
 
 }  // namespace sizerion::ui

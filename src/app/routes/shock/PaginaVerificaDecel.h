@@ -1,14 +1,25 @@
 #pragma once
-// The shock absorber route's verification page wdecCalcola with its result grid StringGridDec
-// (row 0 the header row; a change of the modified mark cuts the grid to it). The selection, the
-// filters, the chart of the side panel and the bar of external actions come with the route's own
-// issue.
+// The shock absorber route's verification page wdecCalcola: the family and model filters, "Select -
+// Verify" with the result grid StringGridDec (row 0 the header row; a change of the modified mark
+// cuts the grid to it), the memo lines and the chart of the chosen row, and the bar of external
+// actions. The selection, the memo lines and the chart's points come from the engine
+// (core/shock/SelezioneDecel); the page shows them.
+
+#include <QPointer>
+#include <functional>
 
 #include "app/shared/Pagina.h"
+#include "core/shock/FiltriDecel.h"
+#include "core/shock/SelezioneDecel.h"
+
+class QPushButton;
 
 namespace sizerion::ui {
 
+class BarraAzioni;
+class FiltroFamiglieCodici;
 class GrigliaRisultati;
+class TVxChart;
 
 class PaginaVerificaDecel : public Pagina {
   Q_OBJECT
@@ -16,10 +27,48 @@ class PaginaVerificaDecel : public Pagina {
  public:
   explicit PaginaVerificaDecel(ContestoPagine& contesto);
 
+  // The chart of the side panel this page draws on; the page gives it its axes and three series
+  // (band low, band high, working point).
+  void ImpostaGrafico(TVxChart* grafico);
+  // Asked before Select - Verify: the route copies what is on screen into Decel.
+  std::function<void()> PrimaDiVerificare;
+
+  // The family filter with the catalogue's families, all checked, which refills the models.
+  void RiempiFamiglie();
+  // A project's filters, shown without running their change handlers.
+  void RipristinaFiltri(const core::FiltriDecel& salvati);
+
+  // Select - Verify: the grid of admissible models, its first row chosen.
+  void SelezionaVerifica();
+  // Opening a project: Select - Verify on the stored filters, the stored row chosen again when the
+  // list has it.
+  void RipristinaSelezione(const core::FiltriDecel& salvati);
+  // Selects the whole row as the user would and makes it the chosen model.
+  void SelezionaRiga(int riga);
+  // Cuts the grid to its first row; its list is no longer current.
   void TagliaGriglia();
+  // True once Select - Verify has filled the grid and nothing has cut it since.
+  [[nodiscard]] bool RisultatiCorrenti() const;
+  // The last result of Select - Verify.
+  [[nodiscard]] const core::GrigliaDecel& Griglia() const { return griglia_; }
+
+ protected:
+  void RicostruisciTesti() override;
 
  private:
-  GrigliaRisultati* griglia_;
+  void FamiglieCambiate();
+  void ModelliCambiati();
+  void MostraEsito(const core::EsitoSelezioneVerificaDecel& esito);
+  void RigaScelta(int riga);
+  void DisegnaGrafico(const core::GraficoDecel& grafico);
+  void SvuotaGrafico();
+
+  FiltroFamiglieCodici* filtro_;
+  QPushButton* btnDecSelVer_;
+  GrigliaRisultati* grigliaDec_;
+  BarraAzioni* barra_;
+  QPointer<TVxChart> grafico_;
+  core::GrigliaDecel griglia_;
 };
 
 }  // namespace sizerion::ui

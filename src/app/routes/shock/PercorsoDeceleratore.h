@@ -1,13 +1,16 @@
 #pragma once
 // The shock absorber route: load kind, linear or rotary load data, and the verification with its
-// result grid. Its pages are partly built; the route's own issue fills them.
+// filters, result grid, memo, chart and external actions (routes/shock/Pagina*). Every figure comes
+// from the engine (core/shock); the pages read their fields, call it and show what it returns. The
+// route installs the chart of the side panel, which its verification page draws on.
 
 #include "app/routes/Percorso.h"
 
 namespace sizerion::ui {
 
 class ContestoPagine;
-class PaginaDatiDecel;
+class PaginaDatiLinDecel;
+class PaginaDatiRotDecel;
 class PaginaTipoDecel;
 class PaginaVerificaDecel;
 
@@ -26,14 +29,16 @@ class PercorsoDeceleratore : public Percorso {
   void ApplicaLingua(bool inglese) override;
 
  private:
-  // Fills the family filter of the verification page with the catalogue's families, all checked.
-  void RiempiFamiglie();
+  // Before Select - Verify: the orientation of the component page and the fields of the data page of
+  // the load kind go into Decel, as the Next of those pages would put them, so that the figures and
+  // the report belong to what the pages show also after a jump on the route map.
+  void CopiaSchermoInDecel();
 
   ContestoPagine& ctx_;
   PaginaTipoDecel* tipo_;
   PaginaVerificaDecel* verifica_;
-  PaginaDatiDecel* datiLineare_;
-  PaginaDatiDecel* datiRotativo_;
+  PaginaDatiLinDecel* datiLineare_;
+  PaginaDatiRotDecel* datiRotativo_;
 };
 
 }  // namespace sizerion::ui
