@@ -47,7 +47,7 @@ DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
 }  // namespace
 
 int ComandoReport(const Argomenti& args) {
-  constexpr const char* kUsoReport = "report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
+  constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
   float corsa = 0;
   long long riga = 1;
@@ -90,8 +90,7 @@ int ComandoReport(const Argomenti& args) {
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
     if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
       std::cerr << "error: " << progetto << ": a project of device kind "
-                << static_cast<int>(ByteTipo(stato.TipoDispositivo))
-                << " has no report here (gripper projects only)\n";
+                << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " has no report here\n";
       return 1;
     }
     Catalogo catalogo;

@@ -13,6 +13,7 @@ constexpr const char* kUso =
     "  --help                          this text\n"
     "  --version                       the program version\n"
     "  catalog check                   load every catalogue file of the working directory\n"
+    "  catalog constants               print the order-code constants as JSON, keyed by role\n"
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
@@ -25,13 +26,22 @@ constexpr const char* kUso =
     "  size FILE.pnz [--stroke X] [--lang it|en]\n"
     "                                  size a gripper project: the memo, a line ---, then\n"
     "                                  the admissible grippers, cells separated by TAB\n"
+    "  size FILE.aln|FILE.art [--lang it|en]\n"
+    "                                  size a linear or rotary actuator project: the lines of\n"
+    "                                  the selection list, one per line\n"
+    "  options FILE.aln|FILE.art --code CODE [--choose GROUP=ITEM ...] [--lang it|en]\n"
+    "                                  the option groups shown for CODE (caption, then the\n"
+    "                                  items, TAB-joined, the selected one marked *), the\n"
+    "                                  choices applied in order, then code: and the code\n"
     "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
     "  model generate DIR              write the sample component models into DIR\n"
     "  view FILE.pnz -o OUT.png [--size WxH]\n"
     "                                  draw the project's 3D view into a PNG (no display needed)\n"
     "  report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]\n"
-    "                                  size a gripper project as size does and write the report\n"
-    "                                  of row N of the list (default 1) as a PDF\n";
+    "  report FILE.aln|FILE.art -o OUT.pdf [--row N] [--lang it|en]\n"
+    "                                  size a project as size does and write the report of\n"
+    "                                  row N of the list (default 1) as a PDF; the options of\n"
+    "                                  an actuator's code are those the options page presets\n";
 
 }  // namespace
 
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
     if (verbo == "model") return ComandoModello(resto);
     if (verbo == "view") return ComandoVista(resto);
     if (verbo == "report") return ComandoReport(resto);
+    if (verbo == "options") return ComandoOpzioni(resto);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

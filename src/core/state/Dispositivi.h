@@ -69,6 +69,9 @@ struct Dispositivo {
                          const DatiCornice& dati) = nullptr;
   // `sizerion-cli size`: the text printed for a project of the kind; null while it has none.
   std::string (*Size)(const StatoApplicazione& stato, const Catalogo& catalogo, float corsa) = nullptr;
+  // The warnings of that sizing, one line each (records left out because a figure of their checks
+  // is undefined); null when the kind's sizing has none to give.
+  std::vector<std::string> (*AvvisiSize)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
   // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for.
   // An error text (naming no file) when the row is not in the list; null while the kind has no report.
   std::optional<std::string> (*SelezionePerReport)(StatoApplicazione& stato, const Catalogo& catalogo,
