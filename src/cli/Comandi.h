@@ -16,8 +16,10 @@ int ComandoKavo3d(const Argomenti& args);
 int ComandoSize(const Argomenti& args);
 int ComandoModello(const Argomenti& args);
 int ComandoVista(const Argomenti& args);
-// Sizes a gripper project as `size` does and writes the report page of a chosen row as a PDF.
+// Sizes a project as `size` does and writes the report page of a chosen row as a PDF.
 int ComandoReport(const Argomenti& args);
+// The options page of a linear or rotary project for a code: the groups shown and the completed code.
+int ComandoOpzioni(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

@@ -4,6 +4,7 @@
 
 #include "cli/Comandi.h"
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/CostantiCodici.h"
 #include "core/catalog/FormatoCatalogo.h"
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
@@ -47,7 +48,8 @@ int Check() {
 int Dump(const Argomenti& args) {
   Argomenti pos;
   std::string formato;
-  if (!SeparaFormato(args, pos, formato) || pos.size() != 1) return ErroreUso("catalog dump FILE [--format NAME]");
+  if (!SeparaFormato(args, pos, formato) || pos.size() != 1)
+    return ErroreUso("catalog dump FILE [--format NAME]");
   const FormatoCatalogo* f = ScegliFormato(formato, pos[0]);
   if (!f) return ErroreUso("cannot tell the format of '" + pos[0] + "': give --format NAME");
   const std::string nome = std::filesystem::path(pos[0]).filename().string();
@@ -76,8 +78,8 @@ int Build(const Argomenti& args) {
   try {
     const std::string testo = LeggiFileIntero(src, src);
     const Json sorgente = JsonDaTesto(testo, src);
-    if (formato.empty() && sorgente.is_object() && sorgente.contains("format") && sorgente["format"].is_string() &&
-        !FormatoPerFile(out)) {
+    if (formato.empty() && sorgente.is_object() && sorgente.contains("format") &&
+        sorgente["format"].is_string() && !FormatoPerFile(out)) {
       formato = sorgente["format"].get<std::string>();
     }
     const FormatoCatalogo* f = ScegliFormato(formato, out);
@@ -93,9 +95,14 @@ int Build(const Argomenti& args) {
 }  // namespace
 
 int ComandoCatalogo(const Argomenti& args) {
-  if (args.empty()) return ErroreUso("catalog needs check, dump or build");
+  if (args.empty()) return ErroreUso("catalog needs check, constants, dump or build");
   const Argomenti resto(args.begin() + 1, args.end());
   if (args[0] == "check" && resto.empty()) return Check();
+  // The order-code constants are the program's own: no catalogue file is read.
+  if (args[0] == "constants" && resto.empty()) {
+    std::cout << TestoCostantiCodici() << std::flush;
+    return 0;
+  }
   if (args[0] == "dump") return Dump(resto);
   if (args[0] == "build") return Build(resto);
   return ErroreUso("unknown catalog command '" + args[0] + "'");

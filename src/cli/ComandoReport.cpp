@@ -95,8 +95,7 @@ int ComandoReport(const Argomenti& args) {
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
     if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
       std::cerr << "error: " << progetto << ": a project of device kind "
-                << static_cast<int>(ByteTipo(stato.TipoDispositivo))
-                << " has no report here (gripper and shock absorber projects only)\n";
+                << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " has no report here\n";
       return 1;
     }
     Catalogo catalogo;

@@ -65,13 +65,16 @@ int ComandoSize(const Argomenti& args) {
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
     if (!dispositivo.Size) {
       std::cerr << "error: " << file << ": a project of device kind "
-                << static_cast<int>(ByteTipo(stato.TipoDispositivo))
-                << " cannot be sized here (gripper and shock absorber projects only)\n";
+                << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " cannot be sized here\n";
       return 1;
     }
     Catalogo catalogo;
     CaricaCatalogo(".", catalogo);
     std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
+    if (dispositivo.AvvisiSize) {
+      for (const std::string& avviso : dispositivo.AvvisiSize(stato, catalogo))
+        std::cerr << "warning: " << file << ": " << avviso << "\n";
+    }
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

@@ -15,6 +15,7 @@ constexpr const char* kUso =
     "  --help                          this text\n"
     "  --version                       the program version\n"
     "  catalog check                   load every catalogue file of the working directory\n"
+    "  catalog constants               print the order-code constants as JSON, keyed by role\n"
     "  catalog dump FILE [--format NAME]\n"
     "                                  print a catalogue file as JSON\n"
     "  catalog build SRC.json OUT [--format NAME]\n"
@@ -32,6 +33,13 @@ constexpr const char* kUso =
     "                                  cells separated by TAB, a line ---, then the memo of row N\n"
     "                                  (default: the row stored in the project when the list has\n"
     "                                  it, else row 1)\n"
+    "  size FILE.aln|FILE.art [--lang it|en]\n"
+    "                                  size a linear or rotary actuator project: the lines of\n"
+    "                                  the selection list, one per line\n"
+    "  options FILE.aln|FILE.art --code CODE [--choose GROUP=ITEM ...] [--lang it|en]\n"
+    "                                  the option groups shown for CODE (caption, then the\n"
+    "                                  items, TAB-joined, the selected one marked *), the\n"
+    "                                  choices applied in order, then code: and the code\n"
     "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
     "  model generate DIR              write the sample component models into DIR\n"
     "  view FILE.pnz -o OUT.png [--size WxH]\n"
@@ -41,7 +49,11 @@ constexpr const char* kUso =
     "                                  of row N of the list (default 1) as a PDF\n"
     "  report FILE.dcl -o OUT.pdf [--row N] [--lang it|en]\n"
     "                                  size a shock absorber project as size does and write the\n"
-    "                                  report of row N of the list (default as for size) as a PDF\n";
+    "                                  report of row N of the list (default as for size) as a PDF\n"
+    "  report FILE.aln|FILE.art -o OUT.pdf [--row N] [--lang it|en]\n"
+    "                                  size a project as size does and write the report of\n"
+    "                                  row N of the list (default 1) as a PDF; the options of\n"
+    "                                  an actuator's code are those the options page presets\n";
 
 // The files among a verb's arguments, for a message that has no reader to name them.
 std::string FileNegliArgomenti(const Argomenti& args) {
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     if (verbo == "model") return ComandoModello(resto);
     if (verbo == "view") return ComandoVista(resto);
     if (verbo == "report") return ComandoReport(resto);
+    if (verbo == "options") return ComandoOpzioni(resto);
   } catch (const std::bad_alloc&) {
     // The readers check every count against the file before they allocate, so this is a file too
     // large for the memory there is, or a check that is missing: either way the user learns which

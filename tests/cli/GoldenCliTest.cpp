@@ -17,6 +17,7 @@
 #include "cli/Golden.h"
 #include "comune/CartellaTemporanea.h"
 #include "comune/OrdineAvvio.h"
+#include "comune/ProgettiAttuatoriCampione.h"
 #include "comune/ProgettoDecelCampione.h"
 #include "comune/ProgettoPinzaCampione.h"
 #include "core/project/Progetto.h"
@@ -109,8 +110,15 @@ const Progetti& Campioni() {
 
 TEST(GoldenCli, HelpVersionAndUsage) {
   std::string tutto;
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--help"}, {"--version"}, {"frob"}, {"catalog"}, {"size"}, {"view"}, {"report"}, {"kavo3d", "A"}})
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                    {"--version"},
+                                                                                    {"frob"},
+                                                                                    {"catalog"},
+                                                                                    {"size"},
+                                                                                    {"view"},
+                                                                                    {"report"},
+                                                                                    {"kavo3d", "A"},
+                                                                                    {"options"}})
     tutto += Esegui(args) + "\n";
   ConfrontaGolden("help-and-usage.txt", tutto);
 }
@@ -214,6 +222,108 @@ TEST(GoldenCli, ReportText) {
   }
   tutto += Esegui({"report", p.rotante.string(), "-o", pdf.string()});
   ConfrontaGolden("report.txt", tutto);
+}
+
+// The sample project of every linear family and rotary series, written once.
+const std::vector<fs::path>& CampioniAttuatori() {
+  static const std::vector<fs::path> file = [] {
+    std::vector<fs::path> out;
+    for (const test::ProgettoCampione& p : test::ProgettiAttuatoriCampione()) {
+      out.push_back(kScratch.Percorso() / p.Nome);
+      core::ScriviProgetto(out.back().string(), p.Stato);
+    }
+    return out;
+  }();
+  return file;
+}
+
+fs::path Campione(const std::string& nome) {
+  for (const fs::path& f : CampioniAttuatori())
+    if (f.filename() == nome) return f;
+  ADD_FAILURE() << "no sample project " << nome;
+  return {};
+}
+
+TEST(GoldenCli, SizeOfEveryLinearFamilyAndRotarySeries) {
+  std::string tutto;
+  for (const fs::path& f : CampioniAttuatori()) tutto += Esegui({"size", f.string()}) + "\n";
+  // Italian where the verification writes figures or messages of its own.
+  for (const char* nome : {"senzastelo.aln", "kc.art"})
+    tutto += Esegui({"size", Campione(nome).string(), "--lang", "it"}) + "\n";
+  // A rodless cylinder too fast for its cushioning: the two message lines, Italian in both languages.
+  core::StatoApplicazione veloce = test::ProgettoLineareCampione(2);
+  veloce.DatiALSS.Corsa = 3000;
+  const fs::path fileVeloce = kScratch.Percorso() / "veloce.aln";
+  core::ScriviProgetto(fileVeloce.string(), veloce);
+  tutto += Esegui({"size", fileVeloce.string()}) + "\n";
+  // Nothing admissible: "Code not found" in the language asked for.
+  core::StatoApplicazione pesante = test::ProgettoLineareCampione(4);
+  pesante.DatiSlittaT28.Massa = 5000;
+  const fs::path filePesante = kScratch.Percorso() / "pesante.aln";
+  core::ScriviProgetto(filePesante.string(), pesante);
+  tutto += Esegui({"size", filePesante.string()}) + "\n";
+  tutto += Esegui({"size", filePesante.string(), "--lang", "it"});
+  ConfrontaGolden("size-actuators.txt", tutto);
+}
+
+TEST(GoldenCli, OptionsOfTheCodes) {
+  const std::vector<std::vector<std::string>> casi = {
+      {"senzastelo.aln", "--code", "QHA_320200S_"},
+      {"senzastelo.aln", "--code", "QHA_320200S_", "--choose", "Execution=Tilter dragging", "--choose",
+       "Type=No stick slip", "--choose", "Gaskets=FKM/FPM"},
+      {"senzastelo.aln", "--code", "QHD_400200S_", "--lang", "it"},
+      {"iso6432.aln", "--code", "QGPA0122100__B", "--choose",
+       "Execution=with front and rear stop and buffers"},
+      {"iso15552.aln", "--code", "QGPA0321100"},
+      {"cg.aln", "--code", "QCGU0161050_E", "--choose", "Fixing side=down"},
+      {"norv.aln", "--code", "QNV1LH_0032______R", "--choose", "Z-Grip connection=none"},
+      {"ka.art", "--code", "QRK_012_090", "--choose", "Tipo pignone=Female", "--choose",
+       "Rotazione=senza regolazione"},
+      {"kb.art", "--code", "QRKB015D090"},
+      {"kc.art", "--code", "QRKC016_180", "--choose", "Versione=with shaft"},
+      {"hutr.art", "--code", "QUT2___A_K00", "--choose", "Position=4 position (HUTR + n. 2 HZUR)", "--choose",
+       "Internal air flow=with 90° in-line air flow (HUTIR + BEQ)", "--choose", "Version=non-magnetic"},
+      // Refused: a group the code does not show, an item the group does not have, no code.
+      {"kb.art", "--code", "QRKB015D090", "--choose", "Versione=with shaft"},
+      {"ka.art", "--code", "QRK_012_090", "--choose", "Tipo pignone=Both"},
+      {"ka.art", "--code", ""},
+  };
+  std::string tutto;
+  for (const std::vector<std::string>& c : casi) {
+    std::vector<std::string> args = {"options", Campione(c[0]).string()};
+    args.insert(args.end(), c.begin() + 1, c.end());
+    tutto += Esegui(args) + "\n";
+  }
+  tutto += Esegui({"options", Campione("kb.art").string()}) + "\n";  // usage: no --code
+  tutto += Esegui({"options", Campioni().pinza.string(), "--code", "QGPA020N006"});
+  ConfrontaGolden("options.txt", tutto);
+}
+
+// The report of row 1 of every sample, and of a later row in Italian, as pdftotext reads it.
+TEST(GoldenCli, ReportTextOfEveryLinearFamilyAndRotarySeries) {
+  const fs::path pdf = kScratch.Percorso() / "attuatore.pdf";
+  std::string tutto;
+  const auto esegui = [&](std::vector<std::string> args) {
+    fs::remove(pdf);
+    tutto += Esegui(args);
+    if (fs::exists(pdf)) {
+      const EsitoCli testo =
+          test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
+      ASSERT_EQ(testo.codice, 0) << testo.err;
+      tutto += "--- pdftotext\n" +
+               std::regex_replace(testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+    }
+    tutto += "\n";
+  };
+  for (const fs::path& f : CampioniAttuatori()) esegui({"report", f.string(), "-o", pdf.string()});
+  esegui({"report", Campione("senzastelo.aln").string(), "-o", pdf.string(), "--row", "4", "--lang", "it"});
+  esegui({"report", Campione("kc.art").string(), "-o", pdf.string(), "--row", "3", "--lang", "it"});
+  esegui({"report", Campione("kb.art").string(), "-o", pdf.string(), "--row", "99"});
+  ConfrontaGolden("report-actuators.txt", tutto);
+}
+
+TEST(GoldenCli, CatalogConstants) {
+  ConfrontaGolden("catalog-constants.txt", Esegui({"catalog", "constants"}));
 }
 
 TEST(GoldenCli, ModelInfoAndGenerate) {

@@ -195,7 +195,8 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
       {"row 0 is not a row", statico, {"--row", "0"}, "row 0"},
       {"a negative row", statico, {"--row", "-2"}, "row -2"},
       {"an empty list has no second row", statico, {"--stroke", "20", "--row", "2"}, "row 2"},
-      {"another device kind has no report here", art, {}, "gripper projects only"},
+      // Orientation and sign only: a time of 0 leaves every figure undefined, nothing is admitted.
+      {"a rotary project that admits nothing has no row to report", art, {}, "no code is admissible"},
       {"a refused project file", guasto, {}, "guasto.pnz"},
       {"a missing project file", mancante, {}, "manca.pnz"},
   };

@@ -1,12 +1,72 @@
 #include "app/shared/PaginaOpzioni.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 #include "app/ContestoPagine.h"
+#include "app/shared/BarraAzioni.h"
+#include "core/linear/PaginaOpzioni.h"
+#include "widgets/RadioGroup.h"
 
 namespace sizerion::ui {
 
+namespace {
+
+QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+
+}  // namespace
+
 PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("wAttLinRot"), contesto) {
+  // The groups of a rotary HUTR code or a rodless code fill more than a small screen: they scroll,
+  // the action bar stays under them.
+  auto* scorrimento = new QScrollArea(Body());
+  scorrimento->setObjectName(QStringLiteral("scrOpzioni"));
+  scorrimento->setWidgetResizable(true);
+  scorrimento->setFrameShape(QFrame::NoFrame);
+  auto* contenuto = new QWidget;
+  auto* colonna = new QVBoxLayout(contenuto);
+  colonna->setContentsMargins(16, 12, 16, 12);
+  colonna->setSpacing(8);
+
+  pnlAttCod_ = new QLabel(contenuto);
+  pnlAttCod_->setObjectName(QStringLiteral("pnlAttCod"));
+  pnlAttCod_->setAlignment(Qt::AlignCenter);
+  pnlAttCod_->setFrameShape(QFrame::Panel);
+  pnlAttCod_->setFrameShadow(QFrame::Sunken);
+  pnlAttCod_->setMinimumHeight(56);
+  pnlAttCod_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont grande = pnlAttCod_->font();
+  grande.setBold(true);
+  grande.setPointSize(20);
+  pnlAttCod_->setFont(grande);
+  colonna->addWidget(pnlAttCod_);
+
+  for (const core::GruppoOpzioni g : core::TuttiGruppiOpzioni()) {
+    auto* gruppo = new RadioGroup(contenuto);
+    gruppo->setObjectName(Q(std::string(core::NomeGruppoOpzioni(g))));
+    gruppo->hide();
+    colonna->addWidget(gruppo);
+    gruppi_[static_cast<std::size_t>(g)] = gruppo;
+    connect(gruppo, &RadioGroup::Click, this, [this, g](int voce) { Scelta(g, voce); });
+  }
+  colonna->addStretch(1);
+  scorrimento->setWidget(contenuto);
+
+  barra_ = new BarraAzioni(Body(), {"btnStampaReportAtt", "btnModello3DAtt", "mnuKavo3DAtt", "btnURLCatAtt"},
+                           ctx_);
+  auto* layout = new QVBoxLayout(Body());
+  layout->setContentsMargins(0, 0, 0, 12);
+  layout->addWidget(scorrimento, 1);
+  auto* margine = new QVBoxLayout;
+  margine->setContentsMargins(16, 0, 16, 0);
+  margine->addLayout(barra_->Layout());
+  layout->addLayout(margine);
+
   didascalie_.Pagina(this, "Attuatore lineare", "Linear actuator", " Attuatore lineare", " Linear actuator",
                      " Definisci le altre caratteristiche", " Define the other characteristics");
+  barra_->Didascalie(didascalie_);
   didascalie_.Applica(false);
   SetNextButtonEnabled(false);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
@@ -22,9 +82,37 @@ void PaginaOpzioni::ImpostaTitolo(const core::CoppiaTesti& titolo) {
 }
 
 void PaginaOpzioni::EntraPagina() {
-  tipoEntrato_ = ctx_.Stato().TipoDispositivo;
+  core::StatoApplicazione& stato = ctx_.Stato();
+  tipoEntrato_ = stato.TipoDispositivo;
+  // Entering names the page for its route, over a title an application page gave before.
   titolo_.reset();
+  core::EntraOpzioni(stato.Opzioni, stato, ctx_.Catalogo(),
+                     stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante
+                         ? codiciRecordKC_
+                         : std::vector<std::string>{});
   RicostruisciTesti();
+}
+
+void PaginaOpzioni::Scelta(core::GruppoOpzioni gruppo, int voce) {
+  core::ScegliOpzioneStato(ctx_.Stato().Opzioni, ctx_.Stato(), gruppo, voce);
+  Mostra();
+}
+
+void PaginaOpzioni::Mostra() {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  const core::PaginaOpzioni& pagina = stato.Opzioni;
+  const bool en = stato.Inglese;
+  pnlAttCod_->setText(Q(pagina.Codice));
+  for (const core::GruppoOpzioni g : core::TuttiGruppiOpzioni()) {
+    RadioGroup* gruppo = gruppi_[static_cast<std::size_t>(g)];
+    const core::GruppoRadio& dati = pagina[g];
+    gruppo->setTitle(Q(core::DidascaliaGruppoOpzioni(g).In(en)));
+    QStringList voci;
+    for (const core::TestoOpzione& v : dati.Voci) voci << Q(v.In(en));
+    if (gruppo->Items() != voci) gruppo->SetItems(voci);
+    gruppo->SetItemIndex(dati.Selezione);
+    gruppo->setVisible(dati.Visibile);
+  }
 }
 
 void PaginaOpzioni::RicostruisciTesti() {
@@ -35,6 +123,7 @@ void PaginaOpzioni::RicostruisciTesti() {
     if (!titolo_) SetTitle(ctx_.Tr(nome.Titolo.Italiano, nome.Titolo.English));
   }
   if (titolo_) SetTitle(ctx_.Tr(titolo_->Italiano, titolo_->English));
+  Mostra();
 }
 
 }  // namespace sizerion::ui

@@ -4,6 +4,7 @@
 
 #include "core/linear/PaginaLineare.h"
 #include "core/report/NumeroReport.h"
+#include "core/state/StatoApplicazione.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
 

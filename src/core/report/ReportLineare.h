@@ -10,9 +10,10 @@
 
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
+
+struct StatoApplicazione;
 
 // What the report reads from the pages besides the state: the item chosen in the rodless variant
 // list and the texts of the items chosen in the options groups (none: nothing is selected).

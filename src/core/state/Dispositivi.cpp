@@ -4,15 +4,28 @@
 #include <stdexcept>
 
 #include "core/gripper/SelezionePinze.h"
+#include "core/linear/PaginaOpzioni.h"
 #include "core/linear/RecordLineare.h"
+#include "core/linear/SelezioneLineare.h"
 #include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/report/ReportDecelStato.h"
+#include "core/report/ReportLineare.h"
 #include "core/report/ReportPinzaStato.h"
+#include "core/report/ReportRotante.h"
+#include "core/rotary/PaginaAttRot.h"
+#include "core/rotary/SelezioneRotante.h"
 #include "core/shock/SelezioneDecel.h"
 
 namespace sizerion::core {
 namespace {
+
+// The refusal of `sizerion-cli report` for a row the list of the linear or rotary route does not have.
+std::string RigaAssente(long long riga, std::size_t righe) {
+  if (righe == 0) return "no code is admissible, so there is no row to report";
+  return "row " + std::to_string(riga) + " is not in the list of " + std::to_string(righe) +
+         (righe == 1 ? " row" : " rows");
+}
 
 std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   Dispositivo pinza{
@@ -76,6 +89,24 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   lineare.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) {
     CampiBloccoLineare(v, s, s.FamigliaLineare);
   };
+  // The report prints the items chosen on the options page and the rodless variant of the record.
+  lineare.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
+    return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante));
+  };
+  lineare.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
+    return EseguiSizeLineare(s, catalogo);
+  };
+  lineare.SelezionePerReport = [](StatoApplicazione& s, const Catalogo& catalogo, float,
+                                  std::optional<long long> rigaChiesta) -> std::optional<std::string> {
+    const long long riga = rigaChiesta.value_or(1);
+    // A row beyond the grid is refused before it is narrowed to the grid's index type.
+    const int r = riga < 1 || riga > 1'000'000 ? 0 : static_cast<int>(riga);
+    EsitoRigaLineare e = SelezionaRigaLineare(s, catalogo, r, '.');
+    if (!e.RigaScelta) return RigaAssente(riga, e.Righe.size());
+    s = std::move(e.Stato);
+    EntraOpzioni(s.Opzioni, s, catalogo);
+    return std::nullopt;
+  };
 
   Dispositivo rotante{
       .Tipo = TipoDispositivo::AttuatoreRotante,
@@ -98,6 +129,25 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+  rotante.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
+    return ReportRotanteDaStato(s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati);
+  };
+  rotante.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
+    return EseguiSizeRotante(s, catalogo);
+  };
+  rotante.AvvisiSize = [](const StatoApplicazione& s, const Catalogo& catalogo) {
+    std::vector<std::string> avvisi;
+    (void)EseguiSizeRotante(s, catalogo, &avvisi);
+    return avvisi;
+  };
+  rotante.SelezionePerReport = [](StatoApplicazione& s, const Catalogo& catalogo, float,
+                                  std::optional<long long> rigaChiesta) -> std::optional<std::string> {
+    const long long riga = rigaChiesta.value_or(1);
+    EsitoRigaRotante e = SelezionaRigaRotante(s, catalogo, riga);
+    if (!e.RigaScelta) return RigaAssente(riga, e.Righe.size());
+    s = std::move(e.Stato);
+    return std::nullopt;
+  };
 
   Dispositivo deceleratore{
       .Tipo = TipoDispositivo::Deceleratore,

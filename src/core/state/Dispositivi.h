@@ -72,6 +72,9 @@ struct Dispositivo {
   // row the list does not have throws std::out_of_range with the text to show (naming no file).
   std::string (*Size)(const StatoApplicazione& stato, const Catalogo& catalogo, float corsa,
                       std::optional<long long> riga) = nullptr;
+  // The warnings of that sizing, one line each (records left out because a figure of their checks
+  // is undefined); null when the kind's sizing has none to give.
+  std::vector<std::string> (*AvvisiSize)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
   // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for (when
   // none is given, the row the program chooses on opening). An error text (naming no file) when the
   // row is not in the list; null while the kind has no report.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/gripper/TPinza.h"
+#include "core/linear/PaginaOpzioni.h"
 #include "core/linear/TALCG.h"
 #include "core/linear/TALNORV.h"
 #include "core/linear/TALT27.h"
@@ -56,6 +57,10 @@ struct StatoApplicazione {
 
   TDatiAR DatiAR;
   TDecel Decel;
+
+  // The options page of the linear and rotary routes as it stands: the groups it shows, their items
+  // and the chosen ones. The reports of both routes print the chosen items.
+  PaginaOpzioni Opzioni;
 
   // Every member: a member added later is compared without anyone having to remember it.
   bool operator==(const StatoApplicazione&) const = default;

@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 
+#include "core/catalog/Catalogo.h"
+#include "core/report/CorniceReport.h"
+#include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
 
 namespace sizerion::core {
@@ -75,17 +78,76 @@ TEST(Dispositivi, RecordHeadRoundTripsThroughTheKindsRecord) {
   EXPECT_THROW((void)DatiDispositivo(TipoDispositivo::AttuatoreLineare).Testa(s), std::out_of_range);
 }
 
-TEST(Dispositivi, TheGripperAndTheShockAbsorberHaveAReportAndCommandLineSizing) {
+TEST(Dispositivi, EveryKindHasAReportAndCommandLineSizing) {
   for (const Dispositivo& d : Dispositivi()) {
     const bool pinza = d.Tipo == TipoDispositivo::Pinza;
-    const bool conReport = pinza || d.Tipo == TipoDispositivo::Deceleratore;
-    EXPECT_EQ(d.Report != nullptr, conReport);
-    EXPECT_EQ(d.Size != nullptr, conReport);
-    EXPECT_EQ(d.SelezionePerReport != nullptr, conReport);
+    EXPECT_NE(d.Report, nullptr);
+    EXPECT_NE(d.Size, nullptr);
+    EXPECT_NE(d.SelezionePerReport, nullptr);
+    // Only the rotary sizing tells of records it could not check.
+    EXPECT_EQ(d.AvvisiSize != nullptr, d.Tipo == TipoDispositivo::AttuatoreRotante);
     EXPECT_EQ(d.Carico, pinza) << "the load marker belongs to the gripper";
     EXPECT_NE(d.Blocco, nullptr);
     EXPECT_NE(d.BloccoConst, nullptr);
   }
+}
+
+// One rodless cylinder of bore 25 (standard carriage) with ample limits: a 1 kg load over 100 mm in 1 s
+// passes with both codes.
+Catalogo CatalogoSenzaStelo() {
+  Catalogo c;
+  TDatiALSSStandard r;
+  r.Ammortizzatore = "SA1";
+  r.Taglia = 25;
+  r.CorsaMax = 1000;
+  r.LMax = r.MaMax = r.MrMax = r.MvMax = 1000;
+  r.VelAmmessa1 = 1;
+  r.Massa1 = 10;
+  r.VelAmmessa2 = 0.5f;
+  r.Massa2 = 20;
+  c.DatiALSSStd = {r};
+  c.DatiLunghAmmortizzo = {{2, 25, 15, 20}};
+  return c;
+}
+
+StatoApplicazione ProgettoSenzaStelo() {
+  StatoApplicazione s;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
+  s.FamigliaLineare = 2;
+  TDatiALSS& r = s.DatiALSS;
+  r.Tipo = 2;
+  r.Orientamento = 4;
+  r.Corsa = 100;
+  r.Massa = 1;
+  r.Tempo = 1;
+  r.Press = 6;
+  return s;
+}
+
+// The report of a linear project goes through its options page: the code printed is completed with
+// the page's preset choices and the rodless block prints the items chosen there; a row the list does
+// not have is refused by number.
+TEST(Dispositivi, LinearReportPrintsTheOptionsPagesChoices) {
+  const Dispositivo& d = DatiDispositivo(TipoDispositivo::AttuatoreLineare);
+  const Catalogo c = CatalogoSenzaStelo();
+  StatoApplicazione s = ProgettoSenzaStelo();
+  EXPECT_EQ(d.Size(s, c, 0).substr(0, 13), "QHA_250100S_ ");
+  ASSERT_FALSE(d.SelezionePerReport(s, c, 0, 1).has_value());
+  // Cushioned code of the standard carriage: "Ammortizzato magnetico" writes the prefix's own
+  // character, the type "Magnetico" M at 4, the seal NBR N at 12.
+  EXPECT_EQ(s.DatiALSS.Codice, "QHAM250100SN");
+  EXPECT_EQ(s.CodiceSelezionato, "QHAM250100SN");
+  const PaginaReport p = d.Report(s, c, DatiCornice{true, "1 Jan 2026", "", "."});
+  EXPECT_EQ(p.Trova("PRLCodice")->Testo, "QHAM250100SN");
+  EXPECT_EQ(p.Trova("PRLAmmort")->Testo, "Magnetic cushioned");
+  EXPECT_EQ(p.Trova("PRLTipo")->Testo, "Magnetic");
+  EXPECT_EQ(p.Trova("PRLGuarn")->Testo, "NBR");
+
+  StatoApplicazione fuori = ProgettoSenzaStelo();
+  EXPECT_EQ(d.SelezionePerReport(fuori, c, 0, 3), "row 3 is not in the list of 2 rows");
+  EXPECT_EQ(d.SelezionePerReport(fuori, c, 0, 1LL << 40), "row 1099511627776 is not in the list of 2 rows");
+  fuori.DatiALSS.Corsa = 2000;  // longer than the cylinder is made
+  EXPECT_EQ(d.SelezionePerReport(fuori, c, 0, 1), "no code is admissible, so there is no row to report");
 }
 
 TEST(StatoApplicazione, LanguageCanBeSetEitherWayAtAnyTime) {

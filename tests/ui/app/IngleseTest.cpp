@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/FinestraDiProva.h"
+#include "core/catalog/Catalogo.h"
 
 namespace sizerion::ui {
 namespace {
@@ -99,10 +100,17 @@ TEST_F(Lingua, ItalianWindowKeepsItsBuiltInTexts) {
 // the pages built at run time (component page, linear application and selection pages, file filters)
 // follow, piece by piece.
 TEST_F(Lingua, LanguageSwitchesBothWaysAtAnyTime) {
+  // The selection page is reached only with codes to list: the sample catalogue's slides, a stroke
+  // chosen in the list.
+  core::CaricaCatalogo(SIZERION_BIN_DIR, catalogo);
+  Crea(true);
   ScegliDispositivo(1);
   Avanti();
   ScegliTipo(3);
   Avanti();
+  QComboBox* corse = W<QComboBox>("cmbSSCorsa");
+  corse->setCurrentIndex(1);
+  emit corse->activated(1);
   Avanti();
   ASSERT_EQ(Attiva(), "wAttSlz");
   struct Testi {

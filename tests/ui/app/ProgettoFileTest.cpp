@@ -13,7 +13,10 @@
 
 #include "app/FinestraDiProva.h"
 #include "app/routes/linear/PaginaAttLSS.h"
+#include "core/catalog/Catalogo.h"
+#include "core/linear/PaginaLineare.h"
 #include "core/project/Progetto.h"
+#include "widgets/TFloatEdit.h"
 
 namespace sizerion::ui {
 namespace {
@@ -434,6 +437,8 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
        103.1f},
       {"saved after Main menu", [](ProgettoFile& t) { t.MenuPrincipale(); }, 103.1f},
   };
+  // The selection page is reached only with codes to list.
+  core::CaricaCatalogo(SIZERION_BIN_DIR, catalogo);
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.perche);
@@ -441,8 +446,9 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
     ScegliDispositivo(1);
     Avanti();
     ASSERT_EQ(Componente().CodiceOrientamento(), 4);
-    mw->Stato().DatiALSS.Massa = 10.0f;
-    mw->Stato().DatiALSS.ForzaL = 5.0f;
+    // What the page's fields hold goes into the family's record when the page is entered.
+    W<TFloatEdit>("edtSSMassa")->SetValue(10);
+    W<TFloatEdit>("edtSSL")->SetValue(5);
     Avanti();
     ASSERT_EQ(Attiva(), "wAttLSS");
     EXPECT_EQ(mw->Stato().ForzaPeso, 0);
@@ -487,14 +493,16 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
     Avanti();
     ScegliTipo(c.famiglia);
     Bottone(c.orientamento)->click();
-    mw->Stato().DatiGuida6432.Massa = 2.0f;
-    mw->Stato().DatiSlittaT28.Massa = 2.0f;
-    mw->Stato().DatiUnitaNORV.Massa = 2.0f;
-    mw->Stato().DatiSlittaT27.Massa = 2.0f;
+    W<TFloatEdit>("edtSSMassa")->SetValue(2);
+    // The record as entering the page leaves it before the weight: the page's values, the stroke
+    // list showing the record's stroke (none for a new record).
     const std::string senzaPeso = core::ByteProgetto([&] {
       core::StatoApplicazione s = mw->Stato();
       s.TipoDispositivo = core::TipoDispositivo::AttuatoreLineare;
       s.FamigliaLineare = c.famiglia;
+      core::ValoriPaginaLineare v = W<PaginaAttLSS>("wAttLSS")->Leggi();
+      if (c.famiglia == 3) v.VoceCorsa.reset();
+      core::CopiaPaginaInRecord(s, c.famiglia, v);
       return s;
     }());
     Avanti();
@@ -520,8 +528,8 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
 TEST_F(ProgettoFile, OpenedLinearProjectIsSavedAsItWasRead) {
   ScegliDispositivo(1);
   Avanti();
-  mw->Stato().DatiALSS.Massa = 10.0f;
-  mw->Stato().DatiALSS.ForzaL = 5.0f;
+  W<TFloatEdit>("edtSSMassa")->SetValue(10);
+  W<TFloatEdit>("edtSSL")->SetValue(5);
   Avanti();
   const QString file = Percorso(QStringLiteral("di nuovo.aln"));
   dialoghi->FileSalva = {file};

@@ -2,6 +2,7 @@
 #include <QTableWidget>
 
 #include "app/FinestraDiProva.h"
+#include "core/catalog/Catalogo.h"
 #include "widgets/TVxChart.h"
 
 namespace sizerion::ui {
@@ -116,6 +117,9 @@ TEST_F(Routing, GripperRoute) {
 }
 
 TEST_F(Routing, LinearRoute) {
+  // Next on the application page goes on only with codes to list: the sample catalogue has them.
+  core::CaricaCatalogo(SIZERION_BIN_DIR, catalogo);
+  Crea(true);
   ScegliDispositivo(1);
   Avanti();
   EXPECT_EQ(Attiva(), "wComponente");
@@ -157,6 +161,9 @@ TEST_F(Routing, LinearRoute) {
 }
 
 TEST_F(Routing, RotaryRoute) {
+  // The selection page goes on only with a code listed: the sample catalogue has them.
+  core::CaricaCatalogo(SIZERION_BIN_DIR, catalogo);
+  Crea(true);
   ScegliDispositivo(2);
   Avanti();
   Avanti();

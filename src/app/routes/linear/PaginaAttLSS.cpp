@@ -1,127 +1,519 @@
 #include "app/routes/linear/PaginaAttLSS.h"
 
 #include <QComboBox>
-#include <iterator>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
+#include "app/shared/Controlli.h"
 #include "app/shared/PaginaComponente.h"
+#include "app/shared/PaginaOpzioni.h"
 #include "app/shared/PaginaSelezione.h"
+#include "core/catalog/Catalogo.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
+#include "core/linear/SelezioneLineare.h"
+#include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
 
 namespace {
 
-// Header title of the page per linear family; the page caption is the same text without the
-// leading blank.
-struct TitoloFamiglia {
-  const char* italiano;
-  const char* english;
-};
-constexpr TitoloFamiglia kTitoliFamiglia[] = {
-    {" Unità di guida per ISO 6432", " Guide units for ISO 6432"},
-    {" Unità di guida per ISO 15552", " Guide units for ISO 15552"},
-    {" Attuatore lineare senza stelo", " Rodless cylinder"},
-    {" Slitte serie T27", " Slide series T27"},
-    {" Slitte serie T28", " Slide series T28"},
-    {" Cilindro compatto guidato", " Compact guided cylinder"},
-    {" Attuatore lineare NORV", " Linear units NORV"},
-};
+QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+
+// The page's captions break a line with a carriage return; a label breaks it with a line feed.
+QString ConAcapo(const std::string& testo) {
+  QString t = Q(testo);
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+// The decimal separator of the figures the verification writes: the system's, as every figure on
+// screen (one byte; a separator outside ASCII falls back to the point).
+char SeparatoreDecimale() {
+  const QString punto = QLocale().decimalPoint();
+  return punto.size() == 1 && punto.at(0).unicode() < 128 ? static_cast<char>(punto.at(0).unicode()) : '.';
+}
+
+// Where the fields sit on the data panel: two columns, the forces below the dimensions so that a
+// two-line force caption ("weight included") has room above its field.
+constexpr int kColonna1 = 16;
+constexpr int kColonna2 = 196;
+constexpr int kLarghezza = 150;
+constexpr int kPasso = 56;
+constexpr int kPrimaRiga = 28;
+constexpr int kPrimaForza = kPrimaRiga + 4 * kPasso + 20;
+constexpr int kPassoForze = 72;
+constexpr int kLarghezzaPannello = kColonna2 + kLarghezza + 16;
+constexpr int kAltezzaPannello = kPrimaForza + 3 * kPassoForze;
+constexpr int kDurataAvvisoMs = 1200;
 
 }  // namespace
 
-PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione)
-    : Pagina(QStringLiteral("wAttLSS"), contesto), selezione_(selezione) {
-  cmbSSCorsa_ = new QComboBox(Body());
-  cmbSSCorsa_->setObjectName(QStringLiteral("cmbSSCorsa"));
-  cmbSSCorsa_->hide();
-  cbSS_ = new QComboBox(Body());
+PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione, PaginaOpzioni& opzioni)
+    : Pagina(QStringLiteral("wAttLSS"), contesto), selezione_(selezione), opzioni_(opzioni) {
+  QWidget* corpo = Body();
+
+  // Top bar: the rodless variant list (family 2 only) and the two coefficients nothing shows.
+  pnlSSTop_ = new QWidget(corpo);
+  pnlSSTop_->setObjectName(QStringLiteral("pnlSSTop"));
+  pnlSSTop_->setFixedHeight(40);
+  lblSS_ = EtichettaGrassetto(pnlSSTop_, "lblSS");
+  cbSS_ = new QComboBox(pnlSSTop_);
   cbSS_->setObjectName(QStringLiteral("cbSS"));
-  cbSS_->hide();
-  for (const std::string& t : ctx_.Stato().Liste.TipiSenzaStelo) cbSS_->addItem(QString::fromStdString(t));
+  cbSS_->setMinimumWidth(300);
+  for (const std::string& t : ctx_.Stato().Liste.TipiSenzaStelo) cbSS_->addItem(Q(t));
   cbSS_->setCurrentIndex(0);
+  auto* barra = new QHBoxLayout(pnlSSTop_);
+  barra->setContentsMargins(16, 6, 16, 6);
+  barra->addWidget(lblSS_);
+  barra->addWidget(cbSS_);
+  barra->addStretch(1);
+  edtCoeffFu_ = Campo(pnlSSTop_, "edtCoeffFu", 600, 8, 80);
+  edtCoeffM_ = Campo(pnlSSTop_, "edtCoeffM", 700, 8, 80);
+  edtCoeffFu_->hide();
+  edtCoeffM_->hide();
+  pnlSSTop_->hide();
+
+  // The family picture fills the left; the notice of a mass change lies over it.
+  imgSS_ = new QLabel(corpo);
+  imgSS_->setObjectName(QStringLiteral("imgSS"));
+  imgSS_->setAlignment(Qt::AlignCenter);
+  imgSS_->setWordWrap(true);
+  imgSS_->setMinimumSize(240, 240);
+  imgSS_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  JvLabel1_ = new QLabel(imgSS_);
+  JvLabel1_->setObjectName(QStringLiteral("JvLabel1"));
+  JvLabel1_->setAlignment(Qt::AlignCenter);
+  JvLabel1_->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgb(255, 255, 128); border: 2px solid rgb(135, 206, 235); border-radius: 10px;"
+      " padding: 12px; font-weight: bold; }"));
+  JvLabel1_->hide();
+  timerAvviso_ = new QTimer(this);
+  timerAvviso_->setSingleShot(true);
+  timerAvviso_->setInterval(kDurataAvvisoMs);
+  connect(timerAvviso_, &QTimer::timeout, JvLabel1_, &QWidget::hide);
+
+  // The data panel on the right.
+  pnlDati_ = new QWidget(corpo);
+  pnlDati_->setObjectName(QStringLiteral("pnlSSDati"));
+  pnlDati_->setFixedSize(kLarghezzaPannello, kAltezzaPannello);
+  edtSSMassa_ = Campo(pnlDati_, "edtSSMassa", kColonna1, kPrimaRiga, kLarghezza);
+  edtSSMassa_->SetDecimal(core::kDecimaliMassa);
+  edtSSMassa_->SetMaxValue(100000);
+  edtSSCorsa_ = Campo(pnlDati_, "edtSSCorsa", kColonna1, kPrimaRiga + kPasso, kLarghezza);
+  edtSSCorsa_->SetDecimal(0);
+  edtSSCorsa_->SetMaxValue(100000);
+  edtSSCorsa_->SetValue(10);
+  cmbSSCorsa_ = new QComboBox(pnlDati_);
+  cmbSSCorsa_->setObjectName(QStringLiteral("cmbSSCorsa"));
+  cmbSSCorsa_->setGeometry(edtSSCorsa_->geometry());
+  cmbSSCorsa_->hide();
+  edtSSTempo_ = Campo(pnlDati_, "edtSSTempo", kColonna1, kPrimaRiga + 2 * kPasso, kLarghezza);
+  edtSSTempo_->SetDecimal(core::kDecimaliTempo);
+  edtSSTempo_->SetMaxValue(100000);
+  edtSSTempo_->SetValue(1.0);
+  edtSSPress_ = Campo(pnlDati_, "edtSSPress", kColonna1, kPrimaRiga + 3 * kPasso, kLarghezza);
+  edtSSPress_->SetDecimal(core::kDecimaliPressione);
+  edtSSPress_->SetMinValue(2);
+  edtSSPress_->SetMaxValue(8);
+  edtSSPress_->SetValue(6.0);
+  edthv_ = Campo(pnlDati_, "edthv", kColonna2, kPrimaRiga, kLarghezza);
+  edtHr_ = Campo(pnlDati_, "edtHr", kColonna2, kPrimaRiga + kPasso, kLarghezza);
+  edtha_ = Campo(pnlDati_, "edtha", kColonna2, kPrimaRiga + 2 * kPasso, kLarghezza);
+  for (TLabeledFloatEdit* e : {edthv_, edtHr_, edtha_}) e->SetDecimal(core::kDecimaliQuote);
+  edtSSF_ = Campo(pnlDati_, "edtSSF", kColonna1, kPrimaForza, kLarghezza);
+  edtSSG_ = Campo(pnlDati_, "edtSSG", kColonna1, kPrimaForza + kPassoForze, kLarghezza);
+  edtSSL_ = Campo(pnlDati_, "edtSSL", kColonna1, kPrimaForza + 2 * kPassoForze, kLarghezza);
+  for (TLabeledFloatEdit* e : {edtSSF_, edtSSG_, edtSSL_}) e->SetDecimal(core::kDecimaliForze);
+  btnSoloPeso_ = new QPushButton(pnlDati_);
+  btnSoloPeso_->setObjectName(QStringLiteral("btnSoloPeso"));
+  btnSoloPeso_->setGeometry(kColonna2, kPrimaForza, kLarghezza, edtSSF_->height());
+  btnSoloPeso_->hide();
+
+  auto* riga = new QHBoxLayout;
+  riga->setContentsMargins(16, 8, 16, 8);
+  riga->setSpacing(16);
+  riga->addWidget(imgSS_, 1);
+  riga->addWidget(pnlDati_, 0, Qt::AlignTop);
+  auto* layout = new QVBoxLayout(corpo);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(pnlSSTop_);
+  layout->addLayout(riga, 1);
 
   didascalie_.Pagina(this, "Attuatore lineare senza stelo", "Rodless cylinder",
                      " Attuatore lineare senza stelo", " Rodless cylinder", " Inserire i dati dell'attuatore",
                      " Enter actuator data");
+  didascalie_.Testo(lblSS_, "Famiglia", "Family");
+  didascalie_.Etichetta(edtCoeffFu_, "Coeff Fu", "Coeff Fu");
+  didascalie_.Etichetta(edtCoeffM_, "Coeff M<", "Coeff M<");
+  didascalie_.Etichetta(edtSSMassa_, "Massa da spostare (kg)", "Mass to move (kg)");
+  didascalie_.Etichetta(edtSSCorsa_, "Corsa (mm)", "Stroke (mm)");
+  didascalie_.Etichetta(edtSSTempo_, "Tempo (s)", "Time (s)");
+  didascalie_.Etichetta(edtSSPress_, "Pressione di lavoro (bar)", "Working pressure (bar)");
+  didascalie_.Testo(btnSoloPeso_, "Solo peso", "Weight only");
   didascalie_.Applica(false);
+
+  connect(cbSS_, &QComboBox::activated, this, [this](int indice) { VarianteScelta(indice); });
+  connect(edtSSMassa_, &TFloatEdit::OnAccept, this, [this] { MassaAccettata(); });
+  connect(edtSSCorsa_, &TFloatEdit::OnAccept, this, [this] { CorsaAccettata(); });
+  connect(edthv_, &TFloatEdit::OnAccept, this, [this] { QuotaAccettata(); });
+  for (TLabeledFloatEdit* e : {edtSSTempo_, edtSSPress_, edtHr_, edtha_, edtSSF_, edtSSG_, edtSSL_})
+    connect(e, &TFloatEdit::OnAccept, this, [this] { ValoreAccettato(); });
+  connect(cmbSSCorsa_, &QComboBox::activated, this, [this] { ValoreAccettato(); });
+  connect(edtCoeffFu_, &TFloatEdit::OnAccept, this,
+          [this] { ctx_.Stato().CoeffFu = static_cast<float>(edtCoeffFu_->Value()); });
+  connect(edtCoeffM_, &TFloatEdit::OnAccept, this,
+          [this] { ctx_.Stato().CoeffM = static_cast<float>(edtCoeffM_->Value()); });
+  connect(btnSoloPeso_, &QPushButton::clicked, this, [this] { SoloPeso(); });
 
   OnEnterPage = [this](WizardPage* da) { EntraPagina(da); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
   OnBackButtonClick = [this](bool&) { TogliPeso(); };
 }
 
-void PaginaAttLSS::RicostruisciTesti() {
-  if (famigliaTitolo_) {
-    const int f = *famigliaTitolo_;
-    if (f >= 0 && f < static_cast<int>(std::size(kTitoliFamiglia))) {
-      const TitoloFamiglia& t = kTitoliFamiglia[f];
-      const QString titolo = ctx_.Tr(t.italiano, t.english);
-      SetTitle(titolo);
-      SetCaption(titolo.mid(1));
-    }
-    SetSubtitle(ctx_.Tr(" Inserire i dati dell'attuatore", " Enter actuator data"));
+// --- Layout ----------------------------------------------------------------------------------------
+
+void PaginaAttLSS::FamigliaCambiata(int famiglia) {
+  cmbSSCorsa_->clear();
+  for (const std::string& voce : core::AspettoPagina(famiglia, false).VociCorsa)
+    cmbSSCorsa_->addItem(Q(voce));
+}
+
+void PaginaAttLSS::FamigliaConfermata(int famiglia) {
+  if (famigliaGriglia_ == famiglia) return;
+  selezione_.SetPageEnabled(false);
+  opzioni_.SetPageEnabled(false);
+}
+
+void PaginaAttLSS::EntraPagina(WizardPage* da) {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  if (stato.FamigliaLineare == 2) {
+    edtCoeffFu_->SetValue(stato.CoeffFu);
+    edtCoeffM_->SetValue(stato.CoeffM);
   }
+  // Coming back from the selection page finds the page as it was left. So does any other way in
+  // while the record carries the weight; a page that shows a family without it (reached through
+  // the route map after Back) is laid out and given the weight as from the component page, so that
+  // it never claims a weight its force does not include.
+  if (da != &ctx_.Componente() && famigliaConPeso_ == stato.FamigliaLineare &&
+      famigliaPagina_ == stato.FamigliaLineare)
+    return;
+  Disponi();
+  AggiungiPeso();
+}
+
+void PaginaAttLSS::Disponi() {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  const int famiglia = stato.FamigliaLineare;
+  // A weight still in a record (the component page reached through the route map) comes out
+  // first, on screen too.
+  TogliPeso();
+  famigliaDisposta_ = famiglia;
+
+  if (famiglia == 2) {
+    const int variante = stato.DatiALSS.Variante < cbSS_->count() ? stato.DatiALSS.Variante : 0;
+    cbSS_->setCurrentIndex(variante);
+  }
+  const core::AspettoPaginaLineare a = core::AspettoPagina(
+      famiglia, stato.Inglese, static_cast<std::uint8_t>(std::max(cbSS_->currentIndex(), 0)));
+  pnlSSTop_->setVisible(a.Varianti);
+  edtSSCorsa_->setVisible(!a.ListaCorse);
+  cmbSSCorsa_->setVisible(a.ListaCorse);
+  if (a.ListaCorse) {
+    // The list shows the record's stroke; one that is not an item leaves it without a selection.
+    const std::int32_t corsa = core::ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Corsa; });
+    cmbSSCorsa_->setCurrentIndex(cmbSSCorsa_->findText(QString::number(corsa)));
+  }
+  edtHr_->setVisible(a.HrVisibile);
+  edtha_->setVisible(a.HaVisibile);
+  edtSSG_->setVisible(a.GLVisibili);
+  edtSSL_->setVisible(a.GLVisibili);
+  // The forces are stacked F, G, L; the linear units read F, L, G as Fx, Fy, Fz.
+  const bool norv = famiglia == 6;
+  edtSSG_->move(kColonna1, kPrimaForza + (norv ? 2 : 1) * kPassoForze);
+  edtSSL_->move(kColonna1, kPrimaForza + (norv ? 1 : 2) * kPassoForze);
+  CaricaImmagine(a.Immagine);
+
+  // The fields take the page's values into the record of the family now sized: the weight added
+  // below is that of the mass on screen.
+  famigliaPagina_ = famiglia;
+  CopiaInRecord();
+  RicostruisciTesti();
+}
+
+void PaginaAttLSS::RicostruisciTesti() {
+  const bool en = ctx_.Stato().Inglese;
   // The rodless variants in the current language, the choice kept.
   const int scelta = cbSS_->currentIndex();
   const auto& varianti = ctx_.Stato().Liste.TipiSenzaStelo;
   for (int i = 0; i < cbSS_->count() && i < static_cast<int>(varianti.size()); ++i)
-    cbSS_->setItemText(i, QString::fromStdString(varianti[static_cast<std::size_t>(i)]));
+    cbSS_->setItemText(i, Q(varianti[static_cast<std::size_t>(i)]));
   cbSS_->setCurrentIndex(scelta);
+  if (!immagineMancante_.isEmpty()) {
+    imgSS_->setText(ctx_.Tr("Immagine non trovata: ", "Picture not found: ") +
+                    QDir::toNativeSeparators(immagineMancante_));
+  }
+  if (!famigliaDisposta_) return;
+
+  const int famiglia = *famigliaDisposta_;
+  const core::AspettoPaginaLineare a =
+      core::AspettoPagina(famiglia, en, static_cast<std::uint8_t>(std::max(cbSS_->currentIndex(), 0)));
+  SetTitle(Q(a.Titolo));
+  SetCaption(Q(a.Titolo).mid(1));
+  SetSubtitle(ctx_.Tr(" Inserire i dati dell'attuatore", " Enter actuator data"));
+  // Every shown arm field carries the caption of the current family.
+  edthv_->EditLabel()->setText(Q(a.DidascaliaHv));
+  edtHr_->EditLabel()->setText(Q(a.DidascaliaHr));
+  edtha_->EditLabel()->setText(Q(a.DidascaliaHa));
+  const std::uint8_t peso = famigliaConPeso_ == famiglia ? forzaConPeso_ : 255;
+  const auto didascalia = [&](const std::string& testo, std::uint8_t forza) {
+    return ConAcapo(forza == peso ? core::DidascaliaConPeso(testo, en) : testo);
+  };
+  edtSSF_->EditLabel()->setText(didascalia(a.DidascaliaF, 1));
+  edtSSG_->EditLabel()->setText(didascalia(a.DidascaliaG, 2));
+  edtSSL_->EditLabel()->setText(didascalia(a.DidascaliaL, 0));
 }
 
-void PaginaAttLSS::FamigliaCambiata(int famiglia) {
-  cmbSSCorsa_->clear();
-  if (famiglia == 3) cmbSSCorsa_->addItems(QStringLiteral("10,25,50").split(QLatin1Char(',')));
-  if (famiglia == 5)
-    cmbSSCorsa_->addItems(QStringLiteral("10,20,25,30,40,50,75,100,150,175,200").split(QLatin1Char(',')));
+void PaginaAttLSS::CaricaImmagine(const std::string& file) {
+  const QString percorso = QDir(ctx_.CartellaDati()).filePath(Q(file));
+  immagine_ = QPixmap(percorso);
+  if (immagine_.isNull()) {
+    // A picture is not worth a message box on every visit: the page says which file is missing.
+    immagineMancante_ = percorso;
+    imgSS_->setPixmap(QPixmap());
+    RicostruisciTesti();
+    return;
+  }
+  immagineMancante_.clear();
+  imgSS_->setText(QString());
+  ScalaImmagine();
 }
 
-void PaginaAttLSS::EntraPagina(WizardPage* da) {
-  if (da != &ctx_.Componente()) return;
-  // A family outside the titles keeps the title it has; the subtitle is built all the same.
-  famigliaTitolo_ = ctx_.Stato().FamigliaLineare;
-  RicostruisciTesti();
-  AggiungiPeso();
+void PaginaAttLSS::ScalaImmagine() {
+  if (!immagine_.isNull() && imgSS_->width() > 0 && imgSS_->height() > 0)
+    imgSS_->setPixmap(immagine_.scaled(imgSS_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  JvLabel1_->adjustSize();
+  JvLabel1_->move((imgSS_->width() - JvLabel1_->width()) / 2, (imgSS_->height() - JvLabel1_->height()) / 2);
 }
+
+void PaginaAttLSS::resizeEvent(QResizeEvent* event) {
+  Pagina::resizeEvent(event);
+  // The picture label has its new size once the layout ran.
+  QTimer::singleShot(0, this, [this] { ScalaImmagine(); });
+}
+
+void PaginaAttLSS::VarianteScelta(int indice) {
+  if (indice < 0) return;
+  ctx_.Stato().DatiALSS.Variante = static_cast<std::uint8_t>(indice);
+  CaricaImmagine(core::ImmagineFamigliaLineare(2, static_cast<std::uint8_t>(indice)));
+}
+
+// --- Values ----------------------------------------------------------------------------------------
+
+core::ValoriPaginaLineare PaginaAttLSS::Leggi() const {
+  core::ValoriPaginaLineare v;
+  v.Massa = edtSSMassa_->Value();
+  v.Corsa = edtSSCorsa_->Value();
+  if (cmbSSCorsa_->currentIndex() >= 0) v.VoceCorsa = cmbSSCorsa_->currentText().toStdString();
+  v.Tempo = edtSSTempo_->Value();
+  v.Press = edtSSPress_->Value();
+  v.hv = edthv_->Value();
+  v.Hr = edtHr_->Value();
+  v.ha = edtha_->Value();
+  v.F = edtSSF_->Value();
+  v.G = edtSSG_->Value();
+  v.L = edtSSL_->Value();
+  return v;
+}
+
+void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
+  const int famiglia = stato.FamigliaLineare;
+  // The record just read holds its forces without the weight.
+  if (famigliaConPeso_ == famiglia) famigliaConPeso_ = -1;
+  if (famiglia < 0 || famiglia > 6) return;
+  const core::ValoriPaginaLineare v = core::ValoriPaginaDaRecord(stato, famiglia);
+  edtSSMassa_->SetValue(v.Massa);
+  // The stroke goes into the list of the families that have one, else into the field.
+  if (famiglia == 3 || famiglia == 5) {
+    cmbSSCorsa_->setCurrentIndex(v.VoceCorsa ? cmbSSCorsa_->findText(Q(*v.VoceCorsa)) : -1);
+  } else {
+    edtSSCorsa_->SetValue(v.Corsa);
+  }
+  edtSSTempo_->SetValue(v.Tempo);
+  edtSSPress_->SetValue(v.Press);
+  // Only the fields the family keeps: the others hold what the user typed for another family.
+  const core::AspettoPaginaLineare a = core::AspettoPagina(famiglia, false);
+  edthv_->SetValue(v.hv);
+  if (a.HrVisibile) edtHr_->SetValue(v.Hr);
+  if (a.HaVisibile) edtha_->SetValue(v.ha);
+  edtSSF_->SetValue(v.F);
+  if (a.GLVisibili) {
+    edtSSG_->SetValue(v.G);
+    edtSSL_->SetValue(v.L);
+  }
+  if (famiglia == 2 && stato.DatiALSS.Variante < cbSS_->count())
+    cbSS_->setCurrentIndex(stato.DatiALSS.Variante);
+  famigliaPagina_ = famiglia;
+}
+
+void PaginaAttLSS::CopiaInRecord() {
+  if (famigliaPagina_ < 0 || famigliaPagina_ > 6) return;
+  core::CopiaPaginaInRecord(ctx_.Stato(), famigliaPagina_, Leggi());
+}
+
+void PaginaAttLSS::ValoreAccettato() {
+  CopiaInRecord();
+  ctx_.ImpostaModificato(true);
+}
+
+TLabeledFloatEdit* PaginaAttLSS::CampoForza(std::uint8_t forzaPeso) const {
+  switch (forzaPeso) {
+    case 0:
+      return edtSSL_;
+    case 1:
+      return edtSSF_;
+    case 2:
+      return edtSSG_;
+    default:
+      return nullptr;
+  }
+}
+
+int PaginaAttLSS::DecimaliForza() const {
+  const TLabeledFloatEdit* campo = CampoForza(ctx_.Stato().ForzaPeso);
+  return campo ? campo->Decimal() : core::kDecimaliForze;
+}
+
+void PaginaAttLSS::MostraForzaPeso() {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  if (famigliaPagina_ < 0) return;
+  TLabeledFloatEdit* campo = CampoForza(stato.ForzaPeso);
+  const float* forza = core::ForzaPesoRecord(stato, famigliaPagina_, stato.ForzaPeso);
+  if (campo && forza) campo->SetValue(*forza);
+}
+
+// --- Weight ----------------------------------------------------------------------------------------
 
 void PaginaAttLSS::AggiungiPeso() {
   TogliPeso();
   core::StatoApplicazione& stato = ctx_.Stato();
-  stato.ForzaPeso = core::ForzaPesoDaOrientamento(ctx_.Componente().CodiceOrientamento());
-  if (core::SpostaPeso(stato, stato.FamigliaLineare, stato.ForzaPeso, true)) {
-    famigliaConPeso_ = stato.FamigliaLineare;
+  const int famiglia = stato.FamigliaLineare;
+  const bool aggiunto =
+      core::IngressoConPeso(stato, famiglia, ctx_.Componente().CodiceOrientamento(), DecimaliForza());
+  if (aggiunto) {
+    famigliaConPeso_ = famiglia;
     forzaConPeso_ = stato.ForzaPeso;
+    if (famigliaPagina_ == famiglia) MostraForzaPeso();
   }
+  // "Weight only" stands beside the force that carries the weight, when there is one.
+  TLabeledFloatEdit* campo = CampoForza(stato.ForzaPeso);
+  btnSoloPeso_->setVisible(aggiunto && campo != nullptr);
+  if (campo) btnSoloPeso_->move(kColonna2, campo->y());
+  RicostruisciTesti();
 }
 
 void PaginaAttLSS::TogliPeso() {
   if (famigliaConPeso_ < 0) return;
-  (void)core::SpostaPeso(ctx_.Stato(), famigliaConPeso_, forzaConPeso_, false);
+  core::StatoApplicazione& stato = ctx_.Stato();
+  const int famiglia = famigliaConPeso_;
+  const std::uint8_t forza = stato.ForzaPeso;
+  stato.ForzaPeso = forzaConPeso_;
+  (void)core::SpostaPeso(stato, famiglia, forzaConPeso_, false, DecimaliForza());
+  if (famigliaPagina_ == famiglia) MostraForzaPeso();
+  stato.ForzaPeso = forza;
   famigliaConPeso_ = -1;
 }
 
 void PaginaAttLSS::PrimaDiSalvare(core::StatoApplicazione& daScrivere) const {
-  if (famigliaConPeso_ >= 0) (void)core::SpostaPeso(daScrivere, famigliaConPeso_, forzaConPeso_, false);
+  if (famigliaConPeso_ < 0) return;
+  const TLabeledFloatEdit* campo = CampoForza(forzaConPeso_);
+  (void)core::SpostaPeso(daScrivere, famigliaConPeso_, forzaConPeso_, false,
+                         campo ? campo->Decimal() : core::kDecimaliForze);
 }
 
-void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
-  // The record just read holds its forces without the weight.
-  if (famigliaConPeso_ == stato.FamigliaLineare) famigliaConPeso_ = -1;
-  const int famiglia = stato.FamigliaLineare;
-  if (famiglia == 3 || famiglia == 5) {
-    const std::int32_t corsa = core::ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Corsa; });
-    // A stroke that is not in the list leaves it without a selection.
-    cmbSSCorsa_->setCurrentIndex(cmbSSCorsa_->findText(QString::number(corsa)));
+void PaginaAttLSS::MassaAccettata() {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  if (famigliaPagina_ < 0) return;
+  const core::EsitoCambioMassa esito =
+      famigliaConPeso_ == famigliaPagina_
+          ? core::CambiaMassa(stato, famigliaPagina_, edtSSMassa_->Value(), DecimaliForza())
+          : core::EsitoCambioMassa{};
+  if (esito.Avviso) {
+    MostraForzaPeso();
+    MostraAvviso(ConAcapo(*esito.Avviso));
   }
-  // TODO(linear application page): mass, stroke field, time, pressure, arms and forces into the
-  // page's fields once it has them.
+  ValoreAccettato();
 }
 
-void PaginaAttLSS::Avanti(bool&) {
+void PaginaAttLSS::MostraAvviso(const QString& testo) {
+  // The notice is painted at once and hides itself after 1.2 s; the user may go on typing meanwhile.
+  JvLabel1_->setText(testo);
+  JvLabel1_->adjustSize();
+  ScalaImmagine();
+  JvLabel1_->show();
+  JvLabel1_->raise();
+  JvLabel1_->repaint();
+  timerAvviso_->start();
+}
+
+void PaginaAttLSS::SoloPeso() {
+  if (famigliaPagina_ < 0 || famigliaConPeso_ != famigliaPagina_) return;
+  if (core::SoloPeso(ctx_.Stato(), famigliaPagina_, DecimaliForza())) MostraForzaPeso();
+  ValoreAccettato();
+}
+
+// --- Dimension s of the ISO guide units -------------------------------------------------------------
+
+void PaginaAttLSS::CorsaAccettata() {
+  if (famigliaPagina_ == 0 || famigliaPagina_ == 1)
+    edthv_->SetValue(core::QuotaSDopoCorsa(edthv_->Value(), edtSSCorsa_->Value()));
+  ValoreAccettato();
+}
+
+void PaginaAttLSS::QuotaAccettata() {
+  if (famigliaPagina_ == 0 || famigliaPagina_ == 1) {
+    const core::EsitoQuotaS esito =
+        core::QuotaSAccettata(edthv_->Value(), edtSSCorsa_->Value(), ctx_.Stato().Inglese);
+    if (esito.Messaggio) {
+      ctx_.Messaggio(TipoMessaggio::Avviso, Q(*esito.Messaggio));
+      edthv_->SetValue(esito.QuotaS);
+    }
+  }
+  ValoreAccettato();
+}
+
+// --- Next ------------------------------------------------------------------------------------------
+
+void PaginaAttLSS::Avanti(bool& stop) {
+  core::StatoApplicazione& stato = ctx_.Stato();
   ctx_.ImpostaModificato(true);
-  // The family verification fills the selection grid here and stops the move when no code passes.
+  const core::EsitoAvantiLineare esito =
+      core::AvantiApplicazioneLineare(ctx_.Catalogo(), stato, Leggi(), SeparatoreDecimale());
+  const int famiglia = stato.FamigliaLineare;
+  famigliaGriglia_ = famiglia;
+  PaginaSelezione::Regole regole;
+  regole.Entra = [this, famiglia](const std::string& riga) {
+    core::EntraSelezioneLineare(ctx_.Stato(), famiglia, riga);
+  };
+  regole.Scegli = [this, famiglia](const std::string& riga) {
+    core::ScegliRigaLineare(ctx_.Stato(), famiglia, riga);
+  };
+  regole.Avanti = [this, famiglia](int indice, const std::string& riga) {
+    return core::AvantiSelezioneLineare(ctx_.Stato(), famiglia, indice, riga);
+  };
+  selezione_.Riempi(esito.Righe, std::move(regole));
+  if (!esito.Avanti) {
+    stop = true;
+    ctx_.Messaggio(TipoMessaggio::Informazione, Q(esito.Messaggio));
+    return;
+  }
   selezione_.Apri({{"Selezione attuatore lineare", "Select linear actuator"},
                    {" Attuatore lineare", " Linear actuator"}});
 }

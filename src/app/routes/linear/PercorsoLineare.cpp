@@ -9,7 +9,7 @@ namespace sizerion::ui {
 
 PercorsoLineare::PercorsoLineare(ContestoPagine& contesto, PaginaSelezione& selezione, PaginaOpzioni& opzioni)
     : ctx_(contesto),
-      applicazione_(new PaginaAttLSS(contesto, selezione)),
+      applicazione_(new PaginaAttLSS(contesto, selezione, opzioni)),
       selezione_(selezione),
       opzioni_(opzioni) {
   opzioni_.ImpostaNome(
@@ -21,6 +21,7 @@ QList<WizardPage*> PercorsoLineare::Pagine() const { return {applicazione_, &sel
 void PercorsoLineare::TipoCambiato(int item) { applicazione_->FamigliaCambiata(item); }
 
 void PercorsoLineare::ComponenteConfermato() {
+  applicazione_->FamigliaConfermata(ctx_.Stato().FamigliaLineare);
   // Disabled first so that the page is entered afresh even when it was enabled before.
   applicazione_->SetPageEnabled(false);
   applicazione_->SetPageEnabled(true);
@@ -30,6 +31,8 @@ void PercorsoLineare::RipristinaProgetto() {
   // The type list change of the family read, as the component page's change runs it.
   TipoCambiato(ctx_.Stato().FamigliaLineare);
   applicazione_->Scrivi(ctx_.Stato());
+  // The wizard stays on its first page and the project counts as modified until saved.
+  ctx_.ImpostaModificato(true);
 }
 
 void PercorsoLineare::PrimaDiSalvare(core::StatoApplicazione& daScrivere) const {

@@ -1,5 +1,6 @@
 #include "app/routes/rotary/PercorsoRotante.h"
 
+#include "app/ContestoPagine.h"
 #include "app/routes/rotary/PaginaAttRot.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "app/shared/PaginaSelezione.h"
@@ -7,7 +8,8 @@
 namespace sizerion::ui {
 
 PercorsoRotante::PercorsoRotante(ContestoPagine& contesto, PaginaSelezione& selezione, PaginaOpzioni& opzioni)
-    : applicazione_(new PaginaAttRot(contesto, selezione, opzioni)),
+    : ctx_(contesto),
+      applicazione_(new PaginaAttRot(contesto, selezione, opzioni)),
       selezione_(selezione),
       opzioni_(opzioni) {
   opzioni_.ImpostaNome(
@@ -16,12 +18,17 @@ PercorsoRotante::PercorsoRotante(ContestoPagine& contesto, PaginaSelezione& sele
 
 QList<WizardPage*> PercorsoRotante::Pagine() const { return {applicazione_, &selezione_, &opzioni_}; }
 
-void PercorsoRotante::ComponenteConfermato() { applicazione_->SetPageEnabled(true); }
+void PercorsoRotante::ComponenteConfermato() {
+  applicazione_->SerieConfermata(ctx_.Stato().DatiAR.Serie);
+  applicazione_->SetPageEnabled(true);
+}
 
-// The series, orientation and sign are back on the component page already.
-// TODO(rotary page): Inerzia, Tempo, the angle (list for series KA), Press, ParA, ParB, Fa, Fr, MApp
-// and Cr into the page's fields once it has them.
-void PercorsoRotante::RipristinaProgetto() {}
+void PercorsoRotante::RipristinaProgetto() {
+  // The series, orientation and sign are back on the component page already.
+  applicazione_->Scrivi(ctx_.Stato().DatiAR);
+  // The wizard stays on its first page and the project counts as modified until saved.
+  ctx_.ImpostaModificato(true);
+}
 
 void PercorsoRotante::ApplicaLingua(bool inglese) {
   applicazione_->ApplicaLingua(inglese);

@@ -24,6 +24,7 @@ class PercorsoRotante : public Percorso {
   void ApplicaLingua(bool inglese) override;
 
  private:
+  ContestoPagine& ctx_;
   PaginaAttRot* applicazione_;
   PaginaSelezione& selezione_;
   PaginaOpzioni& opzioni_;

@@ -1,0 +1,182 @@
+// The rotary route as a user walks it with the sample catalogue: the application page of each series,
+// the selection page, the options page and Print Report; a saved project opened again.
+
+#include <QFile>
+
+#include "app/AttuatoreDiProva.h"
+#include "comune/ProgettiAttuatoriCampione.h"
+#include "core/linear/ComandoOpzioni.h"
+#include "core/project/Progetto.h"
+#include "core/rotary/PaginaAttRot.h"
+
+namespace sizerion::ui {
+namespace {
+
+QStringList Righe(const std::string& testo) {
+  QStringList righe = QString::fromStdString(testo).split(QLatin1Char('\n'));
+  if (!righe.isEmpty() && righe.back().isEmpty()) righe.removeLast();
+  return righe;
+}
+
+using PercorsoRotante = AttuatoreDiProva;
+
+// The values of a sample project typed into the page (the KA angle chosen in its list).
+void ScriviApplicazione(PercorsoRotante& t, const core::TDatiAR& d) {
+  t.Scrivi(QStringLiteral("edtARInerzia"), d.Inerzia);
+  if (d.Serie == 0) {
+    t.ScegliVoce(QStringLiteral("cmbKAAngle"), core::IndiceAngoloKA(d.CorsaAng).value_or(0));
+  } else {
+    t.Scrivi(QStringLiteral("edtARCorsaAng"), d.CorsaAng);
+  }
+  t.Scrivi(QStringLiteral("edtARTempo"), d.Tempo);
+  t.Scrivi(QStringLiteral("edtARPress"), d.Press);
+  t.Scrivi(QStringLiteral("edtARParA"), d.ParA);
+  t.Scrivi(QStringLiteral("edtARParB"), d.ParB);
+  t.Scrivi(QStringLiteral("edtARFa"), d.Fa);
+  t.Scrivi(QStringLiteral("edtARFr"), d.Fr);
+  t.Scrivi(QStringLiteral("edtARMApp"), d.MApp);
+  t.Scrivi(QStringLiteral("edtARCr"), d.Cr);
+}
+
+// Each series from its page to the report: the series label, the angle input, the pressure bounds,
+// the grid as the command line lists it, the option groups and code of `sizerion-cli options`, one
+// option clicked where the series has any, and the options block of the report.
+TEST_F(PercorsoRotante, EverySeriesToTheOptionsPageAndTheReport) {
+  struct Caso {
+    std::uint8_t serie;
+    const char* etichetta;
+    double pMin, pMax;
+    QStringList gruppi;
+    const char* gruppo;  // the option clicked (none for KB)
+    int voce;
+    std::vector<std::pair<const char*, const char*>> altriDati;  // the report's options block
+  };
+  const Caso casi[] = {
+      {0,
+       "Series: Rotary actuator series KA",
+       0,
+       10,
+       {"rgARPignone", "rgARRotaz"},
+       "rgARPignone",
+       1,
+       {{"Type of pinion", "Female"}, {"Rotation", "con regolazione"}}},
+      {1, "Series: Rotary actuator series KB", 1.5, 7, {}, nullptr, 0, {}},
+      {2,
+       "Series: Rotary actuator series KC",
+       3,
+       7,
+       {"rgARVersione"},
+       "rgARVersione",
+       1,
+       {{"Version", "with shaft"}}},
+      {3,
+       "Series: Rotary actuator series HUTR",
+       2,
+       7,
+       {"rgARPosizioni", "rgARPassAria", "rgARVers"},
+       "rgARPassAria",
+       2,
+       {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.etichetta);
+    Crea(true);
+    const core::StatoApplicazione campione = test::ProgettoRotanteCampione(c.serie);
+    FinoAllApplicazione(2, c.serie);
+    ASSERT_EQ(Attiva(), "wAttRot");
+    EXPECT_EQ(W<QLabel>("lblARFamiglia")->text(), QString::fromLatin1(c.etichetta));
+    EXPECT_EQ(W<QComboBox>("cmbKAAngle")->isHidden(), c.serie != 0);
+    EXPECT_EQ(Campo("edtARCorsaAng")->isHidden(), c.serie == 0);
+    EXPECT_DOUBLE_EQ(Campo("edtARPress")->MinValue(), c.pMin);
+    EXPECT_DOUBLE_EQ(Campo("edtARPress")->MaxValue(), c.pMax);
+    EXPECT_FALSE(W<QLabel>("imgAR")->pixmap().isNull()) << W<QLabel>("imgAR")->text().toStdString();
+    ScriviApplicazione(*this, campione.DatiAR);
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttSlz");
+    EXPECT_EQ(Pagina("wAttSlz")->Caption(), QStringLiteral("Select rotary actuator"));
+    EXPECT_EQ(Pagina("wAttSlz")->Title(), QStringLiteral(" Select rotary actuator"));
+    ASSERT_EQ(Righe(), Righe(core::EseguiSizeRotante(campione, catalogo)));
+    const std::string primo = Griglia()->item(0, 0)->text().toStdString();
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttLinRot");
+    EXPECT_EQ(Pagina("wAttLinRot")->Caption(), QStringLiteral("Rotary actuator"));
+    EXPECT_EQ(GruppiMostrati(), c.gruppi);
+
+    std::vector<std::string> scelte;
+    if (c.gruppo) {
+      Opzione(QString::fromLatin1(c.gruppo), c.voce);
+      for (const core::GruppoOpzioni g : core::TuttiGruppiOpzioni())
+        if (core::NomeGruppoOpzioni(g) == c.gruppo)
+          scelte.push_back(core::DidascaliaStampata(g, true) + "=" +
+                           Gruppo(QString::fromLatin1(c.gruppo))->Items().at(c.voce).toStdString());
+    }
+    core::StatoApplicazione progetto = campione;
+    progetto.ApplicaInglese();
+    const core::EsitoOpzioni atteso = core::EseguiOpzioni(progetto, catalogo, primo, scelte);
+    ASSERT_EQ(atteso.Errore, "");
+    EXPECT_EQ(Codice().toStdString() + "\n", atteso.Testo.substr(atteso.Testo.rfind("code: ") + 6));
+    EXPECT_EQ(mw->Stato().DatiAR.Codice, Codice().toStdString());
+    EXPECT_EQ(mw->Stato().CodiceSelezionato, Codice().toStdString());
+
+    StampaReport();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(Stampato("PRLCodice"), Codice().toStdString());
+    EXPECT_EQ(Stampato("PRLabel1"), "ROTARY ACTUATOR");
+    EXPECT_EQ(Stampato("PRLabel13").empty(), c.altriDati.empty());
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string n = std::to_string(k + 1);
+      if (k < c.altriDati.size()) {
+        EXPECT_EQ(Stampato("PRLAltriDati" + n), c.altriDati[k].first);
+        EXPECT_EQ(Stampato("PRLDati" + n), c.altriDati[k].second);
+      } else {
+        EXPECT_EQ(Stampato("PRLAltriDati" + n), "") << k;
+      }
+    }
+    EXPECT_TRUE(QFile::exists(Pdf()));
+  }
+}
+
+// An empty list: the selection page opens with one empty row and refuses to go on.
+TEST_F(PercorsoRotante, NothingAdmissibleLeavesTheSelectionPageClosedForward) {
+  FinoAllApplicazione(2, 1);
+  Scrivi("edtARCorsaAng", 120);  // no KB angle window
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz");
+  EXPECT_EQ(Righe(), QStringList{QString()});
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttSlz");
+  EXPECT_FALSE(Pagina("wAttLinRot")->PageEnabled());
+}
+
+// A series KA project saved with 180 chosen in the angle list opens with 180 chosen again; the
+// wizard stays on its first page, the project modified; walking on lists the same codes.
+TEST_F(PercorsoRotante, SavedProjectReopensWithTheSameInputsAndList) {
+  FinoAllApplicazione(2, 0);
+  core::TDatiAR d = test::ProgettoRotanteCampione(0).DatiAR;
+  d.CorsaAng = 180;
+  ScriviApplicazione(*this, d);
+  Avanti();
+  const QStringList lista = Righe();
+  const QString file = cartella.filePath(QStringLiteral("ka.art"));
+  dialoghi->FileSalva = {file};
+  Azione("SalvaCome1")->trigger();
+  EXPECT_EQ(Attiva(), "wAttSlz");
+
+  Crea(true);
+  dialoghi->FileApri = {file};
+  Azione("Apri1")->trigger();
+  EXPECT_EQ(Attiva(), "wApplicazione");
+  EXPECT_TRUE(mw->Stato().Modificato);
+  EXPECT_EQ(mw->Stato().DatiAR.CorsaAng, 180.0f);
+  EXPECT_EQ(W<QComboBox>("cmbKAAngle")->currentText(), QStringLiteral("180"));
+  EXPECT_DOUBLE_EQ(Campo("edtARInerzia")->Value(), 0.001);
+  EXPECT_DOUBLE_EQ(Campo("edtARFr")->Value(), 10);
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttRot");
+  Avanti();
+  EXPECT_EQ(Righe(), lista);
+}
+
+}  // namespace
+}  // namespace sizerion::ui
