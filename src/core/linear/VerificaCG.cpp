@@ -211,17 +211,25 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
 }
 
 std::vector<std::string> VerificaCG(const Catalogo& catalogo, const TALCG& applicazione,
-                                    const TracciaPerElemento& tracce, char separatore) {
+                                    const TracciaPerElemento& tracce, char separatore,
+                                    std::vector<std::int32_t>* recordRighe) {
   const auto v = static_cast<float>(VelocitaMediaLineare(applicazione.Corsa, applicazione.Tempo));
   if (v > 0.5f) {
+    // Above the limit the speed check of every cylinder fails: each trace records it.
+    for (std::size_t k = 0; k < catalogo.DatiALCG.size(); ++k) {
+      (void)Confronta(TracciaDi(tracce, k), "velocità media", "mean speed", v, Confronto::MinoreUguale, 0.5f);
+    }
+    if (recordRighe != nullptr) recordRighe->assign(2, -1);
     return {"Velocità " + FormatoFisso(v, 2, separatore) + "m/s non ammessa!",
             "la velocità deve essere inferiore a 0.5m/s"};
   }
   std::vector<std::string> righe;
+  if (recordRighe != nullptr) recordRighe->clear();
   for (std::size_t k = 0; k < catalogo.DatiALCG.size(); ++k) {
     for (auto& codice :
          VerificaCilindroCG(catalogo, applicazione, catalogo.DatiALCG[k], TracciaDi(tracce, k))) {
       righe.push_back(std::move(codice));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(k));
     }
   }
   return righe;

@@ -55,9 +55,12 @@ enum class TipoCodiceCG { A, B, C, D, E };
                                                           Traccia* traccia = nullptr);
 
 // The verification: above 0.5 m/s mean speed the two Italian message lines (speed with two
-// decimals and the given separator), else the codes of every cylinder in catalogue order.
+// decimals and the given separator; each cylinder's trace then holds that failed speed check), else
+// the codes of every cylinder in catalogue order. `recordRighe`, when given, receives the catalogue
+// index behind each line (-1 for a message line).
 [[nodiscard]] std::vector<std::string> VerificaCG(const Catalogo& catalogo, const TALCG& applicazione,
                                                   const TracciaPerElemento& tracce = {},
-                                                  char separatore = '.');
+                                                  char separatore = '.',
+                                                  std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

@@ -80,12 +80,15 @@ struct EsitoGuidaISO {
 
 // The verification of each family: the codes of every admissible unit, sorted as the platform's
 // string lists sort (OrdineTesti.h); equal codes of two units both stay. Sets applicazione.EnergiaOk
-// to what the last unit that sets it left, and leaves it as it was when none does.
+// to what the last unit that sets it left, and leaves it as it was when none does. `recordRighe`,
+// when given, receives the catalogue index behind each line.
 [[nodiscard]] std::vector<std::string> VerificaISO6432(const Catalogo& catalogo, TDatiGuidaxISO& applicazione,
-                                                       const TracciaPerElemento& tracce = {});
+                                                       const TracciaPerElemento& tracce = {},
+                                                       std::vector<std::int32_t>* recordRighe = nullptr);
 [[nodiscard]] std::vector<std::string> VerificaISO15552(const Catalogo& catalogo,
                                                         TDatiGuidaxISO& applicazione,
-                                                        const TracciaPerElemento& tracce = {});
+                                                        const TracciaPerElemento& tracce = {},
+                                                        std::vector<std::int32_t>* recordRighe = nullptr);
 
 // A maintenance aid that the program keeps out of sight: the converted admissible load of ISO 15552
 // record 9 (the tenth) at the distances 0, 25, ..., 600 mm, one line "distance value" each, both

@@ -79,34 +79,6 @@ const char* RegolaAngolo(std::uint8_t serie, std::int32_t varianti) {
   }
 }
 
-// The code of an admissible record; a is the angle text of AngoloCodice.
-std::string CostruisciCodice(std::uint8_t serie, const TDatiAttRot& r, std::string_view a) {
-  std::string c;
-  switch (serie) {
-    case kSerieKA:
-      c.append(co::PrefissoKA).append(1, co::Segnaposto).append(TagliaStr(r.Taglia));
-      c.append(1, co::Segnaposto).append(a);
-      break;
-    case kSerieKB:
-      c.append(co::PrefissoKB).append(TagliaStr(r.Taglia)).append(1, co::SegnoFissoKB).append(a);
-      break;
-    case kSerieKC:
-      c.append(co::PrefissoKC).append(TagliaStr(r.Taglia)).append(1, co::Segnaposto).append(a);
-      if ((r.Varianti & kBitSuffissoKC) != 0) c.append(1, co::SuffissoKC);
-      break;
-    case kSerieHUTR:
-      c.append(co::PrefissoHUTR);
-      c.append(1, r.Taglia == 20 ? co::TagliaHUTR20 : co::TagliaHUTRAltre);
-      c.append(3, co::Segnaposto);  // positions (5-6), air passage (7)
-      c.append(1, r.Varianti == 2 ? co::VarianteHUTR2 : co::VarianteHUTRAltre);
-      c.append(1, co::Segnaposto).append(co::CodaHUTR);  // version (9), tail
-      break;
-    default:
-      break;
-  }
-  return c;
-}
-
 // The load check of one record. Ratios of exactly 1 pass. The axial and radial forces count by
 // their size; in the moment they keep their signs, so an axial force against the radial one's lever
 // lowers it. nonValutabile is set when a ratio is undefined.
@@ -146,11 +118,38 @@ EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDati
        ok;
   e.NonValutabile = e.NonValutabile || std::isnan(d.CorsaAng);
 
-  if (ok) e.Codice = CostruisciCodice(d.Serie, r, *angolo);
+  if (ok) e.Codice = CodiceAR(d.Serie, r, *angolo);
   return e;
 }
 
 }  // namespace
+
+std::string CodiceAR(std::uint8_t serie, const TDatiAttRot& r, std::string_view a) {
+  std::string c;
+  switch (serie) {
+    case kSerieKA:
+      c.append(co::PrefissoKA).append(1, co::Segnaposto).append(TagliaStr(r.Taglia));
+      c.append(1, co::Segnaposto).append(a);
+      break;
+    case kSerieKB:
+      c.append(co::PrefissoKB).append(TagliaStr(r.Taglia)).append(1, co::SegnoFissoKB).append(a);
+      break;
+    case kSerieKC:
+      c.append(co::PrefissoKC).append(TagliaStr(r.Taglia)).append(1, co::Segnaposto).append(a);
+      if ((r.Varianti & kBitSuffissoKC) != 0) c.append(1, co::SuffissoKC);
+      break;
+    case kSerieHUTR:
+      c.append(co::PrefissoHUTR);
+      c.append(1, r.Taglia == 20 ? co::TagliaHUTR20 : co::TagliaHUTRAltre);
+      c.append(3, co::Segnaposto);  // positions (5-6), air passage (7)
+      c.append(1, r.Varianti == 2 ? co::VarianteHUTR2 : co::VarianteHUTRAltre);
+      c.append(1, co::Segnaposto).append(co::CodaHUTR);  // version (9), tail
+      break;
+    default:
+      break;
+  }
+  return c;
+}
 
 const TArrDatiARSerie* SerieAR(const Catalogo& catalogo, std::uint8_t serie) {
   switch (serie) {
@@ -228,6 +227,7 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
     if (registraCodici) e.CodiciRecord[i] = *er.Codice;
     if (!kc) {
       e.Righe.push_back(std::move(*er.Codice));
+      e.RecordRighe.push_back(i);
       continue;
     }
     // KC lists a code once. The entry of an external-shock-absorber record carries its version at
@@ -239,6 +239,7 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
     if (r.Varianti % 128 == kMascheraEsterno && riga.size() > kIndiceVersioneKC)
       riga[kIndiceVersioneKC] = co::VersioneKC[kVersioneEsterno];
     e.Righe.push_back(std::move(riga));
+    e.RecordRighe.push_back(i);
   }
 
   if (kc) {

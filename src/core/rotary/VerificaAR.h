@@ -33,6 +33,10 @@ inline constexpr std::uint8_t kNumeroSerieAR = 4;
 // text is exactly two characters long ("32" -> "032", "8" -> "8", "100" -> "100").
 [[nodiscard]] std::string TagliaStr(std::int32_t taglia);
 
+// The order code of a record of the series with the angle text of the series' rule ("090", "180",
+// ...; empty for HUTR): series KC with the placeholder at the version position.
+[[nodiscard]] std::string CodiceAR(std::uint8_t serie, const TDatiAttRot& record, std::string_view angolo);
+
 // What the application asks of every record, computed once per verification. Teta, CReq and Ek are
 // single-precision values: each is worked out in double from the stored floats and rounded to float
 // once, as they are kept. A time of 0 leaves both figures undefined (NaN), so no record passes.
@@ -66,6 +70,9 @@ struct EsitoVerificaAR {
   // HUTR (equal codes give equal rows); KC lists a code once and decides the version of a code that
   // only one record is behind (sizes 22 and 40).
   std::vector<std::string> Righe;
+  // One per entry of Righe: the index in the series of the record that listed it (KC: the first
+  // record behind the code).
+  std::vector<std::size_t> RecordRighe;
   // One per record of the series: the code it got when admissible (KC: with the placeholder at
   // the version position), else empty; always empty for KA and KB. The options page sums the
   // version masks of the KC records whose code equals the current code.
