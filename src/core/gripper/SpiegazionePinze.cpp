@@ -1,0 +1,94 @@
+#include "core/gripper/SpiegazionePinze.h"
+
+#include <unordered_set>
+
+#include "core/catalog/Catalogo.h"
+#include "core/gripper/ForzePinza.h"
+#include "core/gripper/SelezionePinze.h"
+#include "core/state/StatoApplicazione.h"
+#include "core/text/TestoVirgole.h"
+#include "core/verify/RaccoltaTracce.h"
+
+namespace sizerion::core {
+namespace {
+
+GrigliaPinze Seleziona(const Catalogo& catalogo, const IngressiSelezionePinze& in, bool inglese,
+                       RaccoltaTracce& tracce) {
+  return SelezionaPinze(catalogo, in.CodiciSpuntati, in.Corsa, in.Pressione, in.L, in.Fs, inglese,
+                        tracce.Funzione());
+}
+
+// Every gripper by its code, a repeated code with its "#n".
+std::vector<CandidatoSpiegazione> TuttiPerCodice(const Catalogo& catalogo) {
+  std::vector<CandidatoSpiegazione> tutti;
+  for (std::size_t i = 0; i < catalogo.DatiPinze.size(); ++i)
+    tutti.push_back({catalogo.DatiPinze[i].Codice, "", i});
+  RendiCodiciUnici(tutti);
+  return tutti;
+}
+
+}  // namespace
+
+IngressiSelezionePinze IngressiSelezionePinzeDaProgetto(const StatoApplicazione& stato, float corsa) {
+  const TPinza& p = stato.Pinza;
+  IngressiSelezionePinze in;
+  in.CodiciSpuntati = VociSpuntate(LeggiTestoVirgole(p.CodiciTesto), p.CodiciSpunte);
+  in.Corsa = corsa;
+  in.Pressione = p.Pressione;
+  in.L = p.ParL;
+  in.Fs = CalcolaForze(IngressiDaPinza(stato, '.')).Fs;
+  return in;
+}
+
+std::vector<CandidatoSpiegazione> CandidatiPinze(const Catalogo& catalogo,
+                                                 const std::vector<std::string>& famiglieSpuntate) {
+  const std::unordered_set<std::string_view> spuntate(famiglieSpuntate.begin(), famiglieSpuntate.end());
+  std::vector<CandidatoSpiegazione> candidati;
+  for (CandidatoSpiegazione& c : TuttiPerCodice(catalogo)) {
+    const TDatiPinza& d = catalogo.DatiPinze[c.Indice];
+    if (!spuntate.contains(d.Famiglia)) continue;
+    c.Descrizione = d.Famiglia;
+    c.Descrizione += " \u2013 ";
+    c.Descrizione += d.Descrizione;
+    candidati.push_back(std::move(c));
+  }
+  return candidati;
+}
+
+std::vector<CandidatoSpiegazione> CandidatiPinzeDaProgetto(const StatoApplicazione& stato,
+                                                           const Catalogo& catalogo) {
+  const TPinza& p = stato.Pinza;
+  return CandidatiPinze(catalogo, VociSpuntate(LeggiTestoVirgole(p.FamiglieTesto), p.FamiglieSpunte));
+}
+
+std::optional<Spiegazione> SpiegaPinza(const Catalogo& catalogo, const IngressiSelezionePinze& ingressi,
+                                       std::string_view codice) {
+  const std::vector<CandidatoSpiegazione> tutti = TuttiPerCodice(catalogo);
+  const CandidatoSpiegazione* c = CercaCandidato(tutti, codice);
+  if (c == nullptr) return std::nullopt;
+  RaccoltaTracce tracce(c->Indice);
+  const GrigliaPinze g = Seleziona(catalogo, ingressi, false, tracce);
+  Spiegazione s;
+  s.Codice = c->Codice;
+  s.Indice = c->Indice;
+  for (const std::int32_t k : g.Indici) s.Ammesso = s.Ammesso || k == static_cast<std::int32_t>(c->Indice);
+  if (const Traccia* t = tracce.Di(c->Indice)) s.Controlli = *t;
+  return s;
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataPinze(const Catalogo& catalogo,
+                                                 const IngressiSelezionePinze& ingressi, bool inglese) {
+  RaccoltaTracce tracce;
+  const GrigliaPinze g = Seleziona(catalogo, ingressi, inglese, tracce);
+  return RigheSpiegateGriglia(g.Celle, g.Indici, tracce,
+                              [&](std::size_t i) { return catalogo.DatiPinze[i].Codice; });
+}
+
+std::vector<std::string> UtilizzoPinze(const Catalogo& catalogo, const IngressiSelezionePinze& ingressi,
+                                       bool inglese, char separatore) {
+  RaccoltaTracce tracce;
+  const GrigliaPinze g = Seleziona(catalogo, ingressi, inglese, tracce);
+  return UtilizzoGriglia(g.Indici, g.NumTrovati, tracce, inglese, separatore);
+}
+
+}  // namespace sizerion::core

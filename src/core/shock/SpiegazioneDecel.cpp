@@ -1,0 +1,89 @@
+#include "core/shock/SpiegazioneDecel.h"
+
+#include "core/catalog/Catalogo.h"
+#include "core/shock/FiltriDecel.h"
+#include "core/shock/SelezioneDecel.h"
+#include "core/state/StatoApplicazione.h"
+#include "core/verify/RaccoltaTracce.h"
+
+namespace sizerion::core {
+namespace {
+
+GrigliaDecel Seleziona(const Catalogo& catalogo, const TDecel& decel, const std::vector<std::string>& modelli,
+                       bool inglese, RaccoltaTracce& tracce) {
+  TDecel copia = decel;
+  const TracciaPerElemento f = tracce.Funzione();
+  return SelezionaDecel(catalogo, copia, modelli, inglese, f, f);
+}
+
+// Every record by its code, a repeated code with its "#n".
+std::vector<CandidatoSpiegazione> TuttiPerCodice(const Catalogo& catalogo) {
+  std::vector<CandidatoSpiegazione> tutti;
+  for (std::size_t i = 0; i < catalogo.DatiDecel.size(); ++i)
+    tutti.push_back({catalogo.DatiDecel[i].Codice, "", i});
+  RendiCodiciUnici(tutti);
+  return tutti;
+}
+
+}  // namespace
+
+std::vector<CandidatoSpiegazione> CandidatiDecel(const Catalogo& catalogo,
+                                                 const std::vector<std::string>& famiglieSpuntate) {
+  std::vector<CandidatoSpiegazione> candidati;
+  for (CandidatoSpiegazione& c : TuttiPerCodice(catalogo)) {
+    const TDatiDecel& r = catalogo.DatiDecel[c.Indice];
+    for (const auto& famiglia : famiglieSpuntate) {
+      if (!r.Modello.starts_with(famiglia)) continue;
+      c.Descrizione = r.Modello;
+      c.Descrizione += ", ";
+      c.Descrizione += r.Taglia;
+      candidati.push_back(std::move(c));
+      break;
+    }
+  }
+  return candidati;
+}
+
+std::vector<CandidatoSpiegazione> CandidatiDecelDaProgetto(const StatoApplicazione& stato,
+                                                           const Catalogo& catalogo) {
+  return CandidatiDecel(catalogo, FiltriDecelSalvati(stato.Decel).Famiglie.Spuntate());
+}
+
+std::vector<std::string> ModelliDecelDaProgetto(const StatoApplicazione& stato) {
+  return FiltriDecelSalvati(stato.Decel).Modelli.Spuntate();
+}
+
+std::optional<Spiegazione> SpiegaDecel(const Catalogo& catalogo, const TDecel& decel,
+                                       const std::vector<std::string>& modelliSpuntati,
+                                       std::string_view codice) {
+  const std::vector<CandidatoSpiegazione> tutti = TuttiPerCodice(catalogo);
+  const CandidatoSpiegazione* c = CercaCandidato(tutti, codice);
+  if (c == nullptr) return std::nullopt;
+  RaccoltaTracce tracce(c->Indice);
+  const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, false, tracce);
+  Spiegazione s;
+  s.Codice = c->Codice;
+  s.Indice = c->Indice;
+  for (const std::int32_t k : g.Indici) s.Ammesso = s.Ammesso || k == static_cast<std::int32_t>(c->Indice);
+  if (const Traccia* t = tracce.Di(c->Indice)) s.Controlli = *t;
+  return s;
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataDecel(const Catalogo& catalogo, const TDecel& decel,
+                                                 const std::vector<std::string>& modelliSpuntati,
+                                                 bool inglese) {
+  RaccoltaTracce tracce;
+  const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, inglese, tracce);
+  return RigheSpiegateGriglia(g.Celle, g.Indici, tracce,
+                              [&](std::size_t i) { return catalogo.DatiDecel[i].Codice; });
+}
+
+std::vector<std::string> UtilizzoDecel(const Catalogo& catalogo, const TDecel& decel,
+                                       const std::vector<std::string>& modelliSpuntati, bool inglese,
+                                       char separatore) {
+  RaccoltaTracce tracce;
+  const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, inglese, tracce);
+  return UtilizzoGriglia(g.Indici, g.NumTrovati, tracce, inglese, separatore);
+}
+
+}  // namespace sizerion::core
