@@ -18,15 +18,6 @@ GrigliaPinze Seleziona(const Catalogo& catalogo, const IngressiSelezionePinze& i
                         tracce.Funzione());
 }
 
-// Every gripper by its code, a repeated code with its "#n".
-std::vector<CandidatoSpiegazione> TuttiPerCodice(const Catalogo& catalogo) {
-  std::vector<CandidatoSpiegazione> tutti;
-  for (std::size_t i = 0; i < catalogo.DatiPinze.size(); ++i)
-    tutti.push_back({catalogo.DatiPinze[i].Codice, "", i});
-  RendiCodiciUnici(tutti);
-  return tutti;
-}
-
 }  // namespace
 
 IngressiSelezionePinze IngressiSelezionePinzeDaProgetto(const StatoApplicazione& stato, float corsa) {
@@ -44,7 +35,7 @@ std::vector<CandidatoSpiegazione> CandidatiPinze(const Catalogo& catalogo,
                                                  const std::vector<std::string>& famiglieSpuntate) {
   const std::unordered_set<std::string_view> spuntate(famiglieSpuntate.begin(), famiglieSpuntate.end());
   std::vector<CandidatoSpiegazione> candidati;
-  for (CandidatoSpiegazione& c : TuttiPerCodice(catalogo)) {
+  for (CandidatoSpiegazione& c : CandidatiPerCodice(catalogo.DatiPinze)) {
     const TDatiPinza& d = catalogo.DatiPinze[c.Indice];
     if (!spuntate.contains(d.Famiglia)) continue;
     c.Descrizione = d.Famiglia;
@@ -63,17 +54,12 @@ std::vector<CandidatoSpiegazione> CandidatiPinzeDaProgetto(const StatoApplicazio
 
 std::optional<Spiegazione> SpiegaPinza(const Catalogo& catalogo, const IngressiSelezionePinze& ingressi,
                                        std::string_view codice) {
-  const std::vector<CandidatoSpiegazione> tutti = TuttiPerCodice(catalogo);
+  const std::vector<CandidatoSpiegazione> tutti = CandidatiPerCodice(catalogo.DatiPinze);
   const CandidatoSpiegazione* c = CercaCandidato(tutti, codice);
   if (c == nullptr) return std::nullopt;
   RaccoltaTracce tracce(c->Indice);
   const GrigliaPinze g = Seleziona(catalogo, ingressi, false, tracce);
-  Spiegazione s;
-  s.Codice = c->Codice;
-  s.Indice = c->Indice;
-  for (const std::int32_t k : g.Indici) s.Ammesso = s.Ammesso || k == static_cast<std::int32_t>(c->Indice);
-  if (const Traccia* t = tracce.Di(c->Indice)) s.Controlli = *t;
-  return s;
+  return SpiegazioneDaGriglia(*c, g.Indici, tracce);
 }
 
 std::vector<RigaSpiegata> SelezioneSpiegataPinze(const Catalogo& catalogo,

@@ -16,21 +16,12 @@ GrigliaDecel Seleziona(const Catalogo& catalogo, const TDecel& decel, const std:
   return SelezionaDecel(catalogo, copia, modelli, inglese, f, f);
 }
 
-// Every record by its code, a repeated code with its "#n".
-std::vector<CandidatoSpiegazione> TuttiPerCodice(const Catalogo& catalogo) {
-  std::vector<CandidatoSpiegazione> tutti;
-  for (std::size_t i = 0; i < catalogo.DatiDecel.size(); ++i)
-    tutti.push_back({catalogo.DatiDecel[i].Codice, "", i});
-  RendiCodiciUnici(tutti);
-  return tutti;
-}
-
 }  // namespace
 
 std::vector<CandidatoSpiegazione> CandidatiDecel(const Catalogo& catalogo,
                                                  const std::vector<std::string>& famiglieSpuntate) {
   std::vector<CandidatoSpiegazione> candidati;
-  for (CandidatoSpiegazione& c : TuttiPerCodice(catalogo)) {
+  for (CandidatoSpiegazione& c : CandidatiPerCodice(catalogo.DatiDecel)) {
     const TDatiDecel& r = catalogo.DatiDecel[c.Indice];
     for (const auto& famiglia : famiglieSpuntate) {
       if (!r.Modello.starts_with(famiglia)) continue;
@@ -56,17 +47,12 @@ std::vector<std::string> ModelliDecelDaProgetto(const StatoApplicazione& stato) 
 std::optional<Spiegazione> SpiegaDecel(const Catalogo& catalogo, const TDecel& decel,
                                        const std::vector<std::string>& modelliSpuntati,
                                        std::string_view codice) {
-  const std::vector<CandidatoSpiegazione> tutti = TuttiPerCodice(catalogo);
+  const std::vector<CandidatoSpiegazione> tutti = CandidatiPerCodice(catalogo.DatiDecel);
   const CandidatoSpiegazione* c = CercaCandidato(tutti, codice);
   if (c == nullptr) return std::nullopt;
   RaccoltaTracce tracce(c->Indice);
   const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, false, tracce);
-  Spiegazione s;
-  s.Codice = c->Codice;
-  s.Indice = c->Indice;
-  for (const std::int32_t k : g.Indici) s.Ammesso = s.Ammesso || k == static_cast<std::int32_t>(c->Indice);
-  if (const Traccia* t = tracce.Di(c->Indice)) s.Controlli = *t;
-  return s;
+  return SpiegazioneDaGriglia(*c, g.Indici, tracce);
 }
 
 std::vector<RigaSpiegata> SelezioneSpiegataDecel(const Catalogo& catalogo, const TDecel& decel,

@@ -143,6 +143,17 @@ std::vector<RigaSpiegata> RigheSpiegateGriglia(const std::vector<std::vector<std
   return righe;
 }
 
+Spiegazione SpiegazioneDaGriglia(const CandidatoSpiegazione& elemento,
+                                 const std::vector<std::int32_t>& indici, const RaccoltaTracce& tracce) {
+  Spiegazione s;
+  s.Codice = elemento.Codice;
+  s.Indice = elemento.Indice;
+  for (const std::int32_t k : indici)
+    s.Ammesso = s.Ammesso || (k >= 0 && static_cast<std::size_t>(k) == elemento.Indice);
+  if (const Traccia* t = tracce.Di(elemento.Indice)) s.Controlli = *t;
+  return s;
+}
+
 std::vector<RigaControllo> RigheControlli(const Traccia& t, bool inglese, char separatore) {
   std::vector<RigaControllo> righe;
   righe.reserve(t.Controlli.size());

@@ -31,6 +31,16 @@ struct CandidatoSpiegazione {
 // that every code names one item and the first of equal codes keeps the code itself.
 void RendiCodiciUnici(std::vector<CandidatoSpiegazione>& candidati);
 
+// Every item of a catalogue array by its Codice, a repeated code with its "#n".
+template <class R>
+[[nodiscard]] std::vector<CandidatoSpiegazione> CandidatiPerCodice(const std::vector<R>& catalogo) {
+  std::vector<CandidatoSpiegazione> c;
+  c.reserve(catalogo.size());
+  for (std::size_t i = 0; i < catalogo.size(); ++i) c.push_back({catalogo[i].Codice, "", i});
+  RendiCodiciUnici(c);
+  return c;
+}
+
 // The first candidate whose code is the text, nullptr when none is.
 [[nodiscard]] const CandidatoSpiegazione* CercaCandidato(const std::vector<CandidatoSpiegazione>& candidati,
                                                          std::string_view codice);
@@ -72,6 +82,12 @@ struct RigaSpiegata {
 [[nodiscard]] std::vector<RigaSpiegata> RigheSpiegateGriglia(
     const std::vector<std::vector<std::string>>& celle, const std::vector<std::int32_t>& indici,
     const RaccoltaTracce& tracce, const std::function<std::string(std::size_t indice)>& codice);
+
+// The explanation of an item from the run that filled such a grid: listed when a row carries the
+// item's index, the item's trace as the run recorded it.
+[[nodiscard]] Spiegazione SpiegazioneDaGriglia(const CandidatoSpiegazione& elemento,
+                                               const std::vector<std::int32_t>& indici,
+                                               const RaccoltaTracce& tracce);
 
 // The name of a check in the language.
 [[nodiscard]] const std::string& NomeControllo(const Controllo& c, bool inglese);

@@ -97,6 +97,33 @@ void ControllaSpiegazione(const Spiegazione& s, const std::string& dove) {
   EXPECT_EQ(s.Ammesso, !s.Fermata().has_value()) << dove << " item " << s.Codice;
 }
 
+// Every candidate explained: each names its item and passes the equality. Returns the items whose
+// explanation says the selection lists them.
+template <class Spiega>
+std::set<std::size_t> ControllaCandidati(const std::vector<CandidatoSpiegazione>& candidati, Spiega&& spiega,
+                                         const std::string& dove, Conteggio& n) {
+  std::set<std::size_t> ammessi;
+  for (const auto& candidato : candidati) {
+    const auto s = spiega(candidato.Codice);
+    EXPECT_TRUE(s.has_value()) << dove << " " << candidato.Codice;
+    if (!s) continue;
+    EXPECT_EQ(s->Indice, candidato.Indice) << dove << " " << candidato.Codice;
+    ControllaSpiegazione(*s, dove);
+    if (s->Ammesso) ammessi.insert(s->Indice);
+    n.Conta(*s);
+  }
+  return ammessi;
+}
+
+// The items behind the rows of a list.
+std::set<std::size_t> Elencati(const std::vector<RigaSpiegata>& righe) {
+  std::set<std::size_t> elencati;
+  for (const auto& r : righe) {
+    if (r.Indice) elencati.insert(*r.Indice);
+  }
+  return elencati;
+}
+
 // The rows of a list against the explanations of their items: each row's item is listed, its
 // explanation passes, and the row's utilisation is the explanation's highest ratio.
 template <class Spiega>
@@ -157,15 +184,8 @@ TEST(SpiegazioneCampione, GripperListedExactlyWhenEveryCheckPasses) {
 
     const auto spiega = [&](std::string_view codice) { return SpiegaPinza(c, in, codice); };
     const std::vector<RigaSpiegata> righe = SelezioneSpiegataPinze(c, in, true);
-    std::set<std::size_t> elencati;
-    for (const auto& r : righe) elencati.insert(*r.Indice);
-    for (const auto& candidato : tutti) {
-      const auto s = spiega(candidato.Codice);
-      ASSERT_TRUE(s.has_value()) << candidato.Codice;
-      ControllaSpiegazione(*s, dove);
-      EXPECT_EQ(s->Ammesso, elencati.contains(candidato.Indice)) << dove << " " << candidato.Codice;
-      n.Conta(*s);
-    }
+    const std::set<std::size_t> elencati = Elencati(righe);
+    EXPECT_EQ(ControllaCandidati(tutti, spiega, dove, n), elencati) << dove;
     ControllaRighe(righe, UtilizzoPinze(c, in, true), 1, elencati, spiega, dove);
   }
   EXPECT_GT(n.Ammessi, 200);
@@ -201,15 +221,8 @@ TEST(SpiegazioneCampione, ShockAbsorberListedExactlyWhenEveryCheckPasses) {
 
     const auto spiega = [&](std::string_view codice) { return SpiegaDecel(c, d, spuntati, codice); };
     const std::vector<RigaSpiegata> righe = SelezioneSpiegataDecel(c, d, spuntati, true);
-    std::set<std::size_t> elencati;
-    for (const auto& r : righe) elencati.insert(*r.Indice);
-    for (const auto& candidato : tutti) {
-      const auto s = spiega(candidato.Codice);
-      ASSERT_TRUE(s.has_value()) << candidato.Codice;
-      ControllaSpiegazione(*s, dove);
-      EXPECT_EQ(s->Ammesso, elencati.contains(candidato.Indice)) << dove << " " << candidato.Codice;
-      n.Conta(*s);
-    }
+    const std::set<std::size_t> elencati = Elencati(righe);
+    EXPECT_EQ(ControllaCandidati(tutti, spiega, dove, n), elencati) << dove;
     ControllaRighe(righe, UtilizzoDecel(c, d, spuntati, true), 1, elencati, spiega, dove);
   }
   EXPECT_GT(n.Ammessi, 100);
@@ -348,18 +361,8 @@ TEST_P(SpiegazioneLineareCampione, ListedExactlyWhenEveryCheckPasses) {
 
     const auto spiega = [&](std::string_view codice) { return SpiegaLineare(c, s, codice); };
     const std::vector<RigaSpiegata> righe = SelezioneSpiegataLineare(c, s);
-    std::set<std::size_t> elencati;
-    for (const auto& r : righe) {
-      if (r.Indice) elencati.insert(*r.Indice);
-    }
-    for (const auto& candidato : candidati) {
-      const auto e = spiega(candidato.Codice);
-      ASSERT_TRUE(e.has_value()) << candidato.Codice;
-      EXPECT_EQ(e->Indice, candidato.Indice) << dove;
-      ControllaSpiegazione(*e, dove);
-      EXPECT_EQ(e->Ammesso, elencati.contains(candidato.Indice)) << dove << " " << candidato.Codice;
-      n.Conta(*e);
-    }
+    const std::set<std::size_t> elencati = Elencati(righe);
+    EXPECT_EQ(ControllaCandidati(candidati, spiega, dove, n), elencati) << dove;
     ControllaRighe(righe, UtilizzoLineare(c, s, true), 0, elencati, spiega, dove);
   }
   EXPECT_GT(n.Ammessi, 20) << "family " << famiglia;
@@ -390,19 +393,13 @@ TEST(SpiegazioneCampione, RotaryListedExactlyWhenEveryCheckPasses) {
 
     const auto spiega = [&](std::string_view codice) { return SpiegaAR(c, d, codice); };
     const std::vector<RigaSpiegata> righe = SelezioneSpiegataAR(c, d, true);
-    std::set<std::size_t> dietro;  // records behind a listed row
-    for (const auto& candidato : CandidatiAR(c, d.Serie, true)) {
-      const auto s = spiega(candidato.Codice);
-      ASSERT_TRUE(s.has_value()) << candidato.Codice;
-      EXPECT_EQ(s->Indice, candidato.Indice) << dove;
-      ControllaSpiegazione(*s, dove);
-      if (s->Ammesso) dietro.insert(s->Indice);
-      n[d.Serie].Conta(*s);
-    }
-    // Every listed row's record is among those whose explanation passed; in KC several records may
-    // stand behind one row.
+    // Records behind a listed row: in series KC several may stand behind one, so the rows name
+    // some of them (each at most once); in the other series one row each.
+    const std::set<std::size_t> dietro =
+        ControllaCandidati(CandidatiAR(c, d.Serie, true), spiega, dove, n[d.Serie]);
     ControllaRighe(righe, UtilizzoAR(c, d, true), 0, dietro, spiega, dove);
     if (d.Serie != kSerieKC) {
+      EXPECT_EQ(Elencati(righe), dietro) << dove;
       EXPECT_EQ(righe.size(), dietro.size()) << dove;
     }
   }

@@ -188,6 +188,26 @@ TEST(SpiegazionePinzeProgetto, TheSameRowsAsSizeAndTheExplainLines) {
             "lowest pressure\t6.0000\t>=\t2.0000\t0.3333\tpass\n"
             "highest pressure\t6.0000\t<=\t8.0000\t0.7500\tpass\n"
             "Fs / gripping force\t24.5250\t<\t80.0000\t0.3066\tpass\n");
+  // size --json: the listed grippers with their checks.
+  const Json json = Json::parse(EseguiSizeJson(s, c));
+  EXPECT_EQ(json["device"], "gripper");
+  EXPECT_EQ(json["kind"], 0);
+  EXPECT_EQ(json["language"], "en");
+  EXPECT_FALSE(json.contains("family"));
+  ASSERT_EQ(json["rows"].size(), 2u);
+  const Json& riga = json["rows"][0];
+  EXPECT_EQ(riga["row"], 1);
+  EXPECT_EQ(riga["text"], "2 parallel jaws\tAA\tdesc G1\tG1");
+  EXPECT_EQ(riga["code"], "G1");
+  EXPECT_EQ(riga["item"], "G1");
+  EXPECT_EQ(riga["utilisation"]["check"], "highest pressure");
+  EXPECT_EQ(riga["utilisation"]["ratio"], 0.75);
+  EXPECT_EQ(riga["utilisation"]["text"], "75.0 % (highest pressure)");
+  ASSERT_EQ(riga["checks"].size(), 4u);
+  EXPECT_EQ(riga["checks"][3]["name"], "Fs / gripping force");
+  EXPECT_EQ(riga["checks"][3]["limit"], 80);
+  EXPECT_TRUE(json["messages"].empty());
+
   const EsitoExplain ignoto = EseguiExplain(s, c, "G7");
   EXPECT_EQ(ignoto.CodiceUscita, 1);
   EXPECT_EQ(ignoto.Errore, "no item of this project has the code 'G7'");
