@@ -39,6 +39,31 @@ void RendiCodiciUnici(std::vector<CandidatoSpiegazione>& candidati) {
   }
 }
 
+namespace {
+
+std::string Minuscole(std::string_view t) {
+  std::string s(t);
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<CandidatoSpiegazione> FiltraCandidati(const std::vector<CandidatoSpiegazione>& candidati,
+                                                  std::string_view testo) {
+  const std::string cercato = Minuscole(testo);
+  std::vector<CandidatoSpiegazione> trovati;
+  for (const auto& c : candidati) {
+    if (Minuscole(c.Codice).find(cercato) != std::string::npos ||
+        Minuscole(c.Descrizione).find(cercato) != std::string::npos) {
+      trovati.push_back(c);
+    }
+  }
+  return trovati;
+}
+
 const CandidatoSpiegazione* CercaCandidato(const std::vector<CandidatoSpiegazione>& candidati,
                                            std::string_view codice) {
   for (const auto& c : candidati) {

@@ -41,6 +41,12 @@ template <class R>
   return c;
 }
 
+// The search of the dialog's list: the candidates whose code or description holds the text, letters
+// compared without regard to case (ASCII letters; other characters as they are), in list order. An
+// empty text keeps them all.
+[[nodiscard]] std::vector<CandidatoSpiegazione> FiltraCandidati(
+    const std::vector<CandidatoSpiegazione>& candidati, std::string_view testo);
+
 // The first candidate whose code is the text, nullptr when none is.
 [[nodiscard]] const CandidatoSpiegazione* CercaCandidato(const std::vector<CandidatoSpiegazione>& candidati,
                                                          std::string_view codice);

@@ -124,6 +124,23 @@ TEST(CandidatiSpiegazione, RepeatedCodesGetTheRecordNumber) {
   EXPECT_EQ(CercaCandidato(c, "C"), nullptr);
 }
 
+TEST(CandidatiSpiegazione, SearchByCodeOrDescriptionWhateverTheCase) {
+  const std::vector<CandidatoSpiegazione> c = {{"QGPA016N004", "PGN \u2013 Pinza 16", 0},
+                                               {"QHAK080016DN", "MK \u2013 Fulcrata 8", 1},
+                                               {"QDDV1008", "DV 1008, M10x1", 2}};
+  const auto codici = [](const std::vector<CandidatoSpiegazione>& v) {
+    std::vector<std::string> s;
+    for (const auto& k : v) s.push_back(k.Codice);
+    return s;
+  };
+  EXPECT_EQ(codici(FiltraCandidati(c, "qgpa")), std::vector<std::string>{"QGPA016N004"});
+  EXPECT_EQ(codici(FiltraCandidati(c, "fulcrata")), std::vector<std::string>{"QHAK080016DN"});
+  EXPECT_EQ(codici(FiltraCandidati(c, "10")), (std::vector<std::string>{"QDDV1008"}));
+  EXPECT_EQ(codici(FiltraCandidati(c, "16")), (std::vector<std::string>{"QGPA016N004", "QHAK080016DN"}));
+  EXPECT_EQ(FiltraCandidati(c, "").size(), 3u);
+  EXPECT_TRUE(FiltraCandidati(c, "zz").empty());
+}
+
 TEST(RaccoltaTracce, OneItemOrEvery) {
   RaccoltaTracce una(2);
   const TracciaPerElemento f = una.Funzione();
