@@ -31,9 +31,9 @@ std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, Stato
     case 4:
       return VerificaT28(catalogo, stato.DatiSlittaT28, tracce, recordRighe);
     case 0:
-      return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce, recordRighe);
+      return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce, recordRighe, separatore);
     case 1:
-      return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce, recordRighe);
+      return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce, recordRighe, separatore);
     case 5:
       return VerificaCG(catalogo, stato.DatiCilindroCG, tracce, separatore, recordRighe);
     case 6:

@@ -353,7 +353,7 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
   const double forzaPistone = raggio * raggio * 3.141592653589793 * 0.1 * app.Press;
   TDecel decel =
       PreparaDecelALSS(app, static_cast<float>(std::fabs(static_cast<double>(app.ForzaF)) + forzaPistone));
-  const bool decelOk = VerificaCodiceDecel(catalogo, decel, *d.Ammortizzatore, completa, true, t);
+  const bool decelOk = VerificaCodiceDecel(catalogo, decel, *d.Ammortizzatore, completa, true, t, separatore);
   (void)Regola(
       t, "deceleratore esterno", "external shock absorber", decelOk, [&] { return *d.Ammortizzatore; },
       [] { return std::string("Et < EMaxCiclo"); });

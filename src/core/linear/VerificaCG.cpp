@@ -128,7 +128,7 @@ bool CodiceSenzaLatoSopra(std::string_view codice) {
 }
 
 std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALCG& a, const TDatiALCG& r,
-                                            Traccia* t) {
+                                            Traccia* t, char separatore) {
   std::vector<std::string> codici;
   // The variant picks one of two code digits; any other value cannot be coded.
   if (!Regola(
@@ -204,7 +204,10 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
     } else {
       (void)Regola(
           t, "versioni", "versions", true, [&] { return tipi; },
-          [&] { return FormatoFisso(energia, 3) + " J / " + FormatoFisso(limite1, 3) + " J"; });
+          [&] {
+            return FormatoFisso(energia, 3, separatore) + " J / " + FormatoFisso(limite1, 3, separatore) +
+                   " J";
+          });
     }
   }
   return codici;
@@ -227,7 +230,7 @@ std::vector<std::string> VerificaCG(const Catalogo& catalogo, const TALCG& appli
   if (recordRighe != nullptr) recordRighe->clear();
   for (std::size_t k = 0; k < catalogo.DatiALCG.size(); ++k) {
     for (auto& codice :
-         VerificaCilindroCG(catalogo, applicazione, catalogo.DatiALCG[k], TracciaDi(tracce, k))) {
+         VerificaCilindroCG(catalogo, applicazione, catalogo.DatiALCG[k], TracciaDi(tracce, k), separatore)) {
       righe.push_back(std::move(codice));
       if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(k));
     }

@@ -79,7 +79,8 @@ std::vector<CandidatoSpiegazione> CandidatiAR(const Catalogo& catalogo, std::uin
   return c;
 }
 
-std::optional<Spiegazione> SpiegaAR(const Catalogo& catalogo, const TDatiAR& dati, std::string_view codice) {
+std::optional<Spiegazione> SpiegaAR(const Catalogo& catalogo, const TDatiAR& dati, std::string_view codice,
+                                    char separatore) {
   const std::vector<CandidatoSpiegazione> candidati = CandidatiAR(catalogo, dati.Serie, false);
   std::optional<std::size_t> indice;
   if (const auto* c = CercaCandidato(candidati, codice)) {
@@ -89,7 +90,7 @@ std::optional<Spiegazione> SpiegaAR(const Catalogo& catalogo, const TDatiAR& dat
   }
   if (!indice || *indice >= candidati.size()) return std::nullopt;
   RaccoltaTracce tracce(*indice);
-  const EsitoVerificaAR e = VerificaAR(catalogo, dati, tracce.Funzione());
+  const EsitoVerificaAR e = VerificaAR(catalogo, dati, tracce.Funzione(), separatore);
   Spiegazione s;
   s.Indice = *indice;
   s.Codice = candidati[*indice].Codice;

@@ -36,8 +36,9 @@ struct Catalogo;
 // The checks of one record of the series dati.Serie when the verification runs on dati (as Next on
 // the application page leaves the record; for a project, DatiARSullaPagina), and whether the list
 // shows it (series KC: whether a listed code is behind it). Nothing for a text that names no record.
+// `separatore` is the decimal separator of the figures in rule texts.
 [[nodiscard]] std::optional<Spiegazione> SpiegaAR(const Catalogo& catalogo, const TDatiAR& dati,
-                                                  std::string_view codice);
+                                                  std::string_view codice, char separatore = '.');
 
 // The listed codes, each with the checks of the record that listed it.
 [[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataAR(const Catalogo& catalogo, const TDatiAR& dati,

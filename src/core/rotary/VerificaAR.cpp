@@ -99,7 +99,8 @@ struct EsitoRecord {
   bool NonValutabile = false;  // a figure of the checks is not a number
 };
 
-EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDatiAttRot& r, Traccia* t) {
+EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDatiAttRot& r, Traccia* t,
+                            char separatore) {
   EsitoRecord e;
   const float cUtile = CoppiaUtileAR(r, d);
   // Strictly more torque than required: a record that only just reaches it is not enough.
@@ -113,7 +114,7 @@ EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDati
 
   const auto angolo = AngoloCodice(d.Serie, r.Varianti, d.CorsaAng);
   ok = Regola(
-           t, "angolo", "angle", angolo.has_value(), [&] { return FormatoFisso(d.CorsaAng, 2); },
+           t, "angolo", "angle", angolo.has_value(), [&] { return FormatoFisso(d.CorsaAng, 2, separatore); },
            [&] { return std::string(RegolaAngolo(d.Serie, r.Varianti)); }) &&
        ok;
   e.NonValutabile = e.NonValutabile || std::isnan(d.CorsaAng);
@@ -202,12 +203,12 @@ bool VerificaCarichiAR(const TDatiAR& dati, const TArrDatiARSerie& serie, std::s
 }
 
 std::optional<std::string> VerificaRecordAR(const TDatiAR& dati, const FabbisognoAR& fabbisogno,
-                                            const TDatiAttRot& record, Traccia* traccia) {
-  return ControllaRecord(dati, fabbisogno, record, traccia).Codice;
+                                            const TDatiAttRot& record, Traccia* traccia, char separatore) {
+  return ControllaRecord(dati, fabbisogno, record, traccia, separatore).Codice;
 }
 
 EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
-                           const TracciaPerElemento& perElemento) {
+                           const TracciaPerElemento& perElemento, char separatore) {
   EsitoVerificaAR e;
   const TArrDatiARSerie* serie = SerieAR(catalogo, dati.Serie);
   if (serie == nullptr) {
@@ -221,7 +222,7 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
 
   for (std::size_t i = 0; i < serie->size(); ++i) {
     const TDatiAttRot& r = (*serie)[i];
-    EsitoRecord er = ControllaRecord(dati, f, r, TracciaDi(perElemento, i));
+    EsitoRecord er = ControllaRecord(dati, f, r, TracciaDi(perElemento, i), separatore);
     if (er.NonValutabile) e.NonValutabili.push_back(i);
     if (!er.Codice) continue;
     if (registraCodici) e.CodiciRecord[i] = *er.Codice;

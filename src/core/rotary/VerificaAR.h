@@ -63,7 +63,7 @@ struct FabbisognoAR {
 // is made, also after a failed one, so that a trace shows them all.
 [[nodiscard]] std::optional<std::string> VerificaRecordAR(const TDatiAR& dati, const FabbisognoAR& fabbisogno,
                                                           const TDatiAttRot& record,
-                                                          Traccia* traccia = nullptr);
+                                                          Traccia* traccia = nullptr, char separatore = '.');
 
 struct EsitoVerificaAR {
   // The codes of the admissible records in catalogue order: one entry per record for KA, KB and
@@ -84,9 +84,10 @@ struct EsitoVerificaAR {
 };
 
 // The verification of the series dati.Serie. perElemento, when given, is asked for the trace of
-// each record by its index in the series' array.
+// each record by its index in the series' array; `separatore` is the decimal separator of the
+// figures in the traces' rule texts.
 [[nodiscard]] EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
-                                         const TracciaPerElemento& perElemento = {});
+                                         const TracciaPerElemento& perElemento = {}, char separatore = '.');
 
 // The sum of the version masks (Varianti modulo 128) of the KC records whose code, as the last
 // verification gave it (EsitoVerificaAR::CodiciRecord), equals the code: what the options page

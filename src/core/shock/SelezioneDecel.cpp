@@ -25,7 +25,8 @@ std::string Cifra(double v, char separatore) { return FormatoFissoLarghezza(v, 2
 
 GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
                             const std::vector<std::string>& modelliSpuntati, bool inglese,
-                            const TracciaPerElemento& tracce, const TracciaPerElemento& esclusi) {
+                            const TracciaPerElemento& tracce, const TracciaPerElemento& esclusi,
+                            char separatore) {
   const TArrDatiDecel& dati = catalogo.DatiDecel;
   TAmmessiDecel ammessi;
   (void)AzzeraAmmessiDecel(dati, ammessi);
@@ -61,7 +62,7 @@ GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
   AggiornaEnergieDecel(decel);
   (void)FiltroEnergiaDecel(dati, ammessi, decel.Ek, tracce);
   (void)VerificaTuttiDecel(dati, ammessi, true, decel.VImp, decel.Frequenza, decel.FProp, decel.Spinta,
-                           decel.Ek, tracce);
+                           decel.Ek, tracce, separatore);
 
   GrigliaDecel g;
   g.Celle.push_back(

@@ -38,11 +38,11 @@ struct GrigliaDecel {
 // the models up costs one pass over the catalogue, not one per model. `tracce` is asked for the
 // trace of each record the filters check, by its catalogue index; `esclusi` for the trace of each
 // record the model filter leaves out, which gets the rule that did (its model is not checked, or it
-// is not the model's first record).
+// is not the model's first record). `separatore` is the decimal separator of the traces' rule texts.
 [[nodiscard]] GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
                                           const std::vector<std::string>& modelliSpuntati, bool inglese,
                                           const TracciaPerElemento& tracce = {},
-                                          const TracciaPerElemento& esclusi = {});
+                                          const TracciaPerElemento& esclusi = {}, char separatore = '.');
 
 // One point of the chart: total energy per cycle (J) and impact speed (m/s).
 struct PuntoDecel {

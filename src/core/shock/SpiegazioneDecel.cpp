@@ -10,10 +10,10 @@ namespace sizerion::core {
 namespace {
 
 GrigliaDecel Seleziona(const Catalogo& catalogo, const TDecel& decel, const std::vector<std::string>& modelli,
-                       bool inglese, RaccoltaTracce& tracce) {
+                       bool inglese, RaccoltaTracce& tracce, char separatore = '.') {
   TDecel copia = decel;
   const TracciaPerElemento f = tracce.Funzione();
-  return SelezionaDecel(catalogo, copia, modelli, inglese, f, f);
+  return SelezionaDecel(catalogo, copia, modelli, inglese, f, f, separatore);
 }
 
 }  // namespace
@@ -46,12 +46,12 @@ std::vector<std::string> ModelliDecelDaProgetto(const StatoApplicazione& stato) 
 
 std::optional<Spiegazione> SpiegaDecel(const Catalogo& catalogo, const TDecel& decel,
                                        const std::vector<std::string>& modelliSpuntati,
-                                       std::string_view codice) {
+                                       std::string_view codice, char separatore) {
   const std::vector<CandidatoSpiegazione> tutti = CandidatiPerCodice(catalogo.DatiDecel);
   const CandidatoSpiegazione* c = CercaCandidato(tutti, codice);
   if (c == nullptr) return std::nullopt;
   RaccoltaTracce tracce(c->Indice);
-  const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, false, tracce);
+  const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, false, tracce, separatore);
   return SpiegazioneDaGriglia(*c, g.Indici, tracce);
 }
 

@@ -31,10 +31,11 @@ struct StatoApplicazione;
 
 // The checks of one record, named by its code (the first record holding it) or by a candidate's
 // "#n" text, when Select - Verify runs on decel's inputs with those checked models; whether the grid
-// lists it. Nothing for a text that names no record of the catalogue. decel is not changed.
+// lists it. Nothing for a text that names no record of the catalogue. decel is not changed;
+// `separatore` is the decimal separator of the figures in rule texts.
 [[nodiscard]] std::optional<Spiegazione> SpiegaDecel(const Catalogo& catalogo, const TDecel& decel,
                                                      const std::vector<std::string>& modelliSpuntati,
-                                                     std::string_view codice);
+                                                     std::string_view codice, char separatore = '.');
 
 // The rows of the result grid after its header, each with the checks of its record: the cells
 // joined by TAB, and the code. Empty when no model is listed.

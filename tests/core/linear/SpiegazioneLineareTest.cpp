@@ -219,6 +219,21 @@ TEST(SpiegaLineare, ByTheRecordsNameOrByAListedLine) {
   EXPECT_EQ(corta->Controlli.Controlli[*corta->Fermata()].NomeEn, "stroke (mm)");
 }
 
+TEST(SpiegaLineare, TheSeparatorReachesTheFiguresOfRuleTexts) {
+  const Catalogo& c = CatalogoCampione();
+  StatoApplicazione s = StatoFamiglia(0);
+  TDatiGuidaxISO& a = s.DatiGuida6432;
+  a.Corsa = 100;
+  a.Massa = 0.5f;
+  a.Tempo = 1;  // 0.1 m/s
+  a.Press = 6;
+  const auto e = SpiegaLineare(c, s, "QGPA0161", ',');
+  ASSERT_TRUE(e.has_value());
+  const Controllo& ammortizzo = e->Controlli.Controlli.back();
+  EXPECT_EQ(ammortizzo.NomeEn, "pneumatic cushioning");
+  EXPECT_EQ(ammortizzo.TestoValore, "0,500 kg, 0,10 m/s");
+}
+
 TEST(SpiegazioneLineareProgetto, ExplainAndSizeTakeThePageAsSizeDoes) {
   const Catalogo& c = CatalogoCampione();
   StatoApplicazione s = StatoFamiglia(3);

@@ -100,6 +100,10 @@ TEST(SpiegazioneARProgetto, ExplainTakesTheProjectAsSizeDoes) {
   ASSERT_FALSE(json["rows"].empty());
   EXPECT_EQ(json["rows"][0]["checks"].size(), 6u);
   EXPECT_EQ(EseguiExplain(s, c, "QRKB011").CodiceUscita, 1);
+  // The dialog's separator reaches the figures of the rule texts.
+  const auto virgola = SpiegaAR(c, DatiARSullaPagina(s.DatiAR), "QRKB010", ',');
+  ASSERT_TRUE(virgola.has_value());
+  EXPECT_EQ(virgola->Controlli.Controlli.back().TestoValore, "90,00");
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST(SpiegaDecel, TheChecksOfTheSelectionInTheirOrder) {
   EXPECT_EQ(Nomi(lux->Controlli), (std::vector<std::string>{"kinetic energy"}));
   EXPECT_EQ(lux->Fermata(), std::optional<std::size_t>(0));
   EXPECT_EQ(d, Stato().Decel) << "the record is not touched";
+  // The band at Et = 1.3 J, with the dialog's separator in the rule texts.
+  const auto virgola = SpiegaDecel(c, d, kModelli, "QDDV1008", ',');
+  const Controllo& banda = virgola->Controlli.Controlli[6];
+  EXPECT_EQ(banda.TestoValore, "1,3000 J");
+  EXPECT_EQ(banda.TestoRegola, "0,6000 .. 1,5000 J");
 }
 
 TEST(SpiegaDecel, RecordsTheModelFilterLeavesOutSayWhy) {
