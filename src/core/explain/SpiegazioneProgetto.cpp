@@ -1,9 +1,7 @@
 #include "core/explain/SpiegazioneProgetto.h"
 
 #include "core/gripper/SpiegazionePinze.h"
-#include "core/linear/SelezioneLineare.h"
 #include "core/linear/SpiegazioneLineare.h"
-#include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "core/state/StatoApplicazione.h"
@@ -39,7 +37,7 @@ std::vector<CandidatoSpiegazione> CandidatiProgetto(const StatoApplicazione& sta
     case TipoDispositivo::AttuatoreLineare:
       return CandidatiLineari(catalogo, stato);
     case TipoDispositivo::AttuatoreRotante:
-      return CandidatiAR(catalogo, stato.DatiAR.Serie, stato.Inglese);
+      return CandidatiProgettoAR(stato, catalogo);
     case TipoDispositivo::Deceleratore:
       return CandidatiDecelDaProgetto(stato, catalogo);
   }
@@ -50,13 +48,13 @@ std::optional<Spiegazione> SpiegaProgetto(const StatoApplicazione& stato, const 
                                           std::string_view codice, float corsaPinza) {
   switch (Tipo(stato)) {
     case TipoDispositivo::Pinza:
-      return SpiegaPinza(catalogo, IngressiSelezionePinzeDaProgetto(stato, corsaPinza), codice);
+      return SpiegaProgettoPinza(stato, catalogo, codice, corsaPinza);
     case TipoDispositivo::AttuatoreLineare:
-      return SpiegaLineare(catalogo, StatoLineareSullaPagina(stato), codice);
+      return SpiegaProgettoLineare(stato, catalogo, codice);
     case TipoDispositivo::AttuatoreRotante:
-      return SpiegaAR(catalogo, DatiARSullaPagina(stato.DatiAR), codice);
+      return SpiegaProgettoAR(stato, catalogo, codice);
     case TipoDispositivo::Deceleratore:
-      return SpiegaDecel(catalogo, stato.Decel, ModelliDecelDaProgetto(stato), codice);
+      return SpiegaProgettoDecel(stato, catalogo, codice);
   }
   return std::nullopt;
 }
@@ -65,14 +63,13 @@ std::vector<RigaSpiegata> SelezioneSpiegataProgetto(const StatoApplicazione& sta
                                                     float corsaPinza) {
   switch (Tipo(stato)) {
     case TipoDispositivo::Pinza:
-      return SelezioneSpiegataPinze(catalogo, IngressiSelezionePinzeDaProgetto(stato, corsaPinza),
-                                    stato.Inglese);
+      return SelezioneSpiegataProgettoPinza(stato, catalogo, corsaPinza);
     case TipoDispositivo::AttuatoreLineare:
-      return SelezioneSpiegataLineare(catalogo, StatoLineareSullaPagina(stato));
+      return SelezioneSpiegataProgettoLineare(stato, catalogo);
     case TipoDispositivo::AttuatoreRotante:
-      return SelezioneSpiegataAR(catalogo, DatiARSullaPagina(stato.DatiAR), stato.Inglese);
+      return SelezioneSpiegataProgettoAR(stato, catalogo);
     case TipoDispositivo::Deceleratore:
-      return SelezioneSpiegataDecel(catalogo, stato.Decel, ModelliDecelDaProgetto(stato), stato.Inglese);
+      return SelezioneSpiegataProgettoDecel(stato, catalogo);
   }
   return {};
 }
@@ -97,7 +94,7 @@ std::string EseguiSizeJson(const StatoApplicazione& stato, const Catalogo& catal
   const bool en = stato.Inglese;
   Json doc = Json::object();
   doc["device"] = NomeDispositivo(Tipo(stato));
-  doc["kind"] = stato.TipoDispositivo;
+  doc["kind"] = static_cast<int>(stato.TipoDispositivo);
   if (Tipo(stato) == TipoDispositivo::AttuatoreLineare) doc["family"] = stato.FamigliaLineare;
   if (Tipo(stato) == TipoDispositivo::AttuatoreRotante) doc["series"] = stato.DatiAR.Serie;
   doc["language"] = en ? "en" : "it";

@@ -46,6 +46,16 @@ std::vector<CandidatoSpiegazione> CandidatiPinze(const Catalogo& catalogo,
   return candidati;
 }
 
+std::optional<Spiegazione> SpiegaProgettoPinza(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                               std::string_view codice, float corsa) {
+  return SpiegaPinza(catalogo, IngressiSelezionePinzeDaProgetto(stato, corsa), codice);
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataProgettoPinza(const StatoApplicazione& stato,
+                                                         const Catalogo& catalogo, float corsa) {
+  return SelezioneSpiegataPinze(catalogo, IngressiSelezionePinzeDaProgetto(stato, corsa), stato.Inglese);
+}
+
 std::vector<CandidatoSpiegazione> CandidatiPinzeDaProgetto(const StatoApplicazione& stato,
                                                            const Catalogo& catalogo) {
   const TPinza& p = stato.Pinza;

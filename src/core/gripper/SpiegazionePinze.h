@@ -37,6 +37,14 @@ struct IngressiSelezionePinze {
 [[nodiscard]] std::vector<CandidatoSpiegazione> CandidatiPinze(
     const Catalogo& catalogo, const std::vector<std::string>& famiglieSpuntate);
 
+// A gripper project as `sizerion-cli size` sizes it (IngressiSelezionePinzeDaProgetto, with the given
+// minimum stroke): the checks of the gripper a text names, and the listed rows with their checks.
+[[nodiscard]] std::optional<Spiegazione> SpiegaProgettoPinza(const StatoApplicazione& stato,
+                                                             const Catalogo& catalogo,
+                                                             std::string_view codice, float corsa);
+[[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataProgettoPinza(const StatoApplicazione& stato,
+                                                                       const Catalogo& catalogo, float corsa);
+
 // The candidates of a gripper project: those of its stored checked families.
 [[nodiscard]] std::vector<CandidatoSpiegazione> CandidatiPinzeDaProgetto(const StatoApplicazione& stato,
                                                                          const Catalogo& catalogo);

@@ -229,6 +229,16 @@ std::vector<RigaSpiegata> SelezioneSpiegataLineare(const Catalogo& catalogo, con
   return righe;
 }
 
+std::optional<Spiegazione> SpiegaProgettoLineare(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                                 std::string_view codice) {
+  return SpiegaLineare(catalogo, StatoLineareSullaPagina(stato), codice);
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataProgettoLineare(const StatoApplicazione& stato,
+                                                           const Catalogo& catalogo) {
+  return SelezioneSpiegataLineare(catalogo, StatoLineareSullaPagina(stato));
+}
+
 std::vector<std::string> UtilizzoLineare(const Catalogo& catalogo, const StatoApplicazione& stato,
                                          bool inglese, char separatore) {
   return UtilizzoRighe(SelezioneSpiegataLineare(catalogo, stato, separatore), inglese, separatore);

@@ -57,4 +57,12 @@ struct Catalogo;
                                                        const StatoApplicazione& stato, bool inglese,
                                                        char separatore = '.');
 
+// A linear project as `sizerion-cli size` sizes it (StatoLineareSullaPagina, the family's
+// verification): the checks of the record a text names, and the lines with their checks.
+[[nodiscard]] std::optional<Spiegazione> SpiegaProgettoLineare(const StatoApplicazione& stato,
+                                                               const Catalogo& catalogo,
+                                                               std::string_view codice);
+[[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataProgettoLineare(const StatoApplicazione& stato,
+                                                                         const Catalogo& catalogo);
+
 }  // namespace sizerion::core

@@ -3,7 +3,9 @@
 #include <bit>
 
 #include "core/catalog/CodiciOrdine.h"
+#include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/VerificaAR.h"
+#include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
 #include "core/verify/RaccoltaTracce.h"
@@ -115,6 +117,21 @@ std::vector<RigaSpiegata> SelezioneSpiegataAR(const Catalogo& catalogo, const TD
     righe.push_back(std::move(riga));
   }
   return righe;
+}
+
+std::vector<CandidatoSpiegazione> CandidatiProgettoAR(const StatoApplicazione& stato,
+                                                      const Catalogo& catalogo) {
+  return CandidatiAR(catalogo, stato.DatiAR.Serie, stato.Inglese);
+}
+
+std::optional<Spiegazione> SpiegaProgettoAR(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                            std::string_view codice) {
+  return SpiegaAR(catalogo, DatiARSullaPagina(stato.DatiAR), codice);
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataProgettoAR(const StatoApplicazione& stato,
+                                                      const Catalogo& catalogo) {
+  return SelezioneSpiegataAR(catalogo, DatiARSullaPagina(stato.DatiAR), stato.Inglese);
 }
 
 std::vector<std::string> UtilizzoAR(const Catalogo& catalogo, const TDatiAR& dati, bool inglese,

@@ -27,6 +27,7 @@
 namespace sizerion::core {
 
 struct Catalogo;
+struct StatoApplicazione;
 
 // The records of the series in catalogue order, named as above and described by size ("taglia" /
 // "size"). Empty for a series outside 0..3.
@@ -48,5 +49,14 @@ struct Catalogo;
 // that listed it.
 [[nodiscard]] std::vector<std::string> UtilizzoAR(const Catalogo& catalogo, const TDatiAR& dati, bool inglese,
                                                   char separatore = '.');
+
+// A rotary project as `sizerion-cli size` sizes it (DatiARSullaPagina, the series' verification): its
+// candidates, the checks of the record a text names, and the listed codes with their checks.
+[[nodiscard]] std::vector<CandidatoSpiegazione> CandidatiProgettoAR(const StatoApplicazione& stato,
+                                                                    const Catalogo& catalogo);
+[[nodiscard]] std::optional<Spiegazione> SpiegaProgettoAR(const StatoApplicazione& stato,
+                                                          const Catalogo& catalogo, std::string_view codice);
+[[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataProgettoAR(const StatoApplicazione& stato,
+                                                                    const Catalogo& catalogo);
 
 }  // namespace sizerion::core

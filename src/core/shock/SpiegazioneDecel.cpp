@@ -44,6 +44,16 @@ std::vector<std::string> ModelliDecelDaProgetto(const StatoApplicazione& stato) 
   return FiltriDecelSalvati(stato.Decel).Modelli.Spuntate();
 }
 
+std::optional<Spiegazione> SpiegaProgettoDecel(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                               std::string_view codice) {
+  return SpiegaDecel(catalogo, stato.Decel, ModelliDecelDaProgetto(stato), codice);
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataProgettoDecel(const StatoApplicazione& stato,
+                                                         const Catalogo& catalogo) {
+  return SelezioneSpiegataDecel(catalogo, stato.Decel, ModelliDecelDaProgetto(stato), stato.Inglese);
+}
+
 std::optional<Spiegazione> SpiegaDecel(const Catalogo& catalogo, const TDecel& decel,
                                        const std::vector<std::string>& modelliSpuntati,
                                        std::string_view codice, char separatore) {

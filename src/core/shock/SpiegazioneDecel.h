@@ -26,6 +26,14 @@ struct StatoApplicazione;
 [[nodiscard]] std::vector<CandidatoSpiegazione> CandidatiDecelDaProgetto(const StatoApplicazione& stato,
                                                                          const Catalogo& catalogo);
 
+// A shock absorber project as `sizerion-cli size` sizes it (its inputs and stored model filter): the
+// checks of the record a text names, and the listed rows with their checks.
+[[nodiscard]] std::optional<Spiegazione> SpiegaProgettoDecel(const StatoApplicazione& stato,
+                                                             const Catalogo& catalogo,
+                                                             std::string_view codice);
+[[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataProgettoDecel(const StatoApplicazione& stato,
+                                                                       const Catalogo& catalogo);
+
 // The checked models a project's selection runs on (its stored model filter).
 [[nodiscard]] std::vector<std::string> ModelliDecelDaProgetto(const StatoApplicazione& stato);
 

@@ -165,7 +165,7 @@ TEST(SpiegazionePinzeProgetto, TheSameRowsAsSizeAndTheExplainLines) {
   p.FamiglieSpunte = "10";
   p.CodiciTesto = ScriviTestoVirgole({"G1", "G2", "G3"});
   p.CodiciSpunte = "110";
-  s.TipoDispositivo = 0;
+  s.TipoDispositivo = static_cast<decltype(s.TipoDispositivo)>(TipoDispositivo::Pinza);
 
   // The rows `size` prints after "---".
   const std::string size = EseguiSizePinza(s, c, 0);

@@ -237,7 +237,7 @@ TEST(SpiegaLineare, TheSeparatorReachesTheFiguresOfRuleTexts) {
 TEST(SpiegazioneLineareProgetto, ExplainAndSizeTakeThePageAsSizeDoes) {
   const Catalogo& c = CatalogoCampione();
   StatoApplicazione s = StatoFamiglia(3);
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = static_cast<decltype(s.TipoDispositivo)>(TipoDispositivo::AttuatoreLineare);
   TALT27& a = s.DatiSlittaT27;
   a.Corsa = 25;
   a.Massa = 0.2f;

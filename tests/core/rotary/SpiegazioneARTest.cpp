@@ -83,7 +83,7 @@ TEST(SpiegazioneARProgetto, ExplainTakesTheProjectAsSizeDoes) {
   const Catalogo& c = CatalogoCampione();
   StatoApplicazione s;
   s.ApplicaInglese();
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = static_cast<decltype(s.TipoDispositivo)>(TipoDispositivo::AttuatoreRotante);
   s.DatiAR = Dati(kSerieKB, 90);
   s.DatiAR.Inerzia = 0.001f;
   const std::string size = EseguiSizeRotante(s, c);

@@ -46,7 +46,7 @@ Catalogo Campione() {
 // 3.2 kg, 100 mm in 0.2 s with the coefficient 1.5: 0.75 m/s, Ek = 0.9 J; 50 N, 600 cycles/h.
 StatoApplicazione Stato() {
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = static_cast<decltype(s.TipoDispositivo)>(TipoDispositivo::Deceleratore);
   s.ApplicaInglese();
   s.Decel.Lineare = true;
   CampiLineariDecel campi;
