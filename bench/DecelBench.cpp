@@ -77,7 +77,7 @@ void BM_SelezioneDecelTuttiIModelli(benchmark::State& state) {
   int trovati = 0;
   for (auto _ : state) {
     StatoApplicazione s;
-    s.TipoDispositivo = 3;
+    s.TipoDispositivo = TipoDispositivo::Deceleratore;
     s.Decel = Applicazione();
     const auto e = SelezioneVerificaDecel(s, c, modelli);
     trovati = e.Griglia.NumTrovati;

@@ -20,11 +20,12 @@ constexpr std::size_t kHeapPerByte = 16;
 
 // Everything a project can change: the kind, the family and every block.
 std::string Blocchi(const core::StatoApplicazione& stato) {
-  std::string tutto = std::to_string(stato.TipoDispositivo) + "/" + std::to_string(stato.FamigliaLineare);
+  std::string tutto =
+      std::to_string(core::ByteTipo(stato.TipoDispositivo)) + "/" + std::to_string(stato.FamigliaLineare);
   for (std::uint8_t tipo = 0; tipo <= 3; ++tipo) {
     for (std::int32_t famiglia = 0; famiglia <= (tipo == 1 ? 6 : 0); ++famiglia) {
       core::StatoApplicazione s = stato;
-      s.TipoDispositivo = tipo;
+      s.TipoDispositivo = static_cast<core::TipoDispositivo>(tipo);
       s.FamigliaLineare = famiglia;
       tutto += core::ByteProgetto(s);
     }

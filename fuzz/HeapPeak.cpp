@@ -14,7 +14,17 @@
 #endif
 
 #ifdef SIZERION_FUZZ_ASAN
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// GCC installs only some of the sanitizer headers, but its AddressSanitizer runtime has the same
+// allocator hooks as clang's: declared here as that header declares them.
+extern "C" {
+std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                              void (*free_hook)(const volatile void*));
+}
+#endif
 #else
 #include <malloc.h>
 #endif

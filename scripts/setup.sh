@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Sizerion needs to build, run and test. Idempotent and non-interactive.
+# With --fuzz, also what scripts/fuzz.sh needs (clang with libFuzzer); CI does not fuzz.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,11 @@ packages=(
   libgl-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth poppler-utils imagemagick fonts-liberation fonts-dejavu-core
+  python3 time
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,12 +14,18 @@ QString CaricaCatalogoAvvio(const QString& cartella, core::Catalogo& catalogo, b
                                            "Cannot load the catalogue file \"")) +
            QString::fromStdString(file) + QStringLiteral("\":\n") + QString::fromStdString(motivo);
   };
+  // The files load in the order of the list: the one after the last loaded is the one being read.
+  std::size_t caricati = 0;
   try {
-    core::CaricaCatalogo(cartella.toStdString(), catalogo);
+    core::CaricaCatalogo(cartella.toStdString(), catalogo,
+                         [&](const std::string&, std::size_t) { ++caricati; });
   } catch (const core::ErroreFile& e) {
     return messaggio(e.File(), e.Motivo());
   } catch (const std::bad_alloc&) {
-    return messaggio("?", core::Tr(inglese, "memoria insufficiente", "out of memory"));
+    const auto& elenco = core::ElencoFileCatalogo();
+    return messaggio(caricati < elenco.size() ? elenco[caricati].Nome : std::string("?"),
+                     core::Tr(inglese, "memoria insufficiente per leggerlo (il file è danneggiato?)",
+                              "not enough memory to read it (is the file damaged?)"));
   } catch (const std::exception& e) {
     return messaggio("?", e.what());
   }

@@ -3,7 +3,7 @@
 
 #include "cli/Comandi.h"
 #include "core/catalog/ErroreFile.h"
-#include "core/catalog/ScrittoreBinario.h"
+#include "core/io/ScritturaSicura.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/view3d/GeneratoreModelli.h"
 #include "core/view3d/LettoreStl.h"
@@ -35,11 +35,16 @@ int Generate(const Argomenti& args) {
   const std::filesystem::path cartella(args[0]);
   std::error_code ec;
   std::filesystem::create_directories(cartella, ec);
+  // The reason the folder could not be made is the one the user needs, not the failure of the
+  // first file in it that would follow.
+  if (ec) {
+    std::cerr << "error: " << args[0] << ": cannot create the folder: " << ec.message() << "\n";
+    return 1;
+  }
   try {
     for (const ModelloEsempio& m : GeneraModelliEsempio()) {
       const std::string nome = m.NomeBase + ".stl";
-      ScriviFileAtomico((cartella / nome).string(),
-                        StlBinario(m.Mesh, "Quandor sample model: " + m.NomeBase));
+      ScriviFileSicuro((cartella / nome).string(), StlBinario(m.Mesh, "Quandor sample model: " + m.NomeBase));
       std::cout << nome << ": " << m.Mesh.Triangoli() << " triangles\n";
     }
   } catch (const ErroreFile& e) {

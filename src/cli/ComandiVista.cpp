@@ -1,11 +1,15 @@
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <charconv>
 #include <iostream>
+#include <new>
+#include <string_view>
 
 #include "cli/Comandi.h"
 #include "core/catalog/ErroreFile.h"
+#include "core/io/ScritturaSicura.h"
 #include "core/project/Progetto.h"
 #include "view3d/RenderVista.h"
 
@@ -66,13 +70,19 @@ int ComandoVista(const Argomenti& args) {
   try {
     core::LeggiProgetto(progetto, stato);
     const QImage immagine = view3d::RenderVista(stato, stato.CartellaDati, dimensione);
-    QSaveFile file(QString::fromStdString(uscita));
-    if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "PNG") || !file.commit()) {
-      throw core::ErroreFile(uscita, "cannot be written");
+    // Encoded in memory first: the file is written only by the safe writer, which checks every
+    // step and leaves an old picture whole when the disk is full.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !immagine.save(&buffer, "PNG")) {
+      throw core::ErroreFile(uscita, "cannot be written: the picture could not be encoded as PNG");
     }
+    core::ScriviFileSicuro(uscita, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
   } catch (const core::ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;
+  } catch (const std::bad_alloc&) {
+    throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;

@@ -4,17 +4,17 @@
 #include <QString>
 #include <charconv>
 #include <iostream>
+#include <new>
 
 #include "cli/Comandi.h"
 #include "cli/IstantaneaProgetto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
-#include "core/gripper/SelezionePinze.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
-#include "core/report/ReportPinzaStato.h"
-#include "core/state/StatoApplicazione.h"
-#include "core/text/TestoVirgole.h"
+#include "core/report/CorniceReport.h"
+#include "core/report/PaginaReport.h"
+#include "core/state/Dispositivi.h"
 #include "report/RendererReport.h"
 
 namespace sizerion::cli {
@@ -88,31 +88,24 @@ int ComandoReport(const Argomenti& args) {
   stato.CartellaDati = QGuiApplication::applicationDirPath().toStdString();
   try {
     LeggiProgetto(progetto, stato);
-    if (stato.TipoDispositivo != static_cast<std::uint8_t>(TipoDispositivo::Pinza)) {
+    const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
+    if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
       std::cerr << "error: " << progetto << ": a project of device kind "
-                << static_cast<int>(stato.TipoDispositivo) << " has no report here (gripper projects only)\n";
+                << static_cast<int>(ByteTipo(stato.TipoDispositivo))
+                << " has no report here (gripper projects only)\n";
       return 1;
     }
     Catalogo catalogo;
     CaricaCatalogo(".", catalogo);
 
-    // Select - Verify as opening the project runs it; it chooses row 1 when a gripper is listed.
-    const TPinza& p = stato.Pinza;
-    const std::vector<std::string> codici = VociSpuntate(LeggiTestoVirgole(p.CodiciTesto), p.CodiciSpunte);
-    const EsitoSelezioneVerifica esito = SelezioneVerificaPinza(stato, catalogo, IngressiDaPinza(stato, '.'),
-                                                                codici, corsa, p.Pressione, p.ParL);
-    // Row 1 is the default and stands for "the row the program chooses", which is none when no
-    // gripper passes; any other row must be one of the list.
-    const int trovati = esito.Griglia.NumTrovati;
-    if (riga < 1 || (riga != 1 && riga > trovati)) {
-      std::cerr << "error: " << progetto << ": row " << riga << " is not in the list of " << trovati
-                << (trovati == 1 ? " admissible gripper" : " admissible grippers") << "\n";
+    // The selection as opening the project runs it, then the row asked for.
+    if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga)) {
+      std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
       return 1;
     }
-    if (riga != 1) ScegliRigaPinza(esito.Griglia, static_cast<int>(riga), catalogo, stato);
 
     const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
-    const PaginaReport pagina = ReportPinzaDaStato(stato, catalogo, DatiCorniceCli(stato.Inglese, progetto));
+    const PaginaReport pagina = dispositivo.Report(stato, catalogo, DatiCorniceCli(stato.Inglese, progetto));
     report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
                       QString::fromStdString(uscita));
   } catch (const ErroreProgetto& e) {
@@ -122,6 +115,8 @@ int ComandoReport(const Argomenti& args) {
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;
+  } catch (const std::bad_alloc&) {
+    throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;

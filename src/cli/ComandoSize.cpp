@@ -4,9 +4,8 @@
 #include "cli/Comandi.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
-#include "core/gripper/SelezionePinze.h"
 #include "core/project/Progetto.h"
-#include "core/state/StatoApplicazione.h"
+#include "core/state/Dispositivi.h"
 
 namespace sizerion::cli {
 namespace {
@@ -48,15 +47,16 @@ int ComandoSize(const Argomenti& args) {
   if (inglese) stato.ApplicaInglese();
   try {
     LeggiProgetto(file, stato);
-    if (stato.TipoDispositivo != static_cast<std::uint8_t>(TipoDispositivo::Pinza)) {
+    const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
+    if (!dispositivo.Size) {
       std::cerr << "error: " << file << ": a project of device kind "
-                << static_cast<int>(stato.TipoDispositivo)
+                << static_cast<int>(ByteTipo(stato.TipoDispositivo))
                 << " cannot be sized here (gripper projects only)\n";
       return 1;
     }
     Catalogo catalogo;
     CaricaCatalogo(".", catalogo);
-    std::cout << EseguiSizePinza(stato, catalogo, corsa) << std::flush;
+    std::cout << dispositivo.Size(stato, catalogo, corsa) << std::flush;
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "cli/Comandi.h"
@@ -33,6 +35,18 @@ constexpr const char* kUso =
     "                                  size a gripper project as size does and write the report\n"
     "                                  of row N of the list (default 1) as a PDF\n";
 
+// The files among a verb's arguments, for a message that has no reader to name them.
+std::string FileNegliArgomenti(const Argomenti& args) {
+  std::string file;
+  for (const std::string& a : args) {
+    std::error_code ec;
+    if (a.empty() || a[0] == '-' || !std::filesystem::is_regular_file(a, ec)) continue;
+    if (!file.empty()) file += ", ";
+    file += a;
+  }
+  return file;
+}
+
 }  // namespace
 
 int ErroreUso(const std::string& motivo) {
@@ -65,6 +79,14 @@ int main(int argc, char** argv) {
     if (verbo == "model") return ComandoModello(resto);
     if (verbo == "view") return ComandoVista(resto);
     if (verbo == "report") return ComandoReport(resto);
+  } catch (const std::bad_alloc&) {
+    // The readers check every count against the file before they allocate, so this is a file too
+    // large for the memory there is, or a check that is missing: either way the user learns which
+    // file, not the name of a C++ exception.
+    const std::string file = FileNegliArgomenti(resto);
+    std::cerr << "error: " << (file.empty() ? std::string("the input") : file)
+              << ": cannot be read: not enough memory (is the file damaged?)\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     return 1;

@@ -7,12 +7,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/catalog/ErroreFile.h"
+#include "core/io/ScritturaSicura.h"
 
 namespace sizerion::report {
 namespace {
@@ -197,15 +198,8 @@ QByteArray PdfReport(const core::PaginaReport& pagina, const SorgentiImmagini& s
 
 void ScriviPdf(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti, const QString& file) {
   const QByteArray pdf = PdfReport(pagina, sorgenti);
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly))
-    throw core::ErroreFile(file.toStdString(), out.errorString().toStdString());
-  if (out.write(pdf) != pdf.size()) {
-    const std::string motivo = out.errorString().toStdString();
-    out.cancelWriting();
-    throw core::ErroreFile(file.toStdString(), motivo);
-  }
-  if (!out.commit()) throw core::ErroreFile(file.toStdString(), out.errorString().toStdString());
+  core::ScriviFileSicuro(file.toStdString(),
+                         std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace sizerion::report

@@ -93,6 +93,9 @@ class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {
   }
 
   ~SuperficieGL() override {
+    // QOpenGLWidget's destructor, which runs after this one, destroys the context and so emits
+    // aboutToBeDestroyed: the slot below must not see this object's members, which are gone by then.
+    QObject::disconnect(contestoDistrutto_);
     if (pronto_) {
       makeCurrent();
       Rilascia();
@@ -118,6 +121,8 @@ class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {
   std::map<const core::MeshStl*, BufferMesh> buffer_;
   std::uint64_t versioneCaricata_ = ~std::uint64_t{0};
   bool pronto_ = false;
+  // The buffers go with the context; the link is cut in the destructor.
+  QMetaObject::Connection contestoDistrutto_;
 };
 
 void Vista3D::SuperficieGL::Rilascia() {
@@ -150,7 +155,8 @@ void Vista3D::SuperficieGL::initializeGL() {
   initializeOpenGLFunctions();
   // A context can be replaced (the widget moved to another window): start from nothing.
   Rilascia();
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+  QObject::disconnect(contestoDistrutto_);
+  contestoDistrutto_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
     Rilascia();
     doneCurrent();
@@ -282,15 +288,22 @@ bool Vista3D::CaricaModello(const std::string& nomeBase) {
   return true;
 }
 
-bool Vista3D::CaricaModelloDi(std::uint8_t tipoDispositivo, std::uint8_t indice) {
+bool Vista3D::CaricaModelloDi(core::TipoDispositivo tipoDispositivo, int indice) {
   const auto nome = core::NomeBaseModello(tipoDispositivo, indice);
   if (!nome) {
-    emit ErroreModello(
-        QString(),
-        QStringLiteral("no 3D model for device kind %1, type %2").arg(tipoDispositivo).arg(indice));
+    emit ErroreModello(QString(), QStringLiteral("no 3D model for device kind %1, type %2")
+                                      .arg(core::ByteTipo(tipoDispositivo))
+                                      .arg(indice));
     return false;
   }
   return CaricaModello(*nome);
+}
+
+void Vista3D::MostraProgetto(const core::ParametriVista& parametri) {
+  core::PreparaScena(scena_, parametri, cartellaDati_, [this](const core::ErroreFile& e) {
+    emit ErroreModello(QString::fromStdString(e.File()), QString::fromStdString(e.Motivo()));
+  });
+  Ridisegna();
 }
 
 void Vista3D::ApplicaOrientamento(std::uint8_t codice, bool segno) {

@@ -8,16 +8,18 @@
 // software renderer otherwise, so it also works, and never crashes, on platforms without OpenGL
 // such as Qt's "offscreen".
 //
-// Who calls what:
+// Who calls what (through the side panel, app/PannelloLaterale):
 //   start-up          ImpostaCartellaDati(CartellaDati); CaricaModello("Parallele a due griffe");
 //                     ApplicaOrientamento(4, true); AggiornaMarcatore(fields of the load page)
 //   device choice     ModelloAllOrigine(); CaricaModello(*core::NomeBaseModelloScelta(kind));
-//                     MostraMarcatore(kind == 0)
+//                     MostraMarcatore(the kind table's Carico)
 //   type list change  CaricaModelloDi(kind, item index)
 //   orientation/sign  ApplicaOrientamento(code of the last orientation button, "+" down)
-//   mass, L, ax/ay/az AggiornaMarcatore(L, ax, ay, az)  (also after a project is opened)
+//   mass, L, ax/ay/az AggiornaMarcatore(L, ax, ay, az)
 //   rotation axis     ImpostaAsseRotazione(0 X, 1 Y, 2 Z)
-//   radius fields     ImpostaVettoreRaggio(rx, ry, rz)  (the radius vector; also on Open)
+//   radius fields     ImpostaVettoreRaggio(rx, ry, rz)  (the radius vector)
+//   project opened    MostraProgetto(core::ParametriVistaDaStato(state)): the scene of the project
+//                     through core::PreparaScena, as `sizerion-cli view` builds it
 //   reports           CatturaVista()
 // ErroreModello carries the file and the reason; core::TestoErroreModello words the message.
 
@@ -28,7 +30,9 @@
 #include <string>
 
 #include "core/gripper/TPinza.h"
+#include "core/state/TipoDispositivo.h"
 #include "core/view3d/CameraOrbitale.h"
+#include "core/view3d/ParametriVista.h"
 #include "core/view3d/Scena3D.h"
 
 namespace sizerion::view3d {
@@ -46,7 +50,10 @@ class Vista3D : public QWidget {
   // keeps the previous model and returns false.
   bool CaricaModello(const std::string& nomeBase);
   // The model of a device kind and its type, family or series (core::NomeBaseModello).
-  bool CaricaModelloDi(std::uint8_t tipoDispositivo, std::uint8_t indice);
+  bool CaricaModelloDi(core::TipoDispositivo tipoDispositivo, int indice);
+  // The scene of an opened project (core::PreparaScena, tolerant: what cannot be shown stays as it
+  // was, and a model that cannot be loaded is reported through ErroreModello).
+  void MostraProgetto(const core::ParametriVista& parametri);
 
   // Orientation code 0..5 and sign ("+" = true); a code out of range is ignored.
   void ApplicaOrientamento(std::uint8_t codice, bool segno);

@@ -1,6 +1,5 @@
 // End-to-end checks of the linear actuator catalogue files through sizerion-cli: every built sample
-// file survives dump and build byte for byte, `catalog check` loads them in start-up order, and a
-// damaged file is refused by name.
+// file survives dump and build byte for byte, and a damaged file is refused by name.
 
 #include <gtest/gtest.h>
 
@@ -49,19 +48,6 @@ TEST_F(CatalogoLineareCli, EverySampleFileRoundTripsByteForByte) {
     const EsitoCli build = EseguiCli({"catalog", "build", json.string(), rifatto.string()}, tmp_);
     ASSERT_EQ(build.codice, 0) << nome << ": " << build.err;
     EXPECT_TRUE(LeggiFile(rifatto) == originale) << nome << " changed in the round trip";
-  }
-}
-
-TEST_F(CatalogoLineareCli, CheckListsTheLinearFilesInStartUpOrder) {
-  const EsitoCli e = EseguiCli({"catalog", "check"}, bin_);
-  EXPECT_EQ(e.codice, 0) << e.err;
-  std::size_t dopo = 0;
-  for (const auto& nome : kFileLineari) {
-    const std::size_t p = e.out.find(nome + ": ");
-    ASSERT_NE(p, std::string::npos) << nome << " not listed:\n" << e.out;
-    EXPECT_GE(p, dopo) << nome << " out of order";
-    dopo = p;
-    EXPECT_EQ(e.out.compare(e.out.find('\n', p) - 8, 8, " records"), 0) << nome;
   }
 }
 

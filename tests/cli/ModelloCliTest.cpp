@@ -63,6 +63,25 @@ TEST(CliModello, MalformedOrMissingFileIsAnErrorNamingIt) {
   EXPECT_EQ(EseguiCli({"model", "frobnicate", "x"}).codice, 2);
 }
 
+TEST(CliModello, HugeTriangleCountIsRefusedInPlainWords) {
+  // A sparse file of 84 + 50 * (2^32 - 1) bytes: the header's count matches the size. It ended in
+  // "error: std::bad_alloc".
+  const fs::path f = Temporanea("enorme.stl");
+  std::string intestazione(80, ' ');
+  const std::uint32_t n = 0xFFFFFFFFu;
+  intestazione.append(reinterpret_cast<const char*>(&n), 4);
+  std::ofstream(f, std::ios::binary) << intestazione;
+  fs::resize_file(f, 84 + 50 * std::uint64_t{n});
+  const EsitoCli e = EseguiCli({"model", "info", f.string()});
+  fs::remove(f);
+  EXPECT_EQ(e.codice, 1);
+  EXPECT_EQ(e.out, "");
+  EXPECT_EQ(e.err,
+            "error: " + f.string() +
+                ": the binary header announces 4294967295 triangles: a model may have at most 20000000 "
+                "triangles\n");
+}
+
 TEST(CliModello, CommittedModelsAreTheGeneratedOnes) {
   const fs::path dir = Temporanea("generati");
   const EsitoCli e = EseguiCli({"model", "generate", dir.string()});

@@ -9,6 +9,7 @@
 
 #include "cli/EseguiCli.h"
 #include "comune/CartellaTemporanea.h"
+#include "comune/ProgettoPinzaCampione.h"
 #include "core/project/Progetto.h"
 #include "core/state/StatoApplicazione.h"
 
@@ -23,31 +24,8 @@ using test::EsitoCli;
 // The scratch folder of this run, removed when the tests end.
 const test::CartellaTemporanea kScratch("sizerion_report_cli");
 
-constexpr const char* kCodici = "QGPA016N004,QGPA020N006,QGPA025N008,QGPA032N010,QGPA040N014,QGPA010C002";
-
-// 2 kg held by friction (μ = 0.2) in orientation Zx "+": Fs = 73.58 N at L = 40 mm and 6 bar; three
-// PGN grippers pass (PGN 16 falls just short, the unchecked PGN 40 is not tried).
-core::StatoApplicazione StatoStatico() {
-  core::StatoApplicazione s;
-  auto& p = s.Pinza;
-  p.Orientamento = 4;
-  p.Segno = true;
-  p.AsseRot = 2;
-  p.Massa = 2;
-  p.ParL = 40;
-  p.ParS = 20;
-  p.ParT = 15;
-  p.ParD = 10;
-  p.ParAttr = 0.2f;
-  p.Statico = true;
-  p.Pressione = 6;
-  p.FamiglieTesto = "PGN,PGC";
-  p.FamiglieSpunte = "11";
-  p.CodiciTesto = kCodici;
-  p.CodiciSpunte = "111101";
-  p.RigaSel = 1;
-  return s;
-}
+// The sample project (tests/comune): Fs = 73.58 N at L = 40 mm and 6 bar; three PGN grippers pass.
+core::StatoApplicazione StatoStatico() { return test::ProgettoPinzaCampione(); }
 
 // 1.2 kg accelerated by (2, 0, 3) m/s² and turning at 2.5 rad/s about Z, 150 mm off the axis:
 // Fs = 57.65 N; all five PGN grippers pass.
@@ -198,7 +176,7 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
 TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   const fs::path statico = ScriviProgettoDi("rifiuti statica.pnz", StatoStatico());
   core::StatoApplicazione rotante;
-  rotante.TipoDispositivo = 2;
+  rotante.TipoDispositivo = core::TipoDispositivo::AttuatoreRotante;
   rotante.DatiAR.Orientamento = 4;
   rotante.DatiAR.Segno = 1;
   const fs::path art = ScriviProgettoDi("rotante.art", rotante);

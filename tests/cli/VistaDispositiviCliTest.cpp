@@ -30,18 +30,18 @@ TEST(CliVista, DrawsAProjectOfEveryDeviceKind) {
   pinza.Pinza.ParL = 40;
   pinza.Pinza.ZG = -30;
   core::StatoApplicazione lineare;
-  lineare.TipoDispositivo = 1;
+  lineare.TipoDispositivo = core::TipoDispositivo::AttuatoreLineare;
   lineare.FamigliaLineare = 5;
   lineare.DatiCilindroCG.Tipo = 5;
   lineare.DatiCilindroCG.Orientamento = 1;
   lineare.DatiCilindroCG.Segno = 0;
   core::StatoApplicazione rotante;
-  rotante.TipoDispositivo = 2;
+  rotante.TipoDispositivo = core::TipoDispositivo::AttuatoreRotante;
   rotante.DatiAR.Serie = 2;
   rotante.DatiAR.Orientamento = 2;
   rotante.DatiAR.Segno = 1;
   core::StatoApplicazione deceleratore;
-  deceleratore.TipoDispositivo = 3;
+  deceleratore.TipoDispositivo = core::TipoDispositivo::Deceleratore;
   deceleratore.Decel.Orientamento = 0;
   deceleratore.Decel.Segno = 1;
   const std::pair<const char*, const core::StatoApplicazione*> progetti[] = {{"pinza.pnz", &pinza},

@@ -23,7 +23,7 @@ namespace {
 
 core::ParametriVista Pinza(std::uint8_t codice, bool segno) {
   core::ParametriVista p;
-  p.TipoDispositivo = 0;
+  p.TipoDispositivo = core::TipoDispositivo::Pinza;
   p.Indice = 0;
   p.Orientamento = codice;
   p.Segno = segno;
@@ -63,13 +63,15 @@ int main(int argc, char** argv) {
                        {1, 5}, {1, 6}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 0}};
   for (const Caso& c : casi) {
     core::ParametriVista p;
-    p.TipoDispositivo = c.tipo;
+    p.TipoDispositivo = static_cast<core::TipoDispositivo>(c.tipo);
     p.Indice = c.indice;
     p.Orientamento = 0;
     p.Segno = true;
     try {
       salva(view3d::RenderVista(p, dati),
-            QString::fromStdString("sw-" + *core::NomeBaseModello(c.tipo, c.indice)).replace(' ', '_'));
+            QString::fromStdString(
+                "sw-" + *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice))
+                .replace(' ', '_'));
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";
       return 1;
@@ -79,14 +81,16 @@ int main(int argc, char** argv) {
   for (const Caso& c : casi) {
     core::Scena3D scena;
     core::ParametriVista p;
-    p.TipoDispositivo = c.tipo;
+    p.TipoDispositivo = static_cast<core::TipoDispositivo>(c.tipo);
     p.Indice = c.indice;
     core::PreparaScena(scena, p, dati);
     scena.MostraMarcatore(false);
     core::CameraOrbitale camera;
     camera.Rotella(700);
     salva(view3d::RasterizzatoreSoftware::Disegna(scena.Contenuto(), camera, {360, 360}),
-          QString::fromStdString("zoom-" + *core::NomeBaseModello(c.tipo, c.indice)).replace(' ', '_'));
+          QString::fromStdString("zoom-" +
+                                 *core::NomeBaseModello(static_cast<core::TipoDispositivo>(c.tipo), c.indice))
+              .replace(' ', '_'));
   }
   salva(view3d::RenderVista(Pinza(4, true), dati), "sw-gripper-Zx+");
   salva(view3d::RenderVista(Pinza(0, false), dati), "sw-gripper-Xy-");
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
   vista.resize(300, 305);
   vista.show();
   const core::ParametriVista p = Pinza(4, true);
-  vista.CaricaModelloDi(0, 0);
+  vista.CaricaModelloDi(core::TipoDispositivo::Pinza, 0);
   vista.ApplicaOrientamento(p.Orientamento, p.Segno);
   vista.AggiornaMarcatore(p.ParL, p.XG, p.YG, p.ZG);
   vista.ImpostaAsseRotazione(p.AsseRot);
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
                   Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&vista, &w);
     salva(vista.CatturaVista(), "gl-gripper-orbited-zoomed");
-    vista.CaricaModelloDi(2, 2);
+    vista.CaricaModelloDi(core::TipoDispositivo::AttuatoreRotante, 2);
     vista.MostraMarcatore(false);
     salva(vista.CatturaVista(), "gl-rotary-KC");
     QTimer::singleShot(300, [&] {

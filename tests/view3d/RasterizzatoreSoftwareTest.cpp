@@ -90,7 +90,7 @@ TEST(RasterizzatoreSoftware, OffsetsThatAreNotFiniteDrawNothingOfThem) {
 
 TEST(RenderVista, GripperProjectAsOpened) {
   core::StatoApplicazione stato;
-  stato.TipoDispositivo = 0;
+  stato.TipoDispositivo = core::TipoDispositivo::Pinza;
   stato.Pinza.Tipo = 0;
   stato.Pinza.Orientamento = 4;
   stato.Pinza.Segno = true;

@@ -38,7 +38,7 @@ class Vista3DTest : public ::testing::Test {
 };
 
 TEST_F(Vista3DTest, MissingModelIsReportedAndPreviousKept) {
-  ASSERT_TRUE(vista_.CaricaModelloDi(0, 0));
+  ASSERT_TRUE(vista_.CaricaModelloDi(core::TipoDispositivo::Pinza, 0));
   EXPECT_EQ(vista_.Scena().Modello().Triangoli(), 12u);
   EXPECT_FALSE(vista_.CaricaModello("Fulcrate"));
   EXPECT_TRUE(erroreFile_.endsWith("Fulcrate.stl")) << erroreFile_.toStdString();
@@ -99,7 +99,7 @@ TEST_F(Vista3DTest, WheelZoomsOnlyWithFocus) {
 
 TEST_F(Vista3DTest, ShownWithoutOpenGLDrawsInSoftware) {
   if (vista_.UsaOpenGL()) GTEST_SKIP() << "this platform has OpenGL";
-  ASSERT_TRUE(vista_.CaricaModelloDi(0, 0));
+  ASSERT_TRUE(vista_.CaricaModelloDi(core::TipoDispositivo::Pinza, 0));
   vista_.show();
   QCoreApplication::processEvents();
   const QImage schermo = vista_.grab().toImage();
@@ -108,7 +108,7 @@ TEST_F(Vista3DTest, ShownWithoutOpenGLDrawsInSoftware) {
 }
 
 TEST_F(Vista3DTest, SnapshotHasTheViewSizeWithOrWithoutOpenGL) {
-  ASSERT_TRUE(vista_.CaricaModelloDi(0, 0));
+  ASSERT_TRUE(vista_.CaricaModelloDi(core::TipoDispositivo::Pinza, 0));
   vista_.MostraMarcatore(false);
   const QImage img = vista_.CatturaVista();
   EXPECT_EQ(img.size(), vista_.size());
@@ -120,7 +120,7 @@ TEST_F(Vista3DTest, SnapshotHasTheViewSizeWithOrWithoutOpenGL) {
 
 TEST_F(Vista3DTest, OpenGLDrawsTheSamePictureAsTheSoftwareRenderer) {
   if (!vista_.UsaOpenGL()) GTEST_SKIP() << "no OpenGL on this platform";
-  ASSERT_TRUE(vista_.CaricaModelloDi(0, 0));
+  ASSERT_TRUE(vista_.CaricaModelloDi(core::TipoDispositivo::Pinza, 0));
   vista_.MostraMarcatore(false);
   vista_.show();
   QElapsedTimer t;

@@ -1,15 +1,10 @@
 #include "core/catalog/ScrittoreBinario.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
+#include <stdexcept>
 
+#include "core/io/ScritturaSicura.h"
 #include "core/text/Win1252.h"
 
 namespace sizerion::core {
@@ -49,43 +44,7 @@ void ScrittoreBinario::ScriviDataIdx(const TDataIdx& v) {
 }
 
 void ScriviFileAtomico(const std::string& percorso, std::string_view dati) {
-  namespace fs = std::filesystem;
-  const fs::path target(percorso);
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string nomeTemp(".");
-  nomeTemp.append(target.filename().string()).append(".XXXXXX");
-  std::string modello = (dir / nomeTemp).string();
-  const int fd = ::mkstemp(modello.data());
-  if (fd < 0) throw ErroreFile(percorso, std::string("cannot be written: ") + std::strerror(errno));
-  auto fallisci = [&](int err) {
-    ::close(fd);
-    ::unlink(modello.c_str());
-    throw ErroreFile(percorso, std::string("cannot be written: ") + std::strerror(err));
-  };
-  std::size_t scritti = 0;
-  while (scritti < dati.size()) {
-    const ssize_t n = ::write(fd, dati.data() + scritti, dati.size() - scritti);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fallisci(errno);
-    }
-    scritti += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) fallisci(errno);
-  // mkstemp creates 0600; a saved file gets the usual permissions.
-  const mode_t maschera = ::umask(0);
-  ::umask(maschera);
-  ::fchmod(fd, 0666 & ~maschera);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(modello.c_str());
-    throw ErroreFile(percorso, std::string("cannot be written: ") + std::strerror(err));
-  }
-  if (std::rename(modello.c_str(), percorso.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(modello.c_str());
-    throw ErroreFile(percorso, std::string("cannot be written: ") + std::strerror(err));
-  }
+  ScriviFileSicuro(percorso, dati);
 }
 
 }  // namespace sizerion::core

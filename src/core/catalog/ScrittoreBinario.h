@@ -30,8 +30,8 @@ class ScrittoreBinario {
   std::string dati_;
 };
 
-// Writes the bytes to a temporary file in the target's folder, flushes it and renames it over the
-// target, so a failed write never destroys the file that was there. Throws ErroreFile.
+// Writes the bytes through the program's one safe writer (core/io/ScritturaSicura.h): a failed
+// write never harms the file that was there. Throws ErroreFile.
 void ScriviFileAtomico(const std::string& percorso, std::string_view dati);
 
 }  // namespace sizerion::core

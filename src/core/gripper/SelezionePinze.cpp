@@ -177,4 +177,21 @@ std::string EseguiSizePinza(const StatoApplicazione& stato, const Catalogo& cata
   return out;
 }
 
+std::optional<std::string> PreparaReportPinza(StatoApplicazione& stato, const Catalogo& catalogo, float corsa,
+                                              long long riga) {
+  const TPinza& p = stato.Pinza;
+  const std::vector<std::string> codici = VociSpuntate(LeggiTestoVirgole(p.CodiciTesto), p.CodiciSpunte);
+  const float pressione = p.Pressione;
+  const float L = p.ParL;
+  const EsitoSelezioneVerifica esito =
+      SelezioneVerificaPinza(stato, catalogo, IngressiDaPinza(stato, '.'), codici, corsa, pressione, L);
+  const int trovati = esito.Griglia.NumTrovati;
+  if (riga < 1 || (riga != 1 && riga > trovati)) {
+    return "row " + std::to_string(riga) + " is not in the list of " + std::to_string(trovati) +
+           (trovati == 1 ? " admissible gripper" : " admissible grippers");
+  }
+  if (riga != 1) ScegliRigaPinza(esito.Griglia, static_cast<int>(riga), catalogo, stato);
+  return std::nullopt;
+}
+
 }  // namespace sizerion::core

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,5 +82,13 @@ struct EsitoSelezioneVerifica {
 // texts in the language of stato.Inglese, '.' as decimal separator.
 [[nodiscard]] std::string EseguiSizePinza(const StatoApplicazione& stato, const Catalogo& catalogo,
                                           float corsa);
+
+// `sizerion-cli report` for a gripper project in stato: Select - Verify as opening the project runs
+// it (which chooses row 1 when a gripper is listed), then row `riga` of the list. Row 1 stands for
+// the row the program chooses, which is none when no gripper passes; any other row must be one of
+// the list, else the result is the text saying so and the chosen gripper is the one of row 1.
+[[nodiscard]] std::optional<std::string> PreparaReportPinza(StatoApplicazione& stato,
+                                                            const Catalogo& catalogo, float corsa,
+                                                            long long riga);
 
 }  // namespace sizerion::core

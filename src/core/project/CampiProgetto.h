@@ -3,7 +3,8 @@
 // binary reader and writer and the two JSON forms of `project dump` / `project build`. A visitor
 // offers Byte, Flag (a Boolean byte), Integer, Single, Stringa, Riservato (4 carried bytes) and
 // UltimoInteger / UltimoSingle for the optional last field of the gripper, rotary and shock absorber
-// blocks. The record parameter is const for visitors that only look.
+// blocks. The record parameter is const for visitors that only look. Which block a device kind has
+// is the kind table's business (core/state/Dispositivi.h).
 
 #include <cstdint>
 #include <stdexcept>
@@ -220,28 +221,6 @@ void CampiBloccoLineare(V& v, S& stato, std::int32_t famiglia) {
       return;
     default:
       throw std::invalid_argument("unknown linear actuator family " + std::to_string(famiglia));
-  }
-}
-
-// The block of a device kind (the linear one without its leading family index). Throws
-// std::invalid_argument for a kind outside 0..3.
-template <class V, class S>
-void CampiBlocco(V& v, S& stato, std::uint8_t tipo, std::int32_t famiglia) {
-  switch (tipo) {
-    case 0:
-      CampiPinza(v, stato.Pinza);
-      return;
-    case 1:
-      CampiBloccoLineare(v, stato, famiglia);
-      return;
-    case 2:
-      CampiAR(v, stato.DatiAR);
-      return;
-    case 3:
-      CampiDecel(v, stato.Decel);
-      return;
-    default:
-      throw std::invalid_argument("unknown device kind " + std::to_string(tipo));
   }
 }
 

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
-#include "core/project/CampiProgetto.h"
+#include "core/project/VisitaBlocco.h"
+#include "core/state/Dispositivi.h"
 #include "core/text/Win1252.h"
 
 namespace sizerion::core {
@@ -79,26 +81,29 @@ class LettoreProgetto {
   std::size_t pos_ = 0;
 };
 
-struct VisitaLettura {
+class VisitaLettura : public VisitaBlocco {
+ public:
+  explicit VisitaLettura(LettoreProgetto& r) : r(r) {}
+
   LettoreProgetto& r;
   bool ultimoPresente = true;
 
-  void Byte(const char* campo, std::uint8_t& x) { x = r.Byte(campo); }
-  void Flag(const char* campo, bool& x) { x = r.Byte(campo) != 0; }
-  void Integer(const char* campo, std::int32_t& x) { x = r.Integer(campo); }
-  void Riservato(const char* campo, std::int32_t& x) { x = r.Integer(campo); }
-  void Single(const char* campo, float& x) { x = r.Single(campo); }
-  void Stringa(const char* campo, std::string& x) { x = r.Stringa(campo); }
+  void Byte(const char* campo, std::uint8_t& x) override { x = r.Byte(campo); }
+  void Flag(const char* campo, bool& x) override { x = r.Byte(campo) != 0; }
+  void Integer(const char* campo, std::int32_t& x) override { x = r.Integer(campo); }
+  void Riservato(const char* campo, std::int32_t& x) override { x = r.Integer(campo); }
+  void Single(const char* campo, float& x) override { x = r.Single(campo); }
+  void Stringa(const char* campo, std::string& x) override { x = r.Stringa(campo); }
   // Files of earlier versions end before the last field, which then keeps its value. A file that
   // ends inside it was written by no version: it is refused like any other cut field.
-  void UltimoInteger(const char* campo, std::int32_t& x) {
+  void UltimoInteger(const char* campo, std::int32_t& x) override {
     if (r.Rimanenti() == 0) {
       ultimoPresente = false;
       return;
     }
     x = r.Integer(campo);
   }
-  void UltimoSingle(const char* campo, float& x) {
+  void UltimoSingle(const char* campo, float& x) override {
     if (r.Rimanenti() == 0) {
       ultimoPresente = false;
       return;
@@ -107,20 +112,23 @@ struct VisitaLettura {
   }
 };
 
-struct VisitaScrittura {
+class VisitaScrittura : public VisitaBloccoConst {
+ public:
+  VisitaScrittura(ScrittoreBinario& w, bool conUltimo) : w(w), conUltimo(conUltimo) {}
+
   ScrittoreBinario& w;
   bool conUltimo;
 
-  void Byte(const char*, std::uint8_t x) { w.ScriviByte(x); }
-  void Flag(const char*, bool x) { w.ScriviFlag(x); }
-  void Integer(const char*, std::int32_t x) { w.ScriviInteger(x); }
-  void Riservato(const char*, std::int32_t x) { w.ScriviInteger(x); }
-  void Single(const char*, float x) { w.ScriviSingle(x); }
-  void Stringa(const char*, const std::string& x) { w.ScriviStringa(x); }
-  void UltimoInteger(const char*, std::int32_t x) {
+  void Byte(const char*, std::uint8_t x) override { w.ScriviByte(x); }
+  void Flag(const char*, bool x) override { w.ScriviFlag(x); }
+  void Integer(const char*, std::int32_t x) override { w.ScriviInteger(x); }
+  void Riservato(const char*, std::int32_t x) override { w.ScriviInteger(x); }
+  void Single(const char*, float x) override { w.ScriviSingle(x); }
+  void Stringa(const char*, const std::string& x) override { w.ScriviStringa(x); }
+  void UltimoInteger(const char*, std::int32_t x) override {
     if (conUltimo) w.ScriviInteger(x);
   }
-  void UltimoSingle(const char*, float x) {
+  void UltimoSingle(const char*, float x) override {
     if (conUltimo) w.ScriviSingle(x);
   }
 };
@@ -136,15 +144,17 @@ void RicalcolaVelocitaImpatto(TDecel& d) {
 }  // namespace
 
 std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
+  const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
   ScrittoreBinario w;
   VisitaScrittura v{w, conUltimoCampo};
-  w.ScriviByte(stato.TipoDispositivo);
-  if (stato.TipoDispositivo == 1) w.ScriviInteger(stato.FamigliaLineare);
-  CampiBlocco(v, stato, stato.TipoDispositivo, stato.FamigliaLineare);
+  w.ScriviByte(ByteTipo(stato.TipoDispositivo));
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) w.ScriviInteger(stato.FamigliaLineare);
+  dispositivo.BloccoConst(v, stato);
   // A shock absorber project short enough to pass for an earlier version's (small filter lists)
   // would be refused when opened again; zero bytes after the last field, which every reader leaves
   // alone, keep it openable.
-  if (stato.TipoDispositivo == 3 && conUltimoCampo && w.Dati().size() <= kDimensioneMassimaDecelVecchio) {
+  if (stato.TipoDispositivo == TipoDispositivo::Deceleratore && conUltimoCampo &&
+      w.Dati().size() <= kDimensioneMassimaDecelVecchio) {
     w.ScriviZeri(kDimensioneMassimaDecelVecchio + 1 - w.Dati().size());
   }
   return w.Prendi();
@@ -153,16 +163,18 @@ std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
 bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato) {
   LettoreProgetto r(dati, nomeFile, stato.Inglese);
   if (dati.empty()) r.Rifiuta("the file is empty");
-  const std::uint8_t tipo = r.Byte("TipoDispositivo");
-  if (tipo > 3) r.Rifiuta("unknown device kind " + std::to_string(tipo) + " in the first byte");
-  if (tipo == 3 && dati.size() <= kDimensioneMassimaDecelVecchio) {
+  const std::uint8_t byteTipo = r.Byte("TipoDispositivo");
+  const std::optional<TipoDispositivo> letto = TipoDaByte(byteTipo);
+  if (!letto) r.Rifiuta("unknown device kind " + std::to_string(byteTipo) + " in the first byte");
+  const TipoDispositivo tipo = *letto;
+  if (tipo == TipoDispositivo::Deceleratore && dati.size() <= kDimensioneMassimaDecelVecchio) {
     throw ErroreProgetto(nomeFile, ErroreProgetto::CausaRifiuto::VersioneNonCompatibile,
                          ErroreProgetto::MessaggioVersione(stato.Inglese),
                          "a shock absorber project of " + std::to_string(dati.size()) + " bytes (at least " +
                              std::to_string(kDimensioneMassimaDecelVecchio + 1) + " expected)");
   }
   std::int32_t famiglia = stato.FamigliaLineare;
-  if (tipo == 1) {
+  if (tipo == TipoDispositivo::AttuatoreLineare) {
     famiglia = r.Integer("the linear family index");
     // Family 7 is what earlier versions wrote for the T28 slides.
     if (famiglia == 7) famiglia = 4;
@@ -172,12 +184,14 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   // Everything is read into a copy and committed in one move, so a refusal anywhere in the block
   // leaves every record as it was.
   StatoApplicazione nuovo = stato;
-  VisitaLettura v{r};
-  CampiBlocco(v, nuovo, tipo, famiglia);
-  if (tipo == 1 && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) nuovo.DatiSlittaT28.Tipo = 4;
-  if (tipo == 3) RicalcolaVelocitaImpatto(nuovo.Decel);
-  nuovo.TipoDispositivo = tipo;
   nuovo.FamigliaLineare = famiglia;
+  VisitaLettura v{r};
+  DatiDispositivo(tipo).Blocco(v, nuovo);
+  if (tipo == TipoDispositivo::AttuatoreLineare && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) {
+    nuovo.DatiSlittaT28.Tipo = 4;
+  }
+  if (tipo == TipoDispositivo::Deceleratore) RicalcolaVelocitaImpatto(nuovo.Decel);
+  nuovo.TipoDispositivo = tipo;
   stato = std::move(nuovo);
   return v.ultimoPresente;
 }

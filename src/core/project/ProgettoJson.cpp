@@ -1,48 +1,55 @@
 #include "core/project/ProgettoJson.h"
 
-#include "core/project/CampiProgetto.h"
 #include "core/project/Progetto.h"
+#include "core/project/VisitaBlocco.h"
+#include "core/state/Dispositivi.h"
 
 namespace sizerion::core {
 namespace {
 
-struct VisitaJsonUscita {
+class VisitaJsonUscita : public VisitaBloccoConst {
+ public:
+  VisitaJsonUscita(Json& out, bool conUltimo) : out(out), conUltimo(conUltimo) {}
+
   Json& out;
   bool conUltimo;
 
-  void Byte(const char* campo, std::uint8_t x) { out[campo] = x; }
-  void Flag(const char* campo, bool x) { out[campo] = x; }
-  void Integer(const char* campo, std::int32_t x) { out[campo] = x; }
-  void Riservato(const char* campo, std::int32_t x) { out[campo] = x; }
-  void Single(const char* campo, float x) { out[campo] = JsonSingle(x); }
-  void Stringa(const char* campo, const std::string& x) { out[campo] = x; }
-  void UltimoInteger(const char* campo, std::int32_t x) {
+  void Byte(const char* campo, std::uint8_t x) override { out[campo] = x; }
+  void Flag(const char* campo, bool x) override { out[campo] = x; }
+  void Integer(const char* campo, std::int32_t x) override { out[campo] = x; }
+  void Riservato(const char* campo, std::int32_t x) override { out[campo] = x; }
+  void Single(const char* campo, float x) override { out[campo] = JsonSingle(x); }
+  void Stringa(const char* campo, const std::string& x) override { out[campo] = x; }
+  void UltimoInteger(const char* campo, std::int32_t x) override {
     if (conUltimo) out[campo] = x;
   }
-  void UltimoSingle(const char* campo, float x) {
+  void UltimoSingle(const char* campo, float x) override {
     if (conUltimo) out[campo] = JsonSingle(x);
   }
 };
 
-struct VisitaJsonEntrata {
+class VisitaJsonEntrata : public VisitaBlocco {
+ public:
+  VisitaJsonEntrata(const Json& j, const LettoreJson& l) : j(j), l(l) {}
+
   const Json& j;
   const LettoreJson& l;
   bool ultimoPresente = true;
 
-  void Byte(const char* campo, std::uint8_t& x) { x = l.Byte(campo); }
-  void Flag(const char* campo, bool& x) { x = l.Flag(campo); }
-  void Integer(const char* campo, std::int32_t& x) { x = l.Integer(campo); }
-  void Riservato(const char* campo, std::int32_t& x) { x = l.Integer(campo, true); }
-  void Single(const char* campo, float& x) { x = l.Single(campo); }
-  void Stringa(const char* campo, std::string& x) { x = l.Stringa(campo); }
-  void UltimoInteger(const char* campo, std::int32_t& x) {
+  void Byte(const char* campo, std::uint8_t& x) override { x = l.Byte(campo); }
+  void Flag(const char* campo, bool& x) override { x = l.Flag(campo); }
+  void Integer(const char* campo, std::int32_t& x) override { x = l.Integer(campo); }
+  void Riservato(const char* campo, std::int32_t& x) override { x = l.Integer(campo, true); }
+  void Single(const char* campo, float& x) override { x = l.Single(campo); }
+  void Stringa(const char* campo, std::string& x) override { x = l.Stringa(campo); }
+  void UltimoInteger(const char* campo, std::int32_t& x) override {
     if (!j.contains(campo)) {
       ultimoPresente = false;
       return;
     }
     x = l.Integer(campo);
   }
-  void UltimoSingle(const char* campo, float& x) {
+  void UltimoSingle(const char* campo, float& x) override {
     if (!j.contains(campo)) {
       ultimoPresente = false;
       return;
@@ -58,28 +65,28 @@ Json JsonDaByteProgetto(std::string_view dati, const std::string& nomeFile, bool
   stato.Inglese = inglese;
   const bool conUltimo = LeggiByteProgetto(dati, nomeFile, stato);
   Json out = Json::object();
-  out["TipoDispositivo"] = stato.TipoDispositivo;
-  if (stato.TipoDispositivo == 1) out["Famiglia"] = stato.FamigliaLineare;
+  out["TipoDispositivo"] = ByteTipo(stato.TipoDispositivo);
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) out["Famiglia"] = stato.FamigliaLineare;
   VisitaJsonUscita v{out, conUltimo};
-  CampiBlocco(v, stato, stato.TipoDispositivo, stato.FamigliaLineare);
+  DatiDispositivo(stato.TipoDispositivo).BloccoConst(v, stato);
   return out;
 }
 
 std::string ByteDaJsonProgetto(const Json& sorgente, const std::string& origine) {
   const LettoreJson l(sorgente, origine);
   StatoApplicazione stato;
-  stato.TipoDispositivo = l.Byte("TipoDispositivo");
-  if (stato.TipoDispositivo > 3) {
-    l.Errore("unknown device kind " + std::to_string(stato.TipoDispositivo) + " (0 to 3)");
-  }
-  if (stato.TipoDispositivo == 1) {
+  const std::uint8_t byteTipo = l.Byte("TipoDispositivo");
+  const std::optional<TipoDispositivo> tipo = TipoDaByte(byteTipo);
+  if (!tipo) l.Errore("unknown device kind " + std::to_string(byteTipo) + " (0 to 3)");
+  stato.TipoDispositivo = *tipo;
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
     stato.FamigliaLineare = l.Integer("Famiglia");
     if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) {
       l.Errore("unknown linear actuator family " + std::to_string(stato.FamigliaLineare) + " (0 to 6)");
     }
   }
   VisitaJsonEntrata v{sorgente, l};
-  CampiBlocco(v, stato, stato.TipoDispositivo, stato.FamigliaLineare);
+  DatiDispositivo(stato.TipoDispositivo).Blocco(v, stato);
   return ByteProgetto(stato, v.ultimoPresente);
 }
 

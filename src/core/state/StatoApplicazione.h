@@ -1,7 +1,7 @@
 #pragma once
 // The state the routes share (device kind, language, modified mark, project name, chosen code)
-// and the application records of every route. One instance lives in the main window; the CLI
-// builds one per command. The records start zero, as at program start.
+// and the application records of every route. One instance lives in the program; the CLI builds
+// one per command. The records start zero, as at program start.
 
 #include <cstdint>
 #include <string>
@@ -15,18 +15,17 @@
 #include "core/linear/TDatiGuidaxISO.h"
 #include "core/rotary/TDatiAR.h"
 #include "core/shock/TDecel.h"
+#include "core/state/TipoDispositivo.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
 
-enum class TipoDispositivo : std::uint8_t { Pinza = 0, AttuatoreLineare = 1, AttuatoreRotante = 2, Deceleratore = 3 };
-
 // Which result grid a change of the modified mark empties.
 enum class GrigliaDaTagliare { Nessuna, Pinze, Decel };
 
 struct StatoApplicazione {
-  std::uint8_t TipoDispositivo = 0;
+  core::TipoDispositivo TipoDispositivo = core::TipoDispositivo::Pinza;
   bool Inglese = false;
   bool Modificato = false;
   bool SenzaNome = true;
@@ -58,25 +57,21 @@ struct StatoApplicazione {
   TDatiAR DatiAR;
   TDecel Decel;
 
+  // Every member: a member added later is compared without anyone having to remember it.
+  bool operator==(const StatoApplicazione&) const = default;
+
   [[nodiscard]] std::string Tr(std::string_view italiano, std::string_view english) const {
     return core::Tr(Inglese, italiano, english);
   }
 
   // The English switch of start-up: the language flag and the shared lists.
-  void ApplicaInglese() {
-    Inglese = true;
-    Liste.ApplicaInglese();
-  }
+  void ApplicaInglese() { ImpostaLingua(true); }
+  // Either language at any time: the flag and the shared lists in that language.
+  void ImpostaLingua(bool inglese);
 
-  // Sets the modified mark. On a change (either way) the result grid of the gripper (kind 0) or
-  // shock absorber (kind 3) route is no longer current; the caller cuts the grid returned.
-  [[nodiscard]] GrigliaDaTagliare ImpostaModificato(bool valore) {
-    if (valore == Modificato) return GrigliaDaTagliare::Nessuna;
-    Modificato = valore;
-    if (TipoDispositivo == 0) return GrigliaDaTagliare::Pinze;
-    if (TipoDispositivo == 3) return GrigliaDaTagliare::Decel;
-    return GrigliaDaTagliare::Nessuna;
-  }
+  // Sets the modified mark. On a change (either way) the result list of the current device kind
+  // that the kind table names is no longer current; the caller cuts the grid returned.
+  [[nodiscard]] GrigliaDaTagliare ImpostaModificato(bool valore);
 };
 
 }  // namespace sizerion::core

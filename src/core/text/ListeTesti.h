@@ -22,6 +22,8 @@ struct ListeTesti {
 
   [[nodiscard]] static ListeTesti Italiano();
   void ApplicaInglese();
+
+  bool operator==(const ListeTesti&) const = default;
 };
 
 // The lists in the language asked for, built afresh (for code that holds only a language flag).

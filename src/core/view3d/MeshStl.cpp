@@ -33,22 +33,46 @@ void MeshStl::Aggiungi(const MeshStl& altra) {
   }
 }
 
-void MeshStl::RicalcolaLimiti() {
-  if (vertici_.empty()) {
-    min_ = max_ = Vec3{};
-    return;
-  }
-  // Plain float loops so the compiler can vectorise the pass over a large mesh.
-  float lo[3] = {vertici_[0], vertici_[1], vertici_[2]};
-  float hi[3] = {lo[0], lo[1], lo[2]};
-  const std::size_t n = vertici_.size();
-  const float* v = vertici_.data();
-  for (std::size_t i = 0; i < n; i += 3) {
+namespace {
+
+// The box of n corners (x, y, z each), widened into lo and hi.
+void Allarga(const float* v, std::size_t n, float lo[3], float hi[3]) {
+  // Plain float loops so the compiler can keep the six bounds in registers over a large mesh.
+  for (std::size_t i = 0; i < n * 3; i += 3) {
     for (int k = 0; k < 3; ++k) {
       lo[k] = std::min(lo[k], v[i + static_cast<std::size_t>(k)]);
       hi[k] = std::max(hi[k], v[i + static_cast<std::size_t>(k)]);
     }
   }
+}
+
+}  // namespace
+
+void MeshStl::AggiungiTriangoli(const float* corner, std::size_t triangoli) {
+  if (triangoli == 0) return;
+  float lo[3], hi[3];
+  if (vertici_.empty()) {
+    for (int k = 0; k < 3; ++k) lo[k] = hi[k] = corner[k];
+  } else {
+    lo[0] = static_cast<float>(min_.x), lo[1] = static_cast<float>(min_.y),
+    lo[2] = static_cast<float>(min_.z);
+    hi[0] = static_cast<float>(max_.x), hi[1] = static_cast<float>(max_.y),
+    hi[2] = static_cast<float>(max_.z);
+  }
+  Allarga(corner, triangoli * 3, lo, hi);
+  vertici_.insert(vertici_.end(), corner, corner + triangoli * 9);
+  min_ = {lo[0], lo[1], lo[2]};
+  max_ = {hi[0], hi[1], hi[2]};
+}
+
+void MeshStl::RicalcolaLimiti() {
+  if (vertici_.empty()) {
+    min_ = max_ = Vec3{};
+    return;
+  }
+  float lo[3] = {vertici_[0], vertici_[1], vertici_[2]};
+  float hi[3] = {lo[0], lo[1], lo[2]};
+  Allarga(vertici_.data(), vertici_.size() / 3, lo, hi);
   min_ = {lo[0], lo[1], lo[2]};
   max_ = {hi[0], hi[1], hi[2]};
 }

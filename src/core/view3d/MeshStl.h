@@ -30,6 +30,9 @@ class MeshStl {
 
   void Riserva(std::size_t triangoli) { vertici_.reserve(triangoli * 9); }
   void AggiungiTriangolo(Vec3 a, Vec3 b, Vec3 c);
+  // Appends whole triangles given as 9·n floats, widening the bounding box as it goes: the readers
+  // add a block at a time while it is still in the cache.
+  void AggiungiTriangoli(const float* corner, std::size_t triangoli);
   // Appends the triangles of `altra`.
   void Aggiungi(const MeshStl& altra);
 

@@ -1,66 +1,29 @@
 #include "core/view3d/NomiModelli.h"
 
-#include <array>
 #include <filesystem>
 
-#include "core/text/ListeTesti.h"
+#include "core/state/Dispositivi.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
 
-namespace {
-
-constexpr std::array<const char*, 3> kPinze = {"Parallele a due griffe", "Fulcrate",
-                                               "Parallele a tre griffe"};
-constexpr std::array<const char*, 7> kLineari = {"ISO 6432",   "ISO 15552", "Senza stelo", "Slitta T27",
-                                                 "Slitta T28", "CmpGuid",   "NORV"};
-constexpr const char* kDeceleratore = "deceleratore";
-
-const std::vector<std::string>& Rotanti() {
-  // The rotary list has no English entries: either language gives the same names.
-  static const std::vector<std::string> nomi = ListeTesti::Italiano().FileModelloAR;
-  return nomi;
+std::optional<std::string> NomeBaseModello(TipoDispositivo tipoDispositivo, int indice) {
+  if (!TipoDaByte(ByteTipo(tipoDispositivo))) return std::nullopt;
+  const Dispositivo& d = DatiDispositivo(tipoDispositivo);
+  if (d.ModelloUnico) return d.Modelli.front();
+  if (indice < 0 || static_cast<std::size_t>(indice) >= d.Modelli.size()) return std::nullopt;
+  return d.Modelli[static_cast<std::size_t>(indice)];
 }
 
-}  // namespace
-
-std::optional<std::string> NomeBaseModello(std::uint8_t tipoDispositivo, std::uint8_t indice) {
-  switch (tipoDispositivo) {
-    case 0:
-      if (indice < kPinze.size()) return kPinze[indice];
-      break;
-    case 1:
-      if (indice < kLineari.size()) return kLineari[indice];
-      break;
-    case 2:
-      if (indice < Rotanti().size()) return Rotanti()[indice];
-      break;
-    case 3:
-      return kDeceleratore;
-    default:
-      break;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> NomeBaseModelloScelta(std::uint8_t tipoDispositivo) {
-  switch (tipoDispositivo) {
-    case 0:
-    case 1:
-      return NomeBaseModello(tipoDispositivo, 2);
-    case 2:
-    case 3:
-      return NomeBaseModello(tipoDispositivo, 0);
-    default:
-      return std::nullopt;
-  }
+std::optional<std::string> NomeBaseModelloScelta(TipoDispositivo tipoDispositivo) {
+  if (!TipoDaByte(ByteTipo(tipoDispositivo))) return std::nullopt;
+  const Dispositivo& d = DatiDispositivo(tipoDispositivo);
+  return NomeBaseModello(tipoDispositivo, static_cast<int>(d.ModelloScelta));
 }
 
 std::vector<std::string> TuttiNomiBaseModelli() {
-  std::vector<std::string> nomi(kPinze.begin(), kPinze.end());
-  nomi.insert(nomi.end(), kLineari.begin(), kLineari.end());
-  nomi.insert(nomi.end(), Rotanti().begin(), Rotanti().end());
-  nomi.emplace_back(kDeceleratore);
+  std::vector<std::string> nomi;
+  for (const Dispositivo& d : Dispositivi()) nomi.insert(nomi.end(), d.Modelli.begin(), d.Modelli.end());
   return nomi;
 }
 

@@ -5,6 +5,7 @@
 // the way the program shows it after opening that project.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/state/StatoApplicazione.h"
@@ -12,9 +13,11 @@
 
 namespace sizerion::core {
 
+class ErroreFile;
+
 struct ParametriVista {
-  std::uint8_t TipoDispositivo = 0;
-  std::uint8_t Indice = 0;  // type, linear family or rotary series
+  core::TipoDispositivo TipoDispositivo = core::TipoDispositivo::Pinza;
+  int Indice = 0;  // type, linear family or rotary series
   std::uint8_t Orientamento = 4;
   bool Segno = true;
   // Gripper only: gripping distance L and centre-of-gravity offset (mm), rotation axis and the
@@ -25,14 +28,23 @@ struct ParametriVista {
 };
 
 // The view of the state's current device kind: the model of its type, linear family, rotary series
-// or the shock absorber, in the orientation of the kind's record. Throws std::invalid_argument for
-// a kind other than 0 to 3 and std::out_of_range for a linear family other than 0 to 6.
+// or the shock absorber, in the orientation of the kind's record (the head the kind table reads).
+// Throws std::invalid_argument for a kind other than the four and std::out_of_range for a linear
+// family other than 0 to 6.
 [[nodiscard]] ParametriVista ParametriVistaDaStato(const StatoApplicazione& stato);
 
-// Sets the scene as the program does when it opens such a project: orientation, model at the
-// origin, the kind's model from the data folder, and for the gripper the marker, links and arrow.
-// Throws ErroreFile for a model file that cannot be loaded (the scene keeps its previous model)
-// and std::out_of_range for an index, code or axis out of range.
-void PreparaScena(Scena3D& scena, const ParametriVista& parametri, const std::string& cartellaDati);
+// Sets the scene as the program does when it opens such a project: the kind's model from the data
+// folder, orientation, model at the origin, and for the gripper the marker, links and arrow. The
+// program's side panel and `sizerion-cli view` both build the scene of an opened project here.
+//
+// Strict (no erroreModello, the command line): throws ErroreFile for a model file that cannot be
+// loaded and std::out_of_range for an index, code or axis out of range, in either case before the
+// scene changes. Tolerant (the program, which opens such a project all the same): a model file
+// that cannot be loaded is handed to erroreModello and the previous model stays; a type without a
+// model, an orientation code or a rotation axis out of range leave that part of the scene as it was
+// (an orientation code out of range still takes the record's sign).
+using ErroreModelloScena = std::function<void(const ErroreFile& errore)>;
+void PreparaScena(Scena3D& scena, const ParametriVista& parametri, const std::string& cartellaDati,
+                  const ErroreModelloScena& erroreModello = {});
 
 }  // namespace sizerion::core

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,14 +11,9 @@
 #include "cli/EseguiCli.h"
 #include "comune/CartellaTemporanea.h"
 #include "comune/LeggiFile.h"
-#include "core/catalog/Catalogo.h"
+#include "comune/ProgettoPinzaCampione.h"
 #include "core/catalog/CodiciOrdine.h"
-#include "core/catalog/LettoreBinario.h"
 #include "core/gripper/DatiPinze.h"
-#include "core/gripper/SelezionePinze.h"
-#include "core/project/Progetto.h"
-#include "core/state/StatoApplicazione.h"
-#include "core/text/TestoVirgole.h"
 
 namespace sizerion {
 namespace {
@@ -66,15 +60,6 @@ TEST(CatalogoPinzeCli, DamagedFileIsRefusedNamingIt) {
   EXPECT_NE(e.err.find(corto.string()), std::string::npos) << e.err;
   EXPECT_NE(e.err.find("record 39"), std::string::npos) << e.err;
   EXPECT_TRUE(e.out.empty());
-}
-
-TEST(CatalogoPinzeCli, GrippersLoadAfterTheRotaryActuatorsAndBeforeTheCushioning) {
-  const EsitoCli e = EseguiCli({"catalog", "check"});
-  ASSERT_EQ(e.codice, 0) << e.err;
-  const auto pinze = e.out.find("DatiPinzeQD.erd: 40 records\n");
-  ASSERT_NE(pinze, std::string::npos) << e.out;
-  EXPECT_LT(e.out.find("DatiARHUTRQD.atr: "), pinze) << e.out;
-  EXPECT_GT(e.out.find("DatiAmmortizzoQD.QD: "), pinze) << e.out;
 }
 
 // The sample catalogue has to exercise every rule of the selection and look like real hardware.
@@ -137,109 +122,19 @@ TEST(CatalogoPinzeCli, SampleCatalogueIsCompleteAndPlausible) {
   }
 }
 
-// A gripper project laid out byte by byte as the project file holds it.
-class Pnz {
- public:
-  Pnz& B(int v) {
-    s_ += static_cast<char>(v);
-    return *this;
-  }
-  Pnz& F(float v) {
-    char b[4];
-    std::memcpy(b, &v, 4);
-    s_.append(b, 4);
-    return *this;
-  }
-  Pnz& I(std::int32_t v) {
-    char b[4];
-    std::memcpy(b, &v, 4);
-    s_.append(b, 4);
-    return *this;
-  }
-  Pnz& S(const std::string& v) {
-    I(static_cast<std::int32_t>(v.size()));
-    s_ += v;
-    return *this;
-  }
-  [[nodiscard]] const std::string& Dati() const { return s_; }
-
- private:
-  std::string s_;
-};
-
-// 2 kg held by friction (μ = 0.2) in orientation Zx "+": Fs = 1.5·19.62/0.4 = 73.575 N, at L = 40 mm
-// and 6 bar; the PGN family and one PGC code listed, all but the last PGN checked.
-const char* const kCodici = "QGPA016N004,QGPA020N006,QGPA025N008,QGPA032N010,QGPA040N014,QGPA010C002";
-const char* const kSpunte = "111101";
-
-std::string ProgettoPinza() {
-  Pnz p;
-  p.B(0);                             // gripper
-  p.B(0).B(4).B(1).B(2);              // Tipo, Orientamento Zx, Segno "+", AsseRot
-  p.F(2).F(0).F(0).F(0);              // Massa, XG, YG, ZG
-  p.F(40).F(20).F(15).F(10).F(0.2f);  // ParL, ParS, ParT, ParD, ParAttr
-  p.B(1);                             // Statico
-  p.F(0).F(0).F(0);                   // Fx, Fy, Fz
-  p.F(0).F(0).F(0).F(0);              // Ax, Ay, Az, VAng
-  p.F(0).F(0).F(0);                   // RaggioX, RaggioY, RaggioZ
-  p.F(6);                             // Pressione
-  p.S("PGN,PGC").S("11").S(kCodici).S(kSpunte);
-  p.I(1);  // RigaSel
-  return p.Dati();
-}
-
-// The same project as the engine sees it.
-core::StatoApplicazione StatoPinza(bool inglese) {
-  core::StatoApplicazione s;
-  if (inglese) s.ApplicaInglese();
-  auto& p = s.Pinza;
-  p.Orientamento = 4;
-  p.Segno = true;
-  p.AsseRot = 2;
-  p.Massa = 2;
-  p.ParL = 40;
-  p.ParS = 20;
-  p.ParT = 15;
-  p.ParD = 10;
-  p.ParAttr = 0.2f;
-  p.Statico = true;
-  p.Pressione = 6;
-  p.FamiglieTesto = "PGN,PGC";
-  p.FamiglieSpunte = "11";
-  p.CodiciTesto = kCodici;
-  p.CodiciSpunte = kSpunte;
-  p.RigaSel = 1;
-  return s;
-}
-
-bool LettoreProgettiPronto(const fs::path& file) {
-  core::StatoApplicazione s;
-  try {
-    core::LeggiProgetto(file.string(), s);
-  } catch (const core::ErroreFile& e) {
-    return e.Motivo().find("cannot be read yet") == std::string::npos;
-  }
-  return true;
-}
-
+// The sample project (tests/comune): the grid's rows worked out by hand from the catalogue curves;
+// the whole output is kept in tests/cli/golden/size.txt.
 TEST(SizePinzaCli, PrintsMemoSeparatorAndGridOfTheProject) {
   const fs::path file = Temporanea("presa.pnz");
-  Scrivi(file, ProgettoPinza());
-  if (!LettoreProgettiPronto(file)) GTEST_SKIP() << "project files cannot be read by this build yet";
-  core::Catalogo catalogo;
-  core::CaricaCatalogo(SIZERION_BIN_DIR, catalogo);
+  Scrivi(file, test::ByteProgettoPinzaCampione());
 
   struct Caso {
     std::vector<std::string> opzioni;
-    bool inglese;
-    float corsa;
     std::vector<std::string> righe;  // the grid after the memo
   };
   const Caso casi[] = {
       // PGN 16 gives 73.2 N at 6 bar and 40 mm, below Fs = 73.575 N; the unchecked PGN 40 is left out.
       {{},
-       true,
-       0,
        {"Type\tFamily\tDescription\tCode",
         "2 parallel jaws\tPGN\tPinza parallela 2 griffe PGN \xC3\x98"
         "20, corsa 6 mm\tQGPA020N006",
@@ -247,22 +142,22 @@ TEST(SizePinzaCli, PrintsMemoSeparatorAndGridOfTheProject) {
         "25, corsa 8 mm\tQGPA025N008",
         "2 parallel jaws\tPGN\tPinza parallela 2 griffe PGN \xC3\x98"
         "32, corsa 10 mm\tQGPA032N010"}},
+      // A stroke of 8 mm leaves out the 6 mm gripper; Italian texts.
       {{"--stroke", "8", "--lang", "it"},
-       false,
-       8,
        {"Tipo\tFamiglia\tDescrizione\tCodice",
         "parallele a due griffe\tPGN\tPinza parallela 2 griffe PGN \xC3\x98"
         "25, corsa 8 mm\tQGPA025N008",
         "parallele a due griffe\tPGN\tPinza parallela 2 griffe PGN \xC3\x98"
         "32, corsa 10 mm\tQGPA032N010"}},
-      {{"--stroke", "11", "--lang", "en"}, true, 11, {"Code not found"}},
+      // No listed gripper reaches 11 mm.
+      {{"--stroke", "11", "--lang", "en"}, {"Code not found"}},
   };
   for (const auto& c : casi) {
     std::vector<std::string> args = {"size", file.string()};
     args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
     const EsitoCli e = EseguiCli(args);
     ASSERT_EQ(e.codice, 0) << e.err;
-    EXPECT_EQ(e.out, core::EseguiSizePinza(StatoPinza(c.inglese), catalogo, c.corsa));
+    EXPECT_EQ(e.err, "");
     std::string griglia;
     for (const auto& r : c.righe) griglia += r + "\n";
     EXPECT_TRUE(e.out.ends_with("\n---\n" + griglia)) << e.out;

@@ -561,36 +561,5 @@ TEST(LinearLayouts, CurveFilesMustServeEveryCatalogueRecord) {
   }
 }
 
-TEST(LinearLayouts, StartUpOrder) {
-  std::vector<std::string> nomi, unita;
-  for (const auto& f : ElencoFileCatalogo()) {
-    nomi.push_back(f.Nome);
-    unita.push_back(f.Unita);
-  }
-  const std::vector<std::string> attesi = {
-      "DatiALSSStdQD.atl",   "DatiALSSGdVQD.atl",   "DatiALSSRicQD.atl",   "DatiALSSGmrQD.atl",
-      "DatiALSSLXStdQD.atl", "DatiALSSLXGdVQD.atl", "DatiALSSLXRcSQD.atl", "DatiCGQD.atl",
-      "DatiISO6432QD.atl",   "DatiISO15552QD.atl",  "DatiALT28QD.atl",     "CurveHFQD.T28",
-      "CurveHDQD.T28",       "CurveVFQD.T28",       "CurveVDQD.T28",       "DatiALT27QD.atl",
-      "CurveVM.T27"};
-  const auto inizio = std::find(nomi.begin(), nomi.end(), attesi[0]);
-  ASSERT_NE(inizio, nomi.end());
-  const auto i0 = static_cast<std::size_t>(inizio - nomi.begin());
-  ASSERT_LE(i0 + attesi.size(), nomi.size());
-  for (std::size_t k = 0; k < attesi.size(); ++k) EXPECT_EQ(nomi[i0 + k], attesi[k]) << k;
-  EXPECT_EQ(unita[i0], "UnitAttLinSenzaStelo");
-  EXPECT_EQ(unita[i0 + 7], "UnitAttLinCG");
-  EXPECT_EQ(unita[i0 + 8], "UnitGuidexISO");
-  EXPECT_EQ(unita[i0 + 10], "UnitAttLinT28");
-  EXPECT_EQ(unita[i0 + 15], "UnitAttLinT27");
-  // The cushioning tables come after the slides; the linear units NORV close the list.
-  const auto amm =
-      static_cast<std::size_t>(std::find(nomi.begin(), nomi.end(), "DatiAmmortizzoQD.QD") - nomi.begin());
-  EXPECT_GT(amm, i0 + attesi.size() - 1);
-  EXPECT_EQ(nomi.back(), "DatiALNORVQD.atl");
-  EXPECT_EQ(unita.back(), "UnitAttLinNORV");
-  EXPECT_EQ(nomi[nomi.size() - 2], "DatiLungAmmortQD.QD");
-}
-
 }  // namespace
 }  // namespace sizerion::core

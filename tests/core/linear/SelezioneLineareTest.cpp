@@ -141,7 +141,7 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
   };
   for (const Caso& c : casi) {
     StatoApplicazione s;
-    s.TipoDispositivo = 1;
+    s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
     s.FamigliaLineare = 3;
     s.DatiSlittaT27.Codice = "old";
     s.Inglese = true;
@@ -170,7 +170,7 @@ TEST(SelezioneLineare, SizeOutputOfAProject) {
   // A project holds its forces without the weight; sizing adds it as the application page does,
   // on the force the record's orientation chooses ("Xz": F for the slides T27).
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 3;
   TALT27& r = s.DatiSlittaT27;
   r.Tipo = 3;
@@ -231,7 +231,7 @@ TEST(SelezioneLineare, ProjectCarriedToTheChosenRow) {
   r.Massa2 = 20;
   c.DatiALSSRic = {r};
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 2;
   s.DatiALSS.Tipo = 2;
   s.DatiALSS.Variante = 2;

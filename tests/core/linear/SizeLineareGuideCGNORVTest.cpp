@@ -55,7 +55,7 @@ Catalogo Campione() {
 // A project as Open restores it: forces without the weight.
 StatoApplicazione Progetto(std::int32_t famiglia, std::uint8_t orientamento) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = famiglia;
   TDatiGuidaxISO& g = s.DatiGuida6432;
   g.Orientamento = orientamento;

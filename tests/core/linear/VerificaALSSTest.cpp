@@ -99,7 +99,7 @@ Catalogo CatalogoALSS() {
 // cushioning forces ±0.03515625 N on the 8 mm length and ±0.017578125 N on the 16 mm one.
 StatoApplicazione Stato(std::uint8_t variante = 0) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 2;
   TDatiALSS& a = s.DatiALSS;
   a.Tipo = 2;

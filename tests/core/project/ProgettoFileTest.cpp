@@ -37,7 +37,7 @@ class ProgettoFile : public ::testing::Test {
 
   static StatoApplicazione Rotante(float cr) {
     StatoApplicazione s;
-    s.TipoDispositivo = 2;
+    s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
     s.DatiAR.Serie = 3;
     s.DatiAR.CorsaAng = 180.0f;
     s.DatiAR.Tempo = 0.8f;
@@ -54,7 +54,7 @@ TEST_F(ProgettoFile, SaveThenOpenRestoresTheRecord) {
   ScriviProgetto(Percorso("r.art"), salvato);
   StatoApplicazione letto;
   LeggiProgetto(Percorso("r.art"), letto);
-  EXPECT_EQ(letto.TipoDispositivo, 2);
+  EXPECT_EQ(letto.TipoDispositivo, TipoDispositivo::AttuatoreRotante);
   EXPECT_TRUE(letto.DatiAR == salvato.DatiAR);
   EXPECT_EQ(Elenco(), std::vector<std::string>{"r.art"});
 }
@@ -114,7 +114,7 @@ TEST_F(ProgettoFile, SaveThatCannotBeginLeavesEverythingInPlace) {
   ScriviProgetto(Percorso("p.art"), Rotante(1.0f));
   const std::string vecchio = LeggiFile(Percorso("p.art"));
   StatoApplicazione s = Rotante(2.0f);
-  s.TipoDispositivo = 9;
+  s.TipoDispositivo = static_cast<TipoDispositivo>(9);
   EXPECT_THROW(ScriviProgetto(Percorso("p.art"), s), ErroreFile);
   EXPECT_EQ(LeggiFile(Percorso("p.art")), vecchio);
 }

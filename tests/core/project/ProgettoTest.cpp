@@ -112,7 +112,7 @@ std::string FixtureDecel(std::size_t lunghezzaCodici, bool conRigaSel = true) {
 // A state whose every record differs from zero, so that any change by a refused file shows.
 StatoApplicazione StatoPieno() {
   StatoApplicazione s;
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   s.FamigliaLineare = 5;
   s.ForzaPeso = 1;
   s.Pinza.Massa = 99.0f;
@@ -145,7 +145,7 @@ TEST(ProgettoPinza, HandMadeBlockFillsEveryField) {
   s.Pinza.IndiceSel = 3;
   EXPECT_TRUE(LeggiByteProgetto(f, "a.pnz", s));
   const TPinza& p = s.Pinza;
-  EXPECT_EQ(s.TipoDispositivo, 0);
+  EXPECT_EQ(s.TipoDispositivo, TipoDispositivo::Pinza);
   EXPECT_EQ(p.Tipo, 2);
   EXPECT_EQ(p.Orientamento, 5);
   EXPECT_TRUE(p.Segno);
@@ -399,7 +399,7 @@ TEST(ProgettoLineare, EachLayoutFillsOnlyItsFamilysRecord) {
     s.DatiALSS.Codice = "kept";  // order codes are not stored
     const StatoApplicazione prima = s;
     EXPECT_TRUE(LeggiByteProgetto(c.byte, "a.aln", s));
-    EXPECT_EQ(s.TipoDispositivo, 1);
+    EXPECT_EQ(s.TipoDispositivo, TipoDispositivo::AttuatoreLineare);
     EXPECT_EQ(s.FamigliaLineare, c.famiglia);
     c.verifica(s);
     EXPECT_EQ(s.DatiALSS.Codice, "kept");
@@ -437,7 +437,7 @@ TEST(ProgettoRotante, HandMadeBytesFillEveryField) {
   s.DatiAR.Codice = "QRK_032R180";  // not stored: kept
   EXPECT_TRUE(LeggiByteProgetto(kRotanteEsadecimale, "a.art", s));
   const TDatiAR& d = s.DatiAR;
-  EXPECT_EQ(s.TipoDispositivo, 2);
+  EXPECT_EQ(s.TipoDispositivo, TipoDispositivo::AttuatoreRotante);
   EXPECT_EQ(d.Serie, 1);
   EXPECT_EQ(d.Orientamento, 4);
   EXPECT_EQ(d.Segno, 1);
@@ -469,7 +469,7 @@ TEST(ProgettoDecel, HandMadeBlockFillsEveryFieldAndRecomputesTheImpactSpeeds) {
   s.Decel.IndiceSel = 2;
   EXPECT_TRUE(LeggiByteProgetto(f, "a.dcl", s));
   const TDecel& d = s.Decel;
-  EXPECT_EQ(s.TipoDispositivo, 3);
+  EXPECT_EQ(s.TipoDispositivo, TipoDispositivo::Deceleratore);
   EXPECT_EQ(d.Tipo, 1);
   EXPECT_EQ(d.Orientamento, 4);
   EXPECT_EQ(d.Segno, 1);
@@ -534,7 +534,7 @@ TEST(ProgettoDecel, ShortProjectsArePaddedSoThatTheyOpenAgain) {
   // Small filter lists would make a file the version rule refuses; the writer pads it with zero
   // bytes after the last field.
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   s.Decel.FamiglieTesto = "FB";
   s.Decel.FamiglieSpunte = "1";
   s.Decel.CodiciTesto = "FB-12";
@@ -709,9 +709,9 @@ TEST(ProgettoRifiutato, TrailingBytesAfterTheBlockAreIgnored) {
 
 TEST(ProgettoScrittura, UnknownKindOrFamilyHasNoBytes) {
   StatoApplicazione s;
-  s.TipoDispositivo = 4;
+  s.TipoDispositivo = static_cast<TipoDispositivo>(4);
   EXPECT_THROW((void)ByteProgetto(s), std::invalid_argument);
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = 7;
   EXPECT_THROW((void)ByteProgetto(s), std::invalid_argument);
 }

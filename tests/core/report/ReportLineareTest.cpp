@@ -18,7 +18,7 @@ const ElementoReport& E(const PaginaReport& p, std::string_view nome) {
 // Every family's record filled with distinct values.
 StatoApplicazione Stato(int famiglia, std::uint8_t forzaPeso) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = famiglia;
   s.ForzaPeso = forzaPeso;
   s.DatiGuida6432 = {0, 0, 0, 100, 2.5f, 1.2f, 6, 120, 30, 1, 2, 3, 0, false, "QGPA016100"};

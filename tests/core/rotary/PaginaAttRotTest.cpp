@@ -161,7 +161,7 @@ Catalogo CatalogoKB() {
 
 TEST(PaginaAttRot, NextVerifiesAndTakesTheFirstCode) {
   StatoApplicazione s;
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   s.DatiAR.Serie = kSerieKB;
   s.DatiAR.Codice = "old";
   PaginaAttRot p;
@@ -179,7 +179,7 @@ TEST(PaginaAttRot, NextVerifiesAndTakesTheFirstCode) {
 
 TEST(EseguiSizeRotante, CodesOneALineOrNotFoundInTheLanguage) {
   StatoApplicazione s;
-  s.TipoDispositivo = 2;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   s.DatiAR.Serie = kSerieKB;
   s.DatiAR.CorsaAng = 160;
   s.DatiAR.Tempo = 1;

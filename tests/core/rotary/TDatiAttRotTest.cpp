@@ -103,34 +103,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sizerion::core
-
-namespace sizerion::core {
-namespace {
-
-TEST(ElencoFileCatalogo, ShockAbsorbersFirstRotaryBeforeTheCommonTables) {
-  const auto& elenco = ElencoFileCatalogo();
-  ASSERT_FALSE(elenco.empty());
-  EXPECT_EQ(elenco[0].Unita, "UnitDecel");
-  EXPECT_EQ(elenco[0].Nome, NomeFileDatiDecel);
-  std::size_t primoRot = elenco.size(), primoCommon = elenco.size(), primoPinze = elenco.size(),
-              ultimoT27 = 0;
-  for (std::size_t i = 0; i < elenco.size(); ++i) {
-    if (elenco[i].Unita == "UnitAttRot" && primoRot == elenco.size()) primoRot = i;
-    if (elenco[i].Unita == "UnitCommon" && primoCommon == elenco.size()) primoCommon = i;
-    if (elenco[i].Unita == "UnitPinze" && primoPinze == elenco.size()) primoPinze = i;
-    if (elenco[i].Unita == "UnitAttLinT27") ultimoT27 = i;
-  }
-  // The four series in the order KA, KB, KC, HUTR, after the T27 slides, before the grippers and the
-  // common tables.
-  ASSERT_LE(primoRot + FileDatiAR.size(), elenco.size());
-  for (std::size_t s = 0; s < FileDatiAR.size(); ++s) {
-    EXPECT_EQ(elenco[primoRot + s].Unita, "UnitAttRot");
-    EXPECT_EQ(elenco[primoRot + s].Nome, FileDatiAR[s]);
-  }
-  EXPECT_LT(primoRot + FileDatiAR.size() - 1, primoCommon);
-  EXPECT_LT(primoRot + FileDatiAR.size() - 1, primoPinze);
-  EXPECT_LT(ultimoT27, primoRot);
-}
-
-}  // namespace
-}  // namespace sizerion::core

@@ -57,7 +57,7 @@ TEST(ElencoModelliDecel, ModelsOfTheCheckedFamiliesInCatalogueOrder) {
 TEST(CambioFamiglieDecel, RefillsTheModelsAllCheckedAndMarksModified) {
   const auto c = CatalogoFamiglie();
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   ListaSpuntata famiglie = FamiglieDecelIniziali();
   famiglie.Spunte = {false, true, true, false};
   const auto modelli = CambioFamiglieDecel(s, c, famiglie);
@@ -75,7 +75,7 @@ TEST(CambioFamiglieDecel, UncheckingEveryFamilyEmptiesTheModelsAndTheList) {
   Catalogo c;
   ImpostaDatiDecel(c, CatalogoFamiglie());
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   s.Decel.Lineare = true;
   ListaSpuntata famiglie = FamiglieDecelIniziali();
   famiglie.Spunte.assign(4, false);
@@ -92,7 +92,7 @@ TEST(CambioFamiglieDecel, UncheckingEveryFamilyEmptiesTheModelsAndTheList) {
 
 TEST(CambioModelliDecel, StoresTheFilterAndAsksForAnEmptyGrid) {
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   EXPECT_TRUE(CambioModelliDecel(s, {{"DV 0806", "FB 1008"}, {false, true}}));
   EXPECT_EQ(s.Decel.CodiciTesto, "\"DV 0806\",\"FB 1008\"");
   EXPECT_EQ(s.Decel.CodiciSpunte, "01");
@@ -102,7 +102,7 @@ TEST(CambioModelliDecel, StoresTheFilterAndAsksForAnEmptyGrid) {
 
 TEST(CambiFiltriDecel, IgnoredWhileAProjectIsBeingOpened) {
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   s.Caricamento = true;
   s.Decel.FamiglieTesto = "DV,LUX";
   s.Decel.FamiglieSpunte = "01";
@@ -150,7 +150,7 @@ TEST(RipristinaSelezioneDecel, TheStoredFiltersSurviveTheRefillOfTheFamilyList) 
   }
   ImpostaDatiDecel(c, std::move(d));
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   s.Decel.Lineare = true;
   s.Decel.Massa = 1;
   s.Decel.VImp = 1;
@@ -179,7 +179,7 @@ TEST(RipristinaSelezioneDecel, TheStoredFiltersSurviveTheRefillOfTheFamilyList) 
 
   // With the refill made while the project is being opened, as the page does, nothing is lost at all.
   StatoApplicazione t;
-  t.TipoDispositivo = 3;
+  t.TipoDispositivo = TipoDispositivo::Deceleratore;
   t.Decel = letto;
   t.Caricamento = true;
   EXPECT_FALSE(CambioFamiglieDecel(t, c.DatiDecel, FamiglieDecelIniziali()).has_value());

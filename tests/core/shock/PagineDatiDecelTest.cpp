@@ -94,7 +94,7 @@ TEST(PagineDatiDecel, FieldsComeBackFromTheRecord) {
 TEST(PagineDatiDecel, ProjectReadingDerivesTheSameImpactSpeeds) {
   // Awkward inputs, so that a different order of the operations would show in the last bit.
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   CampiLineariDecel l;
   l.Corsa = 37.3f;
   l.Tempo = 0.173f;

@@ -68,7 +68,7 @@ const std::vector<std::string> kTuttiIModelli = {"DV 1008", "LUX 0605", "DV 1210
 
 StatoApplicazione StatoLineare(bool inglese = true) {
   StatoApplicazione s;
-  s.TipoDispositivo = 3;
+  s.TipoDispositivo = TipoDispositivo::Deceleratore;
   if (inglese) s.ApplicaInglese();
   s.Decel.Lineare = true;
   CampiLineariDecel campi;

@@ -46,7 +46,7 @@ TEST(StatoApplicazione, ImpostaModificatoCutsTheGridOfTheRouteOnlyOnAChange) {
   for (const Caso c : {Caso{0, GrigliaDaTagliare::Pinze}, Caso{1, GrigliaDaTagliare::Nessuna},
                        Caso{2, GrigliaDaTagliare::Nessuna}, Caso{3, GrigliaDaTagliare::Decel}}) {
     StatoApplicazione s;
-    s.TipoDispositivo = c.tipo;
+    s.TipoDispositivo = static_cast<TipoDispositivo>(c.tipo);
     EXPECT_EQ(s.ImpostaModificato(true), c.griglia) << int(c.tipo);
     EXPECT_TRUE(s.Modificato);
     // Setting the mark when it is already set leaves the grid alone.

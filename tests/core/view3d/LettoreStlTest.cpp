@@ -183,5 +183,61 @@ TEST_F(CaricaStlFile, AsciiAndRefusedFiles) {
   }
 }
 
+TEST_F(CaricaStlFile, CountBeyondTheLimitIsRefusedBeforeAnythingIsAllocated) {
+  // Sparse files whose size matches the count, so they pass as binary: 2^32 - 1 triangles (214 GB,
+  // which ended in std::bad_alloc), 30 million (1.5 GB of zeros, which loaded for 25 s with 1 GB)
+  // and the first count past the limit.
+  for (const std::uint32_t n : {0xFFFFFFFFu, 30'000'000u, 20'000'001u}) {
+    const std::string p = Scrivi("enorme_" + std::to_string(n) + ".stl", Binario("huge", n, {}));
+    ASSERT_EQ(::truncate(p.c_str(), static_cast<off_t>(84 + 50 * std::uint64_t{n})), 0);
+    try {
+      (void)CaricaStl(p, "enorme.stl");
+      FAIL() << n << " accepted";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.File(), "enorme.stl");
+      EXPECT_EQ(e.Motivo(), "the binary header announces " + std::to_string(n) +
+                                " triangles: a model may have at most 20000000 triangles");
+    }
+    std::filesystem::remove(p);
+  }
+}
+
+// An ASCII file longer than the window it is read through: words and lines cut at the window's edge
+// read as in memory, and the line of an error counts the lines that have left the window.
+TEST_F(CaricaStlFile, AsciiReadThroughAWindowMatchesTheTextInMemory) {
+  std::string testo = "solid " + std::string(300 * 1024, 'n') + "\n";  // a name longer than the window
+  for (int i = 0; i < 12000; ++i) {
+    const std::string f = std::to_string(i) + ".125";
+    testo += "facet normal 0 0 1\n outer loop\n  vertex " + f + " 0 0\n  vertex 1 " + f +
+             " 0\n  vertex 0 1 -" + f + "\n endloop\nendfacet\n";
+  }
+  const std::string intero = testo + "endsolid\n";
+  const MeshStl da_file = CaricaStl(Scrivi("finestra.stl", intero), "finestra.stl");
+  const MeshStl in_memoria = LeggiStl(intero, "finestra.stl");
+  ASSERT_EQ(da_file.Triangoli(), 12000u);
+  EXPECT_EQ(da_file.Vertici(), in_memoria.Vertici());
+  EXPECT_EQ(da_file.Massimo(), (Vec3{11999.125, 11999.125, 0}));
+  EXPECT_EQ(da_file.Minimo(), (Vec3{0, 0, -11999.125}));
+
+  // 12000 facets of 7 lines after the name's line: the damaged word is on line 84004.
+  const std::string guasto = testo + "facet normal 0 0 1\nouter loop\nvertex 1,5 0 0\n";
+  for (const bool file : {true, false}) {
+    try {
+      (void)(file ? CaricaStl(Scrivi("guasto.stl", guasto), "guasto.stl") : LeggiStl(guasto, "guasto.stl"));
+      FAIL() << "accepted";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.Motivo(), "line 84004: '1,5' is not a number") << (file ? "file" : "memory");
+    }
+  }
+
+  // A word as long as the window is no part of any STL file.
+  try {
+    (void)CaricaStl(Scrivi("parola.stl", "solid a\nfacet " + std::string(300 * 1024, '7')), "parola.stl");
+    FAIL() << "accepted";
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.Motivo(), "line 2: a word longer than 262144 characters");
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::core

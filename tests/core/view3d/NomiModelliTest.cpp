@@ -38,7 +38,7 @@ const CasoNome kNomi[] = {
 
 TEST(NomiModelli, BaseNameByKindAndType) {
   for (const CasoNome& c : kNomi) {
-    const auto n = NomeBaseModello(c.tipo, c.indice);
+    const auto n = NomeBaseModello(static_cast<TipoDispositivo>(c.tipo), c.indice);
     if (c.nome) {
       EXPECT_EQ(n, std::string(c.nome)) << int(c.tipo) << "/" << int(c.indice);
     } else {
@@ -50,11 +50,11 @@ TEST(NomiModelli, BaseNameByKindAndType) {
 TEST(NomiModelli, DeviceChoiceModels) {
   // The type list shows item 2: the three-jaw gripper, the rodless cylinder; the rotary actuator
   // still loads its first series.
-  EXPECT_EQ(NomeBaseModelloScelta(0), "Parallele a tre griffe");
-  EXPECT_EQ(NomeBaseModelloScelta(1), "Senza stelo");
-  EXPECT_EQ(NomeBaseModelloScelta(2), "Rotante KA");
-  EXPECT_EQ(NomeBaseModelloScelta(3), "deceleratore");
-  EXPECT_FALSE(NomeBaseModelloScelta(4));
+  EXPECT_EQ(NomeBaseModelloScelta(TipoDispositivo::Pinza), "Parallele a tre griffe");
+  EXPECT_EQ(NomeBaseModelloScelta(TipoDispositivo::AttuatoreLineare), "Senza stelo");
+  EXPECT_EQ(NomeBaseModelloScelta(TipoDispositivo::AttuatoreRotante), "Rotante KA");
+  EXPECT_EQ(NomeBaseModelloScelta(TipoDispositivo::Deceleratore), "deceleratore");
+  EXPECT_FALSE(NomeBaseModelloScelta(static_cast<TipoDispositivo>(4)));
 }
 
 TEST(NomiModelli, AllNamesAndPath) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/catalog/ErroreFile.h"
 #include "core/view3d/CostruttoreMesh.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/ParametriVista.h"
@@ -18,7 +19,7 @@ namespace {
 // from the wrong family's record shows.
 StatoApplicazione StatoLineare(std::int32_t famiglia) {
   StatoApplicazione s;
-  s.TipoDispositivo = 1;
+  s.TipoDispositivo = TipoDispositivo::AttuatoreLineare;
   s.FamigliaLineare = famiglia;
   const auto imposta = [](auto& r, std::uint8_t tipo, std::uint8_t orientamento, bool segno) {
     r.Tipo = tipo;
@@ -69,7 +70,7 @@ std::vector<CasoVista> Casi() {
   }
   {
     StatoApplicazione s;  // the rotary series picks the model; the sign byte 0 is "-"
-    s.TipoDispositivo = 2;
+    s.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
     s.DatiAR.Serie = 3;
     s.DatiAR.Orientamento = 5;
     s.DatiAR.Segno = 0;
@@ -81,7 +82,7 @@ std::vector<CasoVista> Casi() {
   }
   {
     StatoApplicazione s;  // one shock absorber model, whatever the type
-    s.TipoDispositivo = 3;
+    s.TipoDispositivo = TipoDispositivo::Deceleratore;
     s.Decel.Tipo = 0;
     s.Decel.Orientamento = 3;
     s.Decel.Segno = 1;
@@ -140,8 +141,8 @@ TEST_F(ParametriVistaTest, EveryKindShowsItsModelInItsRecordsOrientation) {
     EXPECT_EQ(scena.Modello().Triangoli(), TriangoliDi(c.modello));
     EXPECT_EQ(scena.Orientamento(), c.orientamento);
     EXPECT_EQ(scena.Segno(), c.segno);
-    EXPECT_EQ(scena.MarcatoreVisibile(), c.stato.TipoDispositivo == 0);
-    if (c.stato.TipoDispositivo != 0) {
+    EXPECT_EQ(scena.MarcatoreVisibile(), c.stato.TipoDispositivo == TipoDispositivo::Pinza);
+    if (c.stato.TipoDispositivo != TipoDispositivo::Pinza) {
       EXPECT_EQ(scena.SpostamentoModello(), 0);
     }
   }
@@ -149,7 +150,7 @@ TEST_F(ParametriVistaTest, EveryKindShowsItsModelInItsRecordsOrientation) {
 
 TEST_F(ParametriVistaTest, ImpossibleStatesAreRefusedBeforeTheSceneChanges) {
   StatoApplicazione tipo;
-  tipo.TipoDispositivo = 4;
+  tipo.TipoDispositivo = static_cast<TipoDispositivo>(4);
   EXPECT_THROW((void)ParametriVistaDaStato(tipo), std::invalid_argument);
   EXPECT_THROW((void)ParametriVistaDaStato(StatoLineare(7)), std::out_of_range);
   EXPECT_THROW((void)ParametriVistaDaStato(StatoLineare(-1)), std::out_of_range);
@@ -157,7 +158,7 @@ TEST_F(ParametriVistaTest, ImpossibleStatesAreRefusedBeforeTheSceneChanges) {
   // A series or orientation a damaged file could hold leaves the scene as it was.
   Scena3D scena;
   StatoApplicazione rotante;
-  rotante.TipoDispositivo = 2;
+  rotante.TipoDispositivo = TipoDispositivo::AttuatoreRotante;
   rotante.DatiAR.Serie = 4;
   EXPECT_THROW(PreparaScena(scena, ParametriVistaDaStato(rotante), cartella_), std::out_of_range);
   rotante.DatiAR.Serie = 0;
@@ -165,6 +166,50 @@ TEST_F(ParametriVistaTest, ImpossibleStatesAreRefusedBeforeTheSceneChanges) {
   EXPECT_THROW(PreparaScena(scena, ParametriVistaDaStato(rotante), cartella_), std::out_of_range);
   EXPECT_EQ(scena.Modello().Triangoli(), 0u);
   EXPECT_EQ(scena.Orientamento(), 4);
+}
+
+// The program opens such projects all the same: the tolerant scene keeps what it cannot show and
+// reports a model file it cannot load, instead of refusing the project.
+TEST_F(ParametriVistaTest, TolerantSceneKeepsWhatItCannotShow) {
+  std::vector<std::string> errori;
+  const ErroreModelloScena annota = [&](const ErroreFile& e) { errori.push_back(e.File()); };
+  Scena3D scena;
+  ParametriVista prima;  // a gripper of type 1, code 2 "-", axis X
+  prima.Indice = 1;
+  prima.Orientamento = 2;
+  prima.Segno = false;
+  prima.AsseRot = 0;
+  PreparaScena(scena, prima, cartella_, annota);
+  ASSERT_EQ(scena.Modello().Triangoli(), TriangoliDi("Fulcrate"));
+
+  ParametriVista p = prima;
+  p.Indice = 9;        // no such type: the model stays
+  p.Orientamento = 7;  // no such code: the code stays, the sign is the record's
+  p.Segno = true;
+  p.AsseRot = 5;  // no such axis: the axis stays
+  p.RaggioY = 80;
+  PreparaScena(scena, p, cartella_, annota);
+  EXPECT_TRUE(errori.empty());
+  EXPECT_EQ(scena.Modello().Triangoli(), TriangoliDi("Fulcrate"));
+  EXPECT_EQ(scena.Orientamento(), 2);
+  EXPECT_TRUE(scena.Segno());
+  EXPECT_EQ(scena.AsseRotazione(), 0);
+  const auto freccia = scena.FrecciaRotazione();
+  EXPECT_DOUBLE_EQ((freccia.da.y + freccia.a.y) / 2, 80.0 / Scena3D::kMmPerUnitaFreccia);
+
+  // A model file that cannot be loaded is reported; the rest of the project is shown.
+  const std::string vuota = cartella_ + "/nessuno";
+  p = prima;
+  p.Orientamento = 5;
+  PreparaScena(scena, p, vuota, annota);
+  ASSERT_EQ(errori.size(), 1u);
+  EXPECT_EQ(errori[0], PercorsoModello(vuota, "Fulcrate"));
+  EXPECT_EQ(scena.Modello().Triangoli(), TriangoliDi("Fulcrate"));
+  EXPECT_EQ(scena.Orientamento(), 5);
+
+  // The command line refuses the same project before anything changes.
+  EXPECT_THROW(PreparaScena(scena, p, vuota), ErroreFile);
+  EXPECT_EQ(scena.Orientamento(), 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <optional>
@@ -34,7 +35,7 @@ class AzioniPinza : public PinzaDiProva {
     FinoAlCarico(0);
     ScriviCarico({});
     FinoAllaVerificaStatica(0, 0, 0);
-    Scrivi(P().edtPressione, 6);
+    Scrivi("edtPressione", 6);
   }
 
   struct ChiamataKavo3D {
@@ -44,13 +45,16 @@ class AzioniPinza : public PinzaDiProva {
   };
   // Records the 3D-model program's starts instead of starting it; `esito` is what they return.
   void RegistraKavo3D(report::EsitoAzione esito = {}) {
-    mw->Azioni().AvviaKavo3D = [this, esito](const core::ImpostazioniAzioni&, core::AzioneKavo3D a,
-                                             bool inglese, std::string_view codice) {
+    mw->Contesto().Azioni().AvviaKavo3D = [this, esito](const core::ImpostazioniAzioni&, core::AzioneKavo3D a,
+                                                        bool inglese, std::string_view codice) {
       kavo3d.push_back({a, inglese, std::string(codice)});
       return esito;
     };
   }
   std::vector<ChiamataKavo3D> kavo3d;
+
+  // Item i of the 3D-model menu: Preview, e-mail, Download.
+  QAction* VoceKavo3D(int i) const { return W<QMenu>("mnuKavo3D")->actions().value(i); }
 };
 
 TEST_F(AzioniPinza, PrintReportIsRefusedUntilTheListIsCurrent) {
@@ -59,8 +63,8 @@ TEST_F(AzioniPinza, PrintReportIsRefusedUntilTheListIsCurrent) {
     messaggi.clear();
     Crea(inglese);
     int stampe = 0;
-    mw->Azioni().StampaReport = [&](const core::PaginaReport&, const report::SorgentiImmagini&,
-                                    const QString&, bool) {
+    mw->Contesto().Azioni().StampaReport = [&](const core::PaginaReport&, const report::SorgentiImmagini&,
+                                               const QString&, bool) {
       ++stampe;
       return report::EsitoAzione{};
     };
@@ -68,18 +72,18 @@ TEST_F(AzioniPinza, PrintReportIsRefusedUntilTheListIsCurrent) {
     const QString avviso = inglese ? QStringLiteral("Press \"Select - Verify\" first.")
                                    : QStringLiteral("Premere prima \"Seleziona - Verifica\".");
     // Never listed since start.
-    P().JvSpeedButton1->click();
+    W<QPushButton>("JvSpeedButton1")->click();
     EXPECT_EQ(messaggi, QStringList{avviso});
     EXPECT_EQ(stampe, 0);
     // Listed, then cut by a change of the pressure.
     SelezionaVerifica();
-    Scrivi(P().edtPressione, 5);
-    P().JvSpeedButton1->click();
+    Scrivi("edtPressione", 5);
+    W<QPushButton>("JvSpeedButton1")->click();
     EXPECT_EQ(messaggi, QStringList({avviso, avviso}));
     EXPECT_EQ(stampe, 0);
     // Listed again: printed.
     SelezionaVerifica();
-    P().JvSpeedButton1->click();
+    W<QPushButton>("JvSpeedButton1")->click();
     EXPECT_EQ(stampe, 1);
     EXPECT_EQ(messaggi.size(), 2);
   }
@@ -90,8 +94,9 @@ TEST_F(AzioniPinza, PrintReportWritesThePdfOfTheListedGripper) {
   const ApriUrlFinto apertura(QStringLiteral("file"));
   std::optional<core::PaginaReport> stampata;
   QImage istantanea;
-  mw->Azioni().StampaReport = [&](const core::PaginaReport& pagina, const report::SorgentiImmagini& sorgenti,
-                                  const QString& file, bool inglese) {
+  mw->Contesto().Azioni().StampaReport = [&](const core::PaginaReport& pagina,
+                                             const report::SorgentiImmagini& sorgenti, const QString& file,
+                                             bool inglese) {
     stampata = pagina;
     istantanea = sorgenti.Istantanea;
     return report::StampaReport(pagina, sorgenti, file, inglese);
@@ -101,7 +106,7 @@ TEST_F(AzioniPinza, PrintReportWritesThePdfOfTheListedGripper) {
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
   SelezionaVerifica();
-  P().JvSpeedButton1->click();
+  W<QPushButton>("JvSpeedButton1")->click();
 
   EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
   QFile pdf(cartella.Percorso(QStringLiteral("default.pdf")));
@@ -118,26 +123,26 @@ TEST_F(AzioniPinza, PrintReportWritesThePdfOfTheListedGripper) {
   EXPECT_EQ(stampata->Trova("PRLFS")->Testo, "117.72");
   EXPECT_EQ(stampata->Trova("PRLMassa")->Testo, "4.00");
   EXPECT_FALSE(istantanea.isNull());
-  EXPECT_EQ(istantanea.size(), mw->Vista3D()->size());
+  EXPECT_EQ(istantanea.size(), mw->Pannello().Vista3D()->size());
 }
 
 // Inputs changed on a page reached through the route map (no Next) still print with the figures
 // computed from them: the list and the report come from the same values.
 TEST_F(AzioniPinza, ReportPrintsTheInputsTheFiguresCameFrom) {
   std::optional<core::PaginaReport> stampata;
-  mw->Azioni().StampaReport = [&](const core::PaginaReport& pagina, const report::SorgentiImmagini&,
-                                  const QString&, bool) {
+  mw->Contesto().Azioni().StampaReport = [&](const core::PaginaReport& pagina,
+                                             const report::SorgentiImmagini&, const QString&, bool) {
     stampata = pagina;
     return report::EsitoAzione{};
   };
   FinoAllaVerifica();
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
-  Mappa(P().wpnzCarico);
-  Scrivi(P().edtMassa, 2);
-  Mappa(P().wpnzCalcola);
+  Mappa("wpnzCarico");
+  Scrivi("edtMassa", 2);
+  Mappa("wpnzCalcola");
   SelezionaVerifica();
-  P().JvSpeedButton1->click();
+  W<QPushButton>("JvSpeedButton1")->click();
   ASSERT_TRUE(stampata.has_value());
   EXPECT_EQ(stampata->Trova("PRLMassa")->Testo, "2.00");
   EXPECT_EQ(stampata->Trova("PRLFS")->Testo, "58.86");  // 1.5 * 19.62 / 0.5
@@ -150,7 +155,7 @@ TEST_F(AzioniPinza, ReportThatCannotBeWrittenIsReportedByName) {
   const ApriUrlFinto apertura(QStringLiteral("file"));
   FinoAllaVerifica();
   SelezionaVerifica();
-  P().JvSpeedButton1->click();
+  W<QPushButton>("JvSpeedButton1")->click();
   ASSERT_EQ(messaggi.size(), 1);
   EXPECT_TRUE(messaggi.front().contains("default.pdf")) << messaggi.front().toStdString();
   EXPECT_TRUE(apertura.aperti.isEmpty());
@@ -160,20 +165,20 @@ TEST_F(AzioniPinza, ThreeDModelMenuPreferencesAndCatalogue) {
   FinoAllaVerifica();
   // No chosen code: the real action starts nothing and says nothing.
   ASSERT_TRUE(mw->Stato().CodiceSelezionato.empty());
-  P().Anteprima1->trigger();
+  VoceKavo3D(0)->trigger();
   EXPECT_TRUE(messaggi.isEmpty());
 
   RegistraKavo3D();
   SelezionaVerifica();
-  EXPECT_EQ(P().JvSpeedButton2->menu(), P().mnuKavo3D);
+  EXPECT_EQ(Bottone("JvSpeedButton2")->menu(), W<QMenu>("mnuKavo3D"));
   // Tags 0, 1, 2: preview, e-mail, download, each with the chosen code.
   const struct {
     QAction* voce;
     int tag;
     core::AzioneKavo3D azione;
-  } casi[] = {{P().Anteprima1, 0, core::AzioneKavo3D::Anteprima},
-              {P().Email1, 1, core::AzioneKavo3D::Email},
-              {P().Download1, 2, core::AzioneKavo3D::Download}};
+  } casi[] = {{VoceKavo3D(0), 0, core::AzioneKavo3D::Anteprima},
+              {VoceKavo3D(1), 1, core::AzioneKavo3D::Email},
+              {VoceKavo3D(2), 2, core::AzioneKavo3D::Download}};
   for (const auto& c : casi) {
     kavo3d.clear();
     EXPECT_EQ(c.voce->data().toInt(), c.tag);
@@ -184,21 +189,21 @@ TEST_F(AzioniPinza, ThreeDModelMenuPreferencesAndCatalogue) {
     EXPECT_EQ(kavo3d[0].codice, "QGPA020N006");
   }
   kavo3d.clear();
-  mw->Preferenze1->trigger();
+  Azione("Preferenze1")->trigger();
   ASSERT_EQ(kavo3d.size(), 1u);
   EXPECT_EQ(kavo3d[0].azione, core::AzioneKavo3D::Preferenze);
   EXPECT_TRUE(messaggi.isEmpty());
 
   // Failures are shown, never silent.
   RegistraKavo3D({report::EsitoAzione::Stato::Fallito, QStringLiteral("Kavo3D could not be started")});
-  P().Download1->trigger();
-  mw->Preferenze1->trigger();
+  VoceKavo3D(2)->trigger();
+  Azione("Preferenze1")->trigger();
   bool inglese = false;
-  mw->Azioni().ApriCatalogo = [&](const core::ImpostazioniAzioni&, bool lingua) {
+  mw->Contesto().Azioni().ApriCatalogo = [&](const core::ImpostazioniAzioni&, bool lingua) {
     inglese = lingua;
     return report::EsitoAzione{report::EsitoAzione::Stato::Fallito, QStringLiteral("no browser")};
   };
-  P().btnURLCatPnz->click();
+  W<QPushButton>("btnURLCatPnz")->click();
   EXPECT_TRUE(inglese);
   EXPECT_EQ(messaggi,
             QStringList({"Kavo3D could not be started", "Kavo3D could not be started", "no browser"}));
@@ -221,47 +226,63 @@ TEST_F(AzioniPinza, MissingModelFileIsReportedByName) {
   ScegliDispositivo(0);
   ASSERT_EQ(messaggi.size(), 1);
   EXPECT_TRUE(messaggi.front().contains("Parallele a tre griffe.stl"));
-  EXPECT_EQ(mw->VistaModello()->Scena().Modello().Triangoli(), 0u);
+  EXPECT_EQ(mw->Pannello().VistaModello()->Scena().Modello().Triangoli(), 0u);
 }
 
-// Captions of the gripper pages: Italian as built, English after the switch.
+// Captions of the gripper pages: Italian as built, English after the switch, and either language
+// again whenever the language is switched later.
 TEST_F(AzioniPinza, CaptionsInBothLanguages) {
+  using A = AzioniPinza;
   struct Caso {
-    std::function<QString(PaginePinza&)> testo;
+    std::function<QString(const A&)> testo;
     const char* italiano;
     const char* english;
   };
+  const auto etichetta = [](const char* campo) {
+    return [campo](const A& t) { return t.W<TLabeledFloatEdit>(campo)->EditLabel()->text(); };
+  };
+  const auto testo = [](const char* nome) {
+    return [nome](const A& t) { return t.W<QAbstractButton>(nome)->text(); };
+  };
+  const auto titolo = [](const char* nome) {
+    return [nome](const A& t) { return t.W<QGroupBox>(nome)->title(); };
+  };
   const Caso casi[] = {
-      {[](PaginePinza& p) { return p.edtMassa->EditLabel()->text(); }, "Massa (kg)", "Mass (kg)"},
-      {[](PaginePinza& p) { return p.edtPrS->EditLabel()->text(); }, "Larghezza area di presa S (mm)",
-       "Clamping area width S (mm)"},
-      {[](PaginePinza& p) { return p.edtCoeffAttr->EditLabel()->text(); }, "Coeff. attrito",
-       "Friction coefficient"},
-      {[](PaginePinza& p) { return p.grpAreaPresa->title(); }, " Area di presa ", " Picking area"},
-      {[](PaginePinza& p) { return p.grpEsempio->title(); }, "Esempio", "Example"},
-      {[](PaginePinza& p) { return p.edtX->EditLabel()->text(); }, "ax (mm)", "ax (mm)"},
-      {[](PaginePinza& p) { return p.edtFz->EditLabel()->text(); }, "Forza Z (N)", "Force Z (N)"},
-      {[](PaginePinza& p) { return p.edtAy->EditLabel()->text(); }, "AccY (m/s²)", "AccY (m/s²)"},
-      {[](PaginePinza& p) { return p.btnRaggioY->text(); }, "Raggio Y (mm)", "Radius Y (mm)"},
-      {[](PaginePinza& p) { return p.lblFamiglia->text(); }, "Famiglia", "Family"},
-      {[](PaginePinza& p) { return p.lblCorsa->text(); }, "Corsa minima (mm)", "Minimum stroke (mm)"},
-      {[](PaginePinza& p) { return p.edtPressione->EditLabel()->text(); }, "Pressione (bar)",
-       "Pressure (bar)"},
-      {[](PaginePinza& p) { return p.btnPnzSelVer->text(); }, "Seleziona - Verifica", "Select - Verify"},
-      {[](PaginePinza& p) { return p.JvSpeedButton1->text(); }, "Stampa Report", "Print Report"},
-      {[](PaginePinza& p) { return p.JvSpeedButton2->text(); }, "Modello 3D", "3D model"},
-      {[](PaginePinza& p) { return p.btnURLCatPnz->text(); }, "Visualizza PDF", "Display PDF"},
-      {[](PaginePinza& p) { return p.Email1->text(); }, "e-mail", "e-mail"},
+      {etichetta("edtMassa"), "Massa (kg)", "Mass (kg)"},
+      {etichetta("edtPrS"), "Larghezza area di presa S (mm)", "Clamping area width S (mm)"},
+      {etichetta("edtCoeffAttr"), "Coeff. attrito", "Friction coefficient"},
+      {titolo("grpAreaPresa"), " Area di presa ", " Picking area"},
+      {titolo("grpEsempio"), "Esempio", "Example"},
+      {etichetta("edtX"), "ax (mm)", "ax (mm)"},
+      {etichetta("edtFz"), "Forza Z (N)", "Force Z (N)"},
+      {etichetta("edtAy"), "AccY (m/s²)", "AccY (m/s²)"},
+      {testo("btnRaggioY"), "Raggio Y (mm)", "Radius Y (mm)"},
+      {[](const A& t) { return t.W<QLabel>("lblFamiglia")->text(); }, "Famiglia", "Family"},
+      {[](const A& t) { return t.W<QLabel>("lblCorsa")->text(); }, "Corsa minima (mm)",
+       "Minimum stroke (mm)"},
+      {etichetta("edtPressione"), "Pressione (bar)", "Pressure (bar)"},
+      {testo("btnPnzSelVer"), "Seleziona - Verifica", "Select - Verify"},
+      {testo("JvSpeedButton1"), "Stampa Report", "Print Report"},
+      {testo("JvSpeedButton2"), "Modello 3D", "3D model"},
+      {testo("btnURLCatPnz"), "Visualizza PDF", "Display PDF"},
+      {[](const A& t) { return t.VoceKavo3D(1)->text(); }, "e-mail", "e-mail"},
+      // Built at run time from the grid's state: the header row.
+      {[](const A& t) { return t.Griglia()->horizontalHeaderItem(1)->text(); }, "Famiglia", "Family"},
   };
   for (const bool inglese : {false, true}) {
+    SCOPED_TRACE(inglese ? "built English" : "built Italian");
     Crea(inglese);
     for (const Caso& c : casi)
-      EXPECT_EQ(c.testo(P()), QString::fromUtf8(inglese ? c.english : c.italiano)) << c.italiano;
+      EXPECT_EQ(c.testo(*this), QString::fromUtf8(inglese ? c.english : c.italiano)) << c.italiano;
+    // Switched later, either way: every caption follows.
+    mw->ApplicaLingua(!inglese);
+    for (const Caso& c : casi)
+      EXPECT_EQ(c.testo(*this), QString::fromUtf8(inglese ? c.italiano : c.english)) << c.italiano;
   }
   // The limits of the load page.
-  EXPECT_EQ(P().edtMassa->Decimal(), 3);
-  EXPECT_EQ(P().edtMassa->MaxValue(), 100000);
-  EXPECT_EQ(P().edtCoeffAttr->MaxValue(), 1);
+  EXPECT_EQ(W<TFloatEdit>("edtMassa")->Decimal(), 3);
+  EXPECT_EQ(W<TFloatEdit>("edtMassa")->MaxValue(), 100000);
+  EXPECT_EQ(W<TFloatEdit>("edtCoeffAttr")->MaxValue(), 1);
 }
 
 }  // namespace

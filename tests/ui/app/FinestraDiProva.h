@@ -1,24 +1,31 @@
 #pragma once
 // A main window as the tests drive it: empty catalogue, no splash, clicks through the real buttons,
-// dialogs answered by the test.
+// dialogs answered by the test. Widgets are reached by their object names (the pages keep their
+// widgets private), pages by their classes.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 
+#include "app/ContestoPagine.h"
 #include "app/DialoghiFinti.h"
+#include "app/DocumentoProgetto.h"
 #include "app/MainWindow.h"
-#include "app/pages/PagineDeceleratore.h"
-#include "app/pages/PagineLineare.h"
-#include "app/pages/PaginePinza.h"
-#include "app/pages/PagineRotante.h"
+#include "app/PannelloLaterale.h"
+#include "app/shared/PaginaComponente.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
@@ -41,40 +48,59 @@ class FinestraDiProva : public ::testing::Test {
     mw = std::make_unique<MainWindow>(catalogo, opzioni);
     auto finti = std::make_unique<DialoghiFinti>();
     dialoghi = finti.get();
-    mw->ImpostaDialoghi(std::move(finti));
+    mw->Documento().ImpostaDialoghi(std::move(finti));
   }
 
-  void Scegli(RadioGroup* gruppo, int item) { gruppo->Button(item)->click(); }
-  void ScegliDispositivo(int item) { Scegli(mw->rgTipoDispositivo, item); }
-  void Avanti() {
-    ASSERT_TRUE(mw->JvWizard1->NextButton()->isEnabled()) << Attiva().toStdString();
-    mw->JvWizard1->NextButton()->click();
+  // The window's object of that class and name; a missing one ends the test with its name.
+  template <class T = QWidget>
+  T* W(const QString& nome) const {
+    T* oggetto = mw->findChild<T*>(nome);
+    if (!oggetto)
+      throw std::runtime_error("no " + nome.toStdString() + " of the expected class in the window");
+    return oggetto;
   }
-  void Indietro() { mw->JvWizard1->BackButton()->click(); }
-  void MenuPrincipale() { mw->JvWizard1->StartButton()->click(); }
+  WizardPage* Pagina(const QString& nome) const { return W<WizardPage>(nome); }
+  QToolButton* Bottone(const QString& nome) const { return W<QToolButton>(nome); }
+  RadioGroup* Gruppo(const QString& nome) const { return W<RadioGroup>(nome); }
+  QAction* Azione(const QString& nome) const { return W<QAction>(nome); }
+  WizardControl* Wizard() const { return &mw->Wizard(); }
+  PaginaComponente& Componente() const { return mw->Contesto().Componente(); }
+  QComboBox* Tipi() const { return W<QComboBox>(QStringLiteral("cmbTipo")); }
+  QPlainTextEdit* Memo() const { return mw->Pannello().Memo(); }
+  void ImpostaModificato(bool valore) { mw->Contesto().ImpostaModificato(valore); }
+
+  void Scegli(RadioGroup* gruppo, int item) { gruppo->Button(item)->click(); }
+  void Scegli(const QString& gruppo, int item) { Scegli(Gruppo(gruppo), item); }
+  void ScegliDispositivo(int item) { Scegli(QStringLiteral("rgTipoDispositivo"), item); }
+  void Avanti() {
+    ASSERT_TRUE(Wizard()->NextButton()->isEnabled()) << Attiva().toStdString();
+    Wizard()->NextButton()->click();
+  }
+  void Indietro() { Wizard()->BackButton()->click(); }
+  void MenuPrincipale() { Wizard()->StartButton()->click(); }
   // A click on a page of the route map.
-  void Mappa(WizardPage* pagina) {
-    WizardRouteMap* mappa = mw->JvWizard1->RouteMap();
-    const QRect r = mappa->ItemRect(pagina);
-    ASSERT_FALSE(r.isEmpty()) << pagina->objectName().toStdString() << " is not listed";
+  void Mappa(const QString& nome) {
+    WizardRouteMap* mappa = Wizard()->RouteMap();
+    const QRect r = mappa->ItemRect(Pagina(nome));
+    ASSERT_FALSE(r.isEmpty()) << nome.toStdString() << " is not listed";
     QTest::mouseClick(mappa, Qt::LeftButton, Qt::NoModifier, r.center());
   }
   // The user picks an item of the type list.
   void ScegliTipo(int item) {
-    mw->cmbTipo->setCurrentIndex(item);
-    emit mw->cmbTipo->activated(item);
+    Tipi()->setCurrentIndex(item);
+    emit Tipi()->activated(item);
   }
 
-  QString Attiva() const { return mw->JvWizard1->ActivePage()->objectName(); }
+  QString Attiva() const { return Wizard()->ActivePage()->objectName(); }
   QStringList Abilitate() const {
     QStringList nomi;
-    for (const WizardPage* p : mw->JvWizard1->Pages())
+    for (const WizardPage* p : Wizard()->Pages())
       if (p->PageEnabled()) nomi << p->objectName();
     return nomi;
   }
   QStringList Mappate() const {
     QStringList titoli;
-    for (const WizardPage* p : mw->JvWizard1->RouteMap()->ListedPages()) titoli << p->Caption();
+    for (const WizardPage* p : Wizard()->RouteMap()->ListedPages()) titoli << p->Caption();
     return titoli;
   }
 

@@ -16,13 +16,13 @@ TEST_F(Finestra, MenuCommandsShortcutsAndExit) {
     bool abilitata;
   };
   const Caso casi[] = {
-      {mw->Nuovo1, QKeySequence(Qt::CTRL | Qt::Key_N), true},
-      {mw->Apri1, QKeySequence(Qt::CTRL | Qt::Key_O), true},
-      {mw->Salva1, QKeySequence(Qt::CTRL | Qt::Key_S), true},
-      {mw->SalvaCome1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true},
-      {mw->Stampa1, QKeySequence(), false},  // no action: shown disabled
-      {mw->Preferenze1, QKeySequence(), true},
-      {mw->Esci1, QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+      {Azione("Nuovo1"), QKeySequence(Qt::CTRL | Qt::Key_N), true},
+      {Azione("Apri1"), QKeySequence(Qt::CTRL | Qt::Key_O), true},
+      {Azione("Salva1"), QKeySequence(Qt::CTRL | Qt::Key_S), true},
+      {Azione("SalvaCome1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true},
+      {Azione("Stampa1"), QKeySequence(), false},  // no action: shown disabled
+      {Azione("Preferenze1"), QKeySequence(), true},
+      {Azione("Esci1"), QKeySequence(Qt::CTRL | Qt::Key_Q), true},
   };
   for (const Caso& c : casi) {
     EXPECT_EQ(c.azione->shortcut(), c.scorciatoia) << c.azione->text().toStdString();
@@ -30,20 +30,20 @@ TEST_F(Finestra, MenuCommandsShortcutsAndExit) {
   }
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
-  mw->Esci1->trigger();
+  Azione("Esci1")->trigger();
   EXPECT_FALSE(mw->isVisible());
   // The wizard's Exit closes the window as well; nothing was changed, so nothing is asked.
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
-  mw->JvWizard1->CancelButton()->click();
+  Wizard()->CancelButton()->click();
   EXPECT_FALSE(mw->isVisible());
   EXPECT_TRUE(dialoghi->Domande.isEmpty());
 }
 
 TEST_F(Finestra, InstalledThreeDViewTakesThePlaceholdersPlace) {
   auto* vista = new QWidget;
-  mw->InstallaVista3D(vista);
-  EXPECT_EQ(mw->Vista3D(), vista);
+  mw->Pannello().InstallaVista3D(vista);
+  EXPECT_EQ(mw->Pannello().Vista3D(), vista);
   EXPECT_TRUE(vista->isHidden());  // like the placeholder before any device choice
   EXPECT_EQ(mw->findChildren<QWidget*>(QStringLiteral("vista3D")).size(), 0);
   ScegliDispositivo(2);
@@ -53,18 +53,18 @@ TEST_F(Finestra, InstalledThreeDViewTakesThePlaceholdersPlace) {
 }
 
 TEST_F(Finestra, SidePanelHoldsViewChartAndMemoInOrder) {
-  auto* pannello = qobject_cast<QSplitter*>(mw->Memo1->parentWidget());
+  auto* pannello = qobject_cast<QSplitter*>(Memo()->parentWidget());
   ASSERT_NE(pannello, nullptr);
   ASSERT_EQ(pannello->count(), 3);
-  EXPECT_EQ(pannello->widget(0), mw->Vista3D());
-  EXPECT_EQ(pannello->widget(1), mw->Grafico());
-  EXPECT_EQ(pannello->widget(2), mw->Memo1);
+  EXPECT_EQ(pannello->widget(0), mw->Pannello().Vista3D());
+  EXPECT_EQ(pannello->widget(1), mw->Pannello().Grafico());
+  EXPECT_EQ(pannello->widget(2), Memo());
   EXPECT_EQ(pannello->handleWidth(), 3);
   auto* principale = qobject_cast<QSplitter*>(mw->centralWidget());
   ASSERT_NE(principale, nullptr);
   EXPECT_EQ(principale->handleWidth(), 2);
-  EXPECT_EQ(principale->widget(0), mw->JvWizard1);
-  EXPECT_EQ(mw->JvWizard1->RouteMap()->width(), 187);
+  EXPECT_EQ(principale->widget(0), Wizard());
+  EXPECT_EQ(Wizard()->RouteMap()->width(), 187);
 }
 
 }  // namespace

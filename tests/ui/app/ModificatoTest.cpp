@@ -23,24 +23,24 @@ TEST_F(Modificato, ChangeOfTheMarkCutsTheGridOfTheRoute) {
   };
   for (const Caso& c : casi) {
     for (const bool valore : {true, false}) {  // either direction of the change cuts
-      mw->Stato().TipoDispositivo = c.tipo;
+      mw->Stato().TipoDispositivo = static_cast<core::TipoDispositivo>(c.tipo);
       mw->Stato().Modificato = !valore;
-      mw->StringGridPnz()->setRowCount(5);
-      mw->StringGridDec()->setRowCount(5);
-      mw->ImpostaModificato(valore);
+      W<QTableWidget>("StringGridPnz")->setRowCount(5);
+      W<QTableWidget>("StringGridDec")->setRowCount(5);
+      ImpostaModificato(valore);
       EXPECT_EQ(mw->Stato().Modificato, valore);
-      EXPECT_EQ(mw->StringGridPnz()->rowCount(), c.righePinze) << c.perche;
-      EXPECT_EQ(mw->StringGridDec()->rowCount(), c.righeDecel) << c.perche;
+      EXPECT_EQ(W<QTableWidget>("StringGridPnz")->rowCount(), c.righePinze) << c.perche;
+      EXPECT_EQ(W<QTableWidget>("StringGridDec")->rowCount(), c.righeDecel) << c.perche;
     }
   }
 }
 
 TEST_F(Modificato, SettingTheMarkAgainLeavesTheGridAlone) {
-  mw->Stato().TipoDispositivo = 0;
-  mw->ImpostaModificato(true);
-  mw->StringGridPnz()->setRowCount(6);
-  mw->ImpostaModificato(true);
-  EXPECT_EQ(mw->StringGridPnz()->rowCount(), 6);
+  mw->Stato().TipoDispositivo = core::TipoDispositivo::Pinza;
+  ImpostaModificato(true);
+  W<QTableWidget>("StringGridPnz")->setRowCount(6);
+  ImpostaModificato(true);
+  EXPECT_EQ(W<QTableWidget>("StringGridPnz")->rowCount(), 6);
 }
 
 // Every input handler of the first two pages and the branch choices sets the mark.
@@ -53,13 +53,13 @@ TEST_F(Modificato, InputHandlersSetTheMark) {
       {"device choice", [](Modificato& t) { t.ScegliDispositivo(0); }},
       {"first page Next", [](Modificato& t) { t.Avanti(); }},
       {"type change", [](Modificato& t) { t.ScegliTipo(1); }},
-      {"orientation button", [](Modificato& t) { t.mw->btnYx->click(); }},
-      {"sign button", [](Modificato& t) { t.mw->btnNeg->click(); }},
-      {"sizing choice", [](Modificato& t) { t.Scegli(t.mw->PagPinza().rgDimensionamento, 1); }},
-      {"shock absorber load choice", [](Modificato& t) { t.Scegli(t.mw->PagDecel().rgTipoDeceleratore, 0); }},
+      {"orientation button", [](Modificato& t) { t.Bottone("btnYx")->click(); }},
+      {"sign button", [](Modificato& t) { t.Bottone("btnNeg")->click(); }},
+      {"sizing choice", [](Modificato& t) { t.Scegli("rgDimensionamento", 1); }},
+      {"shock absorber load choice", [](Modificato& t) { t.Scegli("rgTipoDeceleratore", 0); }},
   };
   for (const Caso& c : casi) {
-    mw->ImpostaModificato(false);
+    ImpostaModificato(false);
     ASSERT_FALSE(mw->Stato().Modificato);
     c.esegui(*this);
     EXPECT_TRUE(mw->Stato().Modificato) << c.gesto;

@@ -26,11 +26,11 @@ TEST_F(PercorsoPinza, StaticSizingShowsTheEnginesMemoAndGrid) {
   Carico carico;  // 4 kg, mu 0.25, no offsets: Fs = 1.5 * 39.24 / (2 * 0.25) = 117.72 N
   ScriviCarico(carico);
   FinoAllaVerificaStatica(0, 0, 0);
-  Scrivi(P().edtPressione, 6);
+  Scrivi("edtPressione", 6);
   SelezionaVerifica();
 
   // Figures worked out by hand for code 4 "+" (the start-up orientation).
-  const QStringList memo = Memo();
+  const QStringList memo = RigheMemo();
   ASSERT_EQ(memo.size(), 11);
   EXPECT_EQ(memo[2], "Fx=0.00    Fy=0.00    Fz=-39.24");
   EXPECT_EQ(memo[5], "Fx=-39.24    Fy=0.00    Fz=0.00");
@@ -60,9 +60,9 @@ TEST_F(PercorsoPinza, StaticSizingShowsTheEnginesMemoAndGrid) {
   const auto atteso = Atteso(catalogo, in, codici, 0, 6, 20);
   EXPECT_EQ(memo, Righe(atteso.Forze.Memo));
   EXPECT_EQ(celle, atteso.Griglia.Celle);
-  EXPECT_EQ(P().NumTrovati, atteso.Griglia.NumTrovati);
+  EXPECT_EQ(Verifica().NumTrovati(), atteso.Griglia.NumTrovati);
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, atteso.Griglia.Indici[1]);
-  EXPECT_TRUE(P().RisultatiCorrenti());
+  EXPECT_TRUE(Verifica().RisultatiCorrenti());
 }
 
 TEST_F(PercorsoPinza, DynamicSizingShowsTheEnginesMemoAndGrid) {
@@ -75,22 +75,22 @@ TEST_F(PercorsoPinza, DynamicSizingShowsTheEnginesMemoAndGrid) {
   carico.az = -20;
   ScriviCarico(carico);
   Avanti();
-  Scegli(P().rgDimensionamento, 1);
+  Scegli("rgDimensionamento", 1);
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzDimDin");
-  Scrivi(P().edtAx, 2);
-  Scrivi(P().edtAy, 0);
-  Scrivi(P().edtAz, 5);
-  Scrivi(P().edtW, 4);
+  Scrivi("edtAx", 2);
+  Scrivi("edtAy", 0);
+  Scrivi("edtAz", 5);
+  Scrivi("edtW", 4);
   // Rotation about Z (down at start); a radius of 250 mm along X.
-  P().edtRaggioX->setFocus(Qt::OtherFocusReason);
-  Scrivi(P().edtRaggioX, 250);
+  Campo("edtRaggioX")->setFocus(Qt::OtherFocusReason);
+  Scrivi("edtRaggioX", 250);
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzCalcola");
-  Scrivi(P().edtPressione, 5);
+  Scrivi("edtPressione", 5);
   SelezionaVerifica();
 
-  const QStringList memo = Memo();
+  const QStringList memo = RigheMemo();
   ASSERT_GE(memo.size(), 5);
   EXPECT_EQ(memo[0], "Absolute acceleration in absolute system");
   EXPECT_EQ(memo[1], "Ax=2.00    Ay=0.00    Az=5.00");
@@ -141,13 +141,13 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   FinoAlCarico(0);
   ScriviCarico({});
   FinoAllaVerificaStatica(0, 0, 0);
-  Scrivi(P().edtPressione, 6);
+  Scrivi("edtPressione", 6);
   mw->resize(1500, 900);
   mw->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mw.get()));
   SelezionaVerifica();
 
-  QTableWidget* g = mw->StringGridPnz();
+  QTableWidget* g = Griglia();
   EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectRows);
   EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
   EXPECT_TRUE(g->isRowHidden(0));  // drawn by the header
@@ -168,7 +168,7 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
 
   // No admissible gripper: one cell as wide as the client area, and no chosen gripper.
-  Scrivi(P().edtPressione, 20);
+  Scrivi("edtPressione", 20);
   SelezionaVerifica();
   ASSERT_EQ(g->rowCount(), 1);
   ASSERT_EQ(g->columnCount(), 1);
@@ -176,15 +176,15 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_FALSE(g->isRowHidden(0));
   EXPECT_EQ(g->columnWidth(0), g->viewport()->width());
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
-  EXPECT_EQ(P().NumTrovati, 0);
+  EXPECT_EQ(Verifica().NumTrovati(), 0);
 }
 
 // The family and code lists: families of the type in order, codes of every type of a checked
 // family, the check patterns kept in Pinza, and the grid cut by a code change.
 TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
   FinoAlCarico(1);  // hinged grippers: AGS, AGR, MK
-  CheckedComboBox* famiglie = P().chkcmbpnzFamiglia;
-  CheckedComboBox* codici = P().chkcmbpnzCodice;
+  CheckedComboBox* famiglie = Lista("chkcmbpnzFamiglia");
+  CheckedComboBox* codici = Lista("chkcmbpnzCodice");
   EXPECT_EQ(famiglie->Items(), QStringList({"AGS", "AGR", "MK"}));
   for (int i = 0; i < famiglie->Count(); ++i) EXPECT_TRUE(famiglie->Checked(i));
   EXPECT_EQ(mw->Stato().Pinza.FamiglieTesto, "AGS,AGR,MK");
@@ -197,7 +197,7 @@ TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
                               "QHTK080015DN", "QHTK100020DN", "QHTK120025DN", "QHTK160030DN"};
   EXPECT_EQ(codici->Items(), attesi);
   EXPECT_EQ(mw->Stato().Pinza.FamiglieSpunte, "001");
-  EXPECT_EQ(mw->Stato().Pinza.CodiciTesto, core::ScriviTestoVirgole(P().CodiciSpuntati()));
+  EXPECT_EQ(mw->Stato().Pinza.CodiciTesto, core::ScriviTestoVirgole(Verifica().CodiciSpuntati()));
   EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11111111");
 
   Carico leggero;  // small grippers: Fs = 1.5 * 0.981 / 0.5 = 2.94 N
@@ -205,14 +205,14 @@ TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
   leggero.L = 10;
   ScriviCarico(leggero);
   FinoAllaVerificaStatica(0, 0, 0);
-  Scrivi(P().edtPressione, 4);
+  Scrivi("edtPressione", 4);
   SelezionaVerifica();
-  ASSERT_GT(mw->StringGridPnz()->rowCount(), 1);
-  mw->ImpostaModificato(true);
+  ASSERT_GT(Griglia()->rowCount(), 1);
+  ImpostaModificato(true);
   codici->SetChecked(2, false);
   EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11011111");
-  EXPECT_EQ(mw->StringGridPnz()->rowCount(), 1);  // cut directly, the mark being set already
-  EXPECT_FALSE(P().RisultatiCorrenti());
+  EXPECT_EQ(Griglia()->rowCount(), 1);  // cut directly, the mark being set already
+  EXPECT_FALSE(Verifica().RisultatiCorrenti());
 
   // Deselect all: no code to check, nothing listed, no chosen gripper.
   codici->DeselectAll();
@@ -225,28 +225,28 @@ TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
 // value counted even while it is disabled.
 TEST_F(PercorsoPinza, StrokeFieldFollowsTypeAndCheckedCodes) {
   FinoAlCarico(1);
-  EXPECT_EQ(P().lblCorsa->text(), "Minimum stroke (°)");
+  EXPECT_EQ(W<QLabel>("lblCorsa")->text(), "Minimum stroke (°)");
   Indietro();
   ScegliTipo(0);
-  EXPECT_EQ(P().lblCorsa->text(), "Minimum stroke (mm)");
+  EXPECT_EQ(W<QLabel>("lblCorsa")->text(), "Minimum stroke (mm)");
   Avanti();
   ScriviCarico({});
   FinoAllaVerificaStatica(0, 0, 0);
-  EXPECT_TRUE(P().edtCorsa->isEnabled());
-  Scrivi(P().edtCorsa, 30);
-  Scrivi(P().edtPressione, 6);
+  EXPECT_TRUE(Campo("edtCorsa")->isEnabled());
+  Scrivi("edtCorsa", 30);
+  Scrivi("edtPressione", 6);
   EXPECT_EQ(mw->Stato().Pinza.CorsaRichiesta, 30.f);
 
-  CheckedComboBox* codici = P().chkcmbpnzCodice;
+  CheckedComboBox* codici = Lista("chkcmbpnzCodice");
   codici->DeselectAll();
-  EXPECT_FALSE(P().edtCorsa->isEnabled());
+  EXPECT_FALSE(Campo("edtCorsa")->isEnabled());
   codici->SetChecked(1, true);  // QGPA020N006, stroke 6 mm
-  EXPECT_FALSE(P().edtCorsa->isEnabled());
+  EXPECT_FALSE(Campo("edtCorsa")->isEnabled());
   SelezionaVerifica();
   // The disabled field still asks for 30 mm: the gripper is refused.
   EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
   codici->SetChecked(0, true);
-  EXPECT_TRUE(P().edtCorsa->isEnabled());
+  EXPECT_TRUE(Campo("edtCorsa")->isEnabled());
 }
 
 // What empties the grid: a change of the modified mark (either way) and the page's own inputs.
@@ -254,7 +254,7 @@ TEST_F(PercorsoPinza, ChangesEmptyTheGrid) {
   FinoAlCarico(0);
   ScriviCarico({});
   FinoAllaVerificaStatica(0, 0, 0);
-  Scrivi(P().edtPressione, 6);
+  Scrivi("edtPressione", 6);
   struct Caso {
     const char* gesto;
     bool segno;      // the modified mark before the gesture
@@ -262,14 +262,13 @@ TEST_F(PercorsoPinza, ChangesEmptyTheGrid) {
     std::function<void(PercorsoPinza&)> esegui;
   };
   const Caso casi[] = {
-      {"mass accepted, mark clear", false, true, [](PercorsoPinza& t) { Scrivi(t.P().edtMassa, 3); }},
-      {"friction accepted, mark clear", false, true,
-       [](PercorsoPinza& t) { Scrivi(t.P().edtCoeffAttr, 0.5); }},
-      {"force accepted, mark clear", false, true, [](PercorsoPinza& t) { Scrivi(t.P().edtFz, 1); }},
-      {"orientation, mark clear", false, false, [](PercorsoPinza& t) { t.mw->btnYx->click(); }},
-      {"pressure accepted, mark set", true, false, [](PercorsoPinza& t) { Scrivi(t.P().edtPressione, 5); }},
-      {"stroke accepted, mark set", true, false, [](PercorsoPinza& t) { Scrivi(t.P().edtCorsa, 1); }},
-      {"mark cleared (a save)", true, false, [](PercorsoPinza& t) { t.mw->ImpostaModificato(false); }},
+      {"mass accepted, mark clear", false, true, [](PercorsoPinza& t) { t.Scrivi("edtMassa", 3); }},
+      {"friction accepted, mark clear", false, true, [](PercorsoPinza& t) { t.Scrivi("edtCoeffAttr", 0.5); }},
+      {"force accepted, mark clear", false, true, [](PercorsoPinza& t) { t.Scrivi("edtFz", 1); }},
+      {"orientation, mark clear", false, false, [](PercorsoPinza& t) { t.Bottone("btnYx")->click(); }},
+      {"pressure accepted, mark set", true, false, [](PercorsoPinza& t) { t.Scrivi("edtPressione", 5); }},
+      {"stroke accepted, mark set", true, false, [](PercorsoPinza& t) { t.Scrivi("edtCorsa", 1); }},
+      {"mark cleared (a save)", true, false, [](PercorsoPinza& t) { t.ImpostaModificato(false); }},
       {"page entered again, mark set", true, false,
        [](PercorsoPinza& t) {
          t.Indietro();
@@ -277,16 +276,16 @@ TEST_F(PercorsoPinza, ChangesEmptyTheGrid) {
        }},
   };
   for (const Caso& c : casi) {
-    mw->ImpostaModificato(c.segno);
+    ImpostaModificato(c.segno);
     SelezionaVerifica();
-    ASSERT_GT(mw->StringGridPnz()->rowCount(), 1) << c.gesto;
-    ASSERT_TRUE(P().RisultatiCorrenti());
+    ASSERT_GT(Griglia()->rowCount(), 1) << c.gesto;
+    ASSERT_TRUE(Verifica().RisultatiCorrenti());
     const std::int32_t indice = mw->Stato().Pinza.IndiceSel;
     c.esegui(*this);
-    EXPECT_EQ(mw->StringGridPnz()->rowCount(), 1) << c.gesto;
-    EXPECT_FALSE(P().RisultatiCorrenti()) << c.gesto;
+    EXPECT_EQ(Griglia()->rowCount(), 1) << c.gesto;
+    EXPECT_FALSE(Verifica().RisultatiCorrenti()) << c.gesto;
     if (c.memoVuoto) {
-      EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty()) << c.gesto;
+      EXPECT_TRUE(Memo()->toPlainText().isEmpty()) << c.gesto;
     }
     // The chosen gripper stays as it was: the report and the project use it as it is.
     EXPECT_EQ(mw->Stato().Pinza.IndiceSel, indice) << c.gesto;
@@ -297,75 +296,75 @@ TEST_F(PercorsoPinza, ChangesEmptyTheGrid) {
 TEST_F(PercorsoPinza, RotationAxisAndRadiusRules) {
   FinoAlCarico(0);
   Avanti();
-  Scegli(P().rgDimensionamento, 1);
+  Scegli("rgDimensionamento", 1);
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzDimDin");
   // Entering a field needs the keyboard focus, which only a shown, active window gives.
   mw->show();
   mw->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
-  PaginePinza& p = P();
+  const auto b = [this](const char* nome) { return Bottone(nome); };
+  const auto e = [this](const char* nome) { return Campo(nome); };
   // At start: axis Z, radius X down, the Z radius not offered.
-  EXPECT_TRUE(p.btnRotZ->isChecked());
-  EXPECT_TRUE(p.btnRaggioX->isChecked());
-  EXPECT_FALSE(p.btnRaggioZ->isEnabled());
-  EXPECT_FALSE(p.edtRaggioZ->isEnabled());
+  EXPECT_TRUE(b("btnRotZ")->isChecked());
+  EXPECT_TRUE(b("btnRaggioX")->isChecked());
+  EXPECT_FALSE(b("btnRaggioZ")->isEnabled());
+  EXPECT_FALSE(e("edtRaggioZ")->isEnabled());
 
   struct Caso {
-    QToolButton* asse;
-    QToolButton* premuto;
-    QToolButton* disabilitato;
-    TFloatEdit* campoDisabilitato;
+    const char* asse;
+    const char* premuto;
+    const char* disabilitato;
+    const char* campoDisabilitato;
+    int codice;  // of the axis in the scene
   };
   const Caso casi[] = {
-      {p.btnRotX, p.btnRaggioY, p.btnRaggioX, p.edtRaggioX},  // axis X: radius on Y
-      {p.btnRotY, p.btnRaggioX, p.btnRaggioY, p.edtRaggioY},  // axis Y: radius on X
-      {p.btnRotZ, p.btnRaggioX, p.btnRaggioZ, p.edtRaggioZ},  // axis Z: radius on X
+      {"btnRotX", "btnRaggioY", "btnRaggioX", "edtRaggioX", 0},  // axis X: radius on Y
+      {"btnRotY", "btnRaggioX", "btnRaggioY", "edtRaggioY", 1},  // axis Y: radius on X
+      {"btnRotZ", "btnRaggioX", "btnRaggioZ", "edtRaggioZ", 2},  // axis Z: radius on X
   };
-  Scrivi(p.edtRaggioY, 0);
+  Scrivi("edtRaggioY", 0);
   for (const Caso& c : casi) {
-    SCOPED_TRACE(c.asse->text().toStdString());
-    mw->Memo1->setPlainText(QStringLiteral("old"));
-    mw->ImpostaModificato(false);
-    c.asse->click();
-    EXPECT_TRUE(c.premuto->isChecked());
-    EXPECT_FALSE(c.disabilitato->isEnabled());
-    EXPECT_FALSE(c.campoDisabilitato->isEnabled());
-    for (QToolButton* b : {p.btnRaggioX, p.btnRaggioY, p.btnRaggioZ})
-      if (b != c.disabilitato) {
-        EXPECT_TRUE(b->isEnabled());
+    SCOPED_TRACE(c.asse);
+    Memo()->setPlainText(QStringLiteral("old"));
+    ImpostaModificato(false);
+    b(c.asse)->click();
+    EXPECT_TRUE(b(c.premuto)->isChecked());
+    EXPECT_FALSE(b(c.disabilitato)->isEnabled());
+    EXPECT_FALSE(e(c.campoDisabilitato)->isEnabled());
+    for (const char* r : {"btnRaggioX", "btnRaggioY", "btnRaggioZ"})
+      if (QString::fromLatin1(r) != QString::fromLatin1(c.disabilitato)) {
+        EXPECT_TRUE(b(r)->isEnabled());
       }
-    EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(Memo()->toPlainText().isEmpty());
     EXPECT_TRUE(mw->Stato().Modificato);
-    ASSERT_NE(mw->VistaModello(), nullptr);
-    EXPECT_EQ(mw->VistaModello()->Scena().AsseRotazione(), c.asse == p.btnRotX   ? 0
-                                                           : c.asse == p.btnRotY ? 1
-                                                                                 : 2);
+    ASSERT_NE(mw->Pannello().VistaModello(), nullptr);
+    EXPECT_EQ(mw->Pannello().VistaModello()->Scena().AsseRotazione(), c.codice);
   }
 
   // Axis Z now. Accepting a radius: Raggio and the vector take it on its own axis.
-  Scrivi(p.edtRaggioX, 120);
+  Scrivi("edtRaggioX", 120);
   EXPECT_EQ(mw->Stato().Raggio, 120.f);
-  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{120, 0, 0}));
-  const auto freccia = mw->VistaModello()->Scena().FrecciaRotazione();
+  EXPECT_EQ(Dinamico().VettoreRaggio(), (core::Vettore3{120, 0, 0}));
+  const auto freccia = mw->Pannello().VistaModello()->Scena().FrecciaRotazione();
   EXPECT_DOUBLE_EQ((freccia.da.x + freccia.a.x) / 2, 120.0 / 40);  // the arrow passes through the radius
 
   // Clicking the Y radius moves into its field: the button goes down, the others become 0, the
   // vector follows the fields; Raggio keeps the last accepted value.
-  p.btnRaggioY->click();
-  EXPECT_TRUE(p.btnRaggioY->isChecked());
-  EXPECT_EQ(p.edtRaggioX->Value(), 0);
-  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 0, 0}));
+  b("btnRaggioY")->click();
+  EXPECT_TRUE(b("btnRaggioY")->isChecked());
+  EXPECT_EQ(e("edtRaggioX")->Value(), 0);
+  EXPECT_EQ(Dinamico().VettoreRaggio(), (core::Vettore3{0, 0, 0}));
   EXPECT_EQ(mw->Stato().Raggio, 120.f);
-  Scrivi(p.edtRaggioY, 80);
-  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 80, 0}));
+  Scrivi("edtRaggioY", 80);
+  EXPECT_EQ(Dinamico().VettoreRaggio(), (core::Vettore3{0, 80, 0}));
   EXPECT_EQ(mw->Stato().Raggio, 80.f);
 
   // A new axis leaves the radius values as they are, also the one on the new axis.
-  p.btnRotY->click();
-  EXPECT_EQ(p.edtRaggioY->Value(), 80);
-  EXPECT_EQ(p.VettoreRaggio, (core::Vettore3{0, 80, 0}));
-  EXPECT_FALSE(p.edtRaggioY->isEnabled());
+  b("btnRotY")->click();
+  EXPECT_EQ(e("edtRaggioY")->Value(), 80);
+  EXPECT_EQ(Dinamico().VettoreRaggio(), (core::Vettore3{0, 80, 0}));
+  EXPECT_FALSE(e("edtRaggioY")->isEnabled());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "app/FinestraDiProva.h"
 #include "app/MessaggiUtente.h"
+#include "app/routes/gripper/PaginaDimDinamico.h"
+#include "app/routes/gripper/PaginaVerificaPinza.h"
 #include "core/catalog/Catalogo.h"
 #include "widgets/CheckedComboBox.h"
 #include "widgets/TLabeledFloatEdit.h"
@@ -26,13 +28,18 @@ class PinzaDiProva : public FinestraDiProva {
   }
   void TearDown() override { ImpostaFunzioneMessaggio({}); }
 
-  PaginePinza& P() { return mw->PagPinza(); }
+  PaginaVerificaPinza& Verifica() const { return *W<PaginaVerificaPinza>(QStringLiteral("wpnzCalcola")); }
+  PaginaDimDinamico& Dinamico() const { return *W<PaginaDimDinamico>(QStringLiteral("wpnzDimDin")); }
+  TFloatEdit* Campo(const QString& nome) const { return W<TFloatEdit>(nome); }
+  CheckedComboBox* Lista(const QString& nome) const { return W<CheckedComboBox>(nome); }
+  QTableWidget* Griglia() const { return W<QTableWidget>(QStringLiteral("StringGridPnz")); }
 
   // Typing a value and leaving the field accepts it.
   static void Scrivi(TFloatEdit* campo, double valore) {
     campo->SetValue(valore);
     campo->Accept();
   }
+  void Scrivi(const QString& campo, double valore) { Scrivi(Campo(campo), valore); }
 
   // The load page as the tests fill it; every value is exact in binary and in the fields' decimals.
   struct Carico {
@@ -49,37 +56,37 @@ class PinzaDiProva : public FinestraDiProva {
   }
 
   void ScriviCarico(const Carico& c) {
-    Scrivi(P().edtMassa, c.massa);
-    Scrivi(P().edtPrL, c.L);
-    Scrivi(P().edtPrS, c.S);
-    Scrivi(P().edtPrT, c.T);
-    Scrivi(P().edtPrd, c.d);
-    Scrivi(P().edtCoeffAttr, c.attrito);
-    Scrivi(P().edtX, c.ax);
-    Scrivi(P().edtY, c.ay);
-    Scrivi(P().edtZ, c.az);
+    Scrivi(QStringLiteral("edtMassa"), c.massa);
+    Scrivi(QStringLiteral("edtPrL"), c.L);
+    Scrivi(QStringLiteral("edtPrS"), c.S);
+    Scrivi(QStringLiteral("edtPrT"), c.T);
+    Scrivi(QStringLiteral("edtPrd"), c.d);
+    Scrivi(QStringLiteral("edtCoeffAttr"), c.attrito);
+    Scrivi(QStringLiteral("edtX"), c.ax);
+    Scrivi(QStringLiteral("edtY"), c.ay);
+    Scrivi(QStringLiteral("edtZ"), c.az);
   }
 
   // Load page to verification page with static sizing and the given forces.
   void FinoAllaVerificaStatica(double fx, double fy, double fz) {
     Avanti();
-    Scegli(P().rgDimensionamento, 0);
+    Scegli(QStringLiteral("rgDimensionamento"), 0);
     Avanti();
     ASSERT_EQ(Attiva(), "wpnzDimStat");
-    Scrivi(P().edtFx, fx);
-    Scrivi(P().edtFy, fy);
-    Scrivi(P().edtFz, fz);
+    Scrivi(QStringLiteral("edtFx"), fx);
+    Scrivi(QStringLiteral("edtFy"), fy);
+    Scrivi(QStringLiteral("edtFz"), fz);
     Avanti();
     ASSERT_EQ(Attiva(), "wpnzCalcola");
   }
 
-  void SelezionaVerifica() { P().btnPnzSelVer->click(); }
+  void SelezionaVerifica() { W<QPushButton>(QStringLiteral("btnPnzSelVer"))->click(); }
 
-  QStringList Memo() const { return mw->Memo1->toPlainText().split(QLatin1Char('\n')); }
+  QStringList RigheMemo() const { return Memo()->toPlainText().split(QLatin1Char('\n')); }
 
   // The grid as rows of cell texts (hidden header row included).
   std::vector<std::vector<std::string>> Celle() const {
-    const QTableWidget* g = mw->StringGridPnz();
+    const QTableWidget* g = Griglia();
     std::vector<std::vector<std::string>> out;
     for (int r = 0; r < g->rowCount(); ++r) {
       std::vector<std::string> riga;

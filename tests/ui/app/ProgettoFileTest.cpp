@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/FinestraDiProva.h"
+#include "app/routes/linear/PaginaAttLSS.h"
 #include "core/project/Progetto.h"
 
 namespace sizerion::ui {
@@ -51,9 +52,8 @@ class ProgettoFile : public FinestraDiProva {
     ASSERT_TRUE(cartella.isValid());
   }
   QString Percorso(const QString& nome) const { return cartella.filePath(nome); }
-  // Everything a refused file must leave as it was.
+  // Everything a refused file must leave as it was: the whole state and what the screen shows.
   struct Istantanea {
-    std::string progetti[4];
     core::StatoApplicazione stato;
     QString pagina, titolo;
     QStringList abilitate;
@@ -63,28 +63,17 @@ class ProgettoFile : public FinestraDiProva {
   Istantanea Scatta() const {
     Istantanea i;
     i.stato = mw->Stato();
-    for (std::uint8_t k = 0; k < 4; ++k) {
-      core::StatoApplicazione s = mw->Stato();
-      s.TipoDispositivo = k;
-      i.progetti[k] = core::ByteProgetto(s);
-    }
     i.pagina = Attiva();
     i.titolo = mw->windowTitle();
     i.abilitate = Abilitate();
-    i.tipo = mw->cmbTipo->currentIndex();
-    i.dispositivo = mw->rgTipoDispositivo->ItemIndex();
+    i.tipo = Tipi()->currentIndex();
+    i.dispositivo = Gruppo("rgTipoDispositivo")->ItemIndex();
     i.modificatoFinestra = mw->isWindowModified();
     return i;
   }
   void AspettaUguale(const Istantanea& a) const {
     const Istantanea b = Scatta();
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(a.progetti[k], b.progetti[k]) << "records of kind " << k;
-    EXPECT_EQ(a.stato.TipoDispositivo, b.stato.TipoDispositivo);
-    EXPECT_EQ(a.stato.FamigliaLineare, b.stato.FamigliaLineare);
-    EXPECT_EQ(a.stato.Modificato, b.stato.Modificato);
-    EXPECT_EQ(a.stato.SenzaNome, b.stato.SenzaNome);
-    EXPECT_EQ(a.stato.NomeFileProgetto, b.stato.NomeFileProgetto);
-    EXPECT_EQ(a.stato.CodiceSelezionato, b.stato.CodiceSelezionato);
+    EXPECT_TRUE(a.stato == b.stato) << "the state changed";
     EXPECT_EQ(a.pagina, b.pagina);
     EXPECT_EQ(a.titolo, b.titolo);
     EXPECT_EQ(a.abilitate, b.abilitate);
@@ -108,7 +97,8 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
     const char* paginaDopo;
     bool modificatoDopo;
     int voce;
-    QToolButton* MainWindow::*orientamento;
+    const char* orientamento;  // the button
+    int codice;                // its orientation code
     bool segno;
   };
   const Caso casi[] = {
@@ -118,46 +108,46 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
          t.ScegliDispositivo(1);
          t.Avanti();
          t.ScegliTipo(4);
-         t.mw->btnYz->click();
-         t.mw->btnNeg->click();
+         t.Bottone("btnYz")->click();
+         t.Bottone("btnNeg")->click();
          t.Avanti();
        },
        "Linear actuator file (*.aln)", "aln", std::string("\x01\x04\x00\x00\x00\x04\x03\x00", 8),
-       "wApplicazione", true, 4, &MainWindow::btnYz, false},
+       "wApplicazione", true, 4, "btnYz", 3, false},
       // Rotary: series KB, "Xz", "+": Serie, Orientamento, Segno.
       {"rotante",
        [](ProgettoFile& t) {
          t.ScegliDispositivo(2);
          t.Avanti();
          t.ScegliTipo(1);
-         t.mw->btnXz->click();
+         t.Bottone("btnXz")->click();
          t.Avanti();
        },
        "Rotary actuator file (*.art)", "art", std::string("\x02\x01\x01\x01", 4), "wApplicazione", true, 1,
-       &MainWindow::btnXz, true},
+       "btnXz", 1, true},
       // Shock absorber, rotary load: Tipo, Orientamento "Zy", Segno "+", Massa, then Lineare 0.
       {"urto",
        [](ProgettoFile& t) {
          t.ScegliDispositivo(3);
          t.Avanti();
-         t.mw->btnZy->click();
+         t.Bottone("btnZy")->click();
          t.Avanti();
-         t.Scegli(t.mw->PagDecel().rgTipoDeceleratore, 1);
+         t.Scegli("rgTipoDeceleratore", 1);
          t.Avanti();
        },
        "Shock absorber file (*.dcl)", "dcl", std::string("\x03\x00\x05\x01\x00\x00\x00\x00\x00", 9),
-       "wdecCalcola", false, 0, &MainWindow::btnZy, true},
+       "wdecCalcola", false, 0, "btnZy", 5, true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     Crea(true);
     c.percorso(*this);
     dialoghi->FileSalva = {Percorso(QString::fromLatin1(c.nome))};
-    mw->SalvaCome1->trigger();
+    Azione("SalvaCome1")->trigger();
     ASSERT_EQ(dialoghi->Salvataggi.size(), 1);
     EXPECT_EQ(dialoghi->Salvataggi[0].filtri, QString::fromLatin1(c.filtro));
     EXPECT_EQ(dialoghi->Salvataggi[0].estensione, QString::fromLatin1(c.estensione));
-    EXPECT_EQ(dialoghi->Salvataggi[0].percorso, mw->CartellaLavoro());
+    EXPECT_EQ(dialoghi->Salvataggi[0].percorso, mw->Documento().CartellaLavoro());
     const QString file =
         Percorso(QString::fromLatin1(c.nome) + QLatin1Char('.') + QString::fromLatin1(c.estensione));
     const std::string dati = LeggiTutto(file);
@@ -173,29 +163,29 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
 
     // Other work in between: the records change, the screen goes back to the first page.
     const core::StatoApplicazione salvato = mw->Stato();
-    mw->Nuovo1->trigger();
+    Azione("Nuovo1")->trigger();
     mw->Stato().DatiSlittaT28 = {};
     mw->Stato().DatiAR = {};
     mw->Stato().Decel.Orientamento = 1;
-    mw->Stato().TipoDispositivo = 0;
+    mw->Stato().TipoDispositivo = core::TipoDispositivo::Pinza;
     dialoghi->Risposte = {Risposta::No};
     dialoghi->FileApri = {file};
-    mw->Apri1->trigger();
+    Azione("Apri1")->trigger();
     ASSERT_EQ(dialoghi->Aperture.size(), 1);
     EXPECT_EQ(dialoghi->Aperture[0].filtroScelto, QStringLiteral("Linear actuator file (*.aln)"));
-    EXPECT_EQ(dialoghi->Aperture[0].filtri, mw->FiltroApri());
+    EXPECT_EQ(dialoghi->Aperture[0].filtri, mw->Documento().FiltroApri());
     EXPECT_TRUE(dialoghi->Messaggi.isEmpty());
     EXPECT_EQ(core::ByteProgetto(mw->Stato()), dati);
     EXPECT_EQ(mw->Stato().TipoDispositivo, salvato.TipoDispositivo);
-    EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), salvato.TipoDispositivo);
-    EXPECT_EQ(mw->cmbTipo->currentIndex(), c.voce);
-    EXPECT_TRUE((mw.get()->*c.orientamento)->isChecked());
-    EXPECT_EQ(mw->UltimoOrientamento, mw.get()->*c.orientamento);
-    EXPECT_EQ(mw->SegnoPositivo(), c.segno);
+    EXPECT_EQ(Gruppo("rgTipoDispositivo")->ItemIndex(), core::ByteTipo(salvato.TipoDispositivo));
+    EXPECT_EQ(Tipi()->currentIndex(), c.voce);
+    EXPECT_TRUE(Bottone(c.orientamento)->isChecked());
+    EXPECT_EQ(Componente().CodiceOrientamento(), c.codice);
+    EXPECT_EQ(Componente().SegnoPositivo(), c.segno);
     EXPECT_EQ(Attiva(), QString::fromLatin1(c.paginaDopo));
     EXPECT_EQ(mw->Stato().Modificato, c.modificatoDopo);
     EXPECT_EQ(mw->isWindowModified(), c.modificatoDopo);
-    EXPECT_FALSE(mw->Vista3D()->isHidden());
+    EXPECT_FALSE(mw->Pannello().Vista3D()->isHidden());
     EXPECT_TRUE(mw->windowTitle().contains(QFileInfo(file).fileName()));
   }
 }
@@ -204,24 +194,24 @@ TEST_F(ProgettoFile, ShockAbsorberProjectEnablesItsRoute) {
   ScegliDispositivo(3);
   Avanti();
   Avanti();
-  Scegli(mw->PagDecel().rgTipoDeceleratore, 0);
+  Scegli("rgTipoDeceleratore", 0);
   Avanti();
   dialoghi->FileSalva = {Percorso(QStringLiteral("lin.dcl"))};
-  mw->SalvaCome1->trigger();
+  Azione("SalvaCome1")->trigger();
   MenuPrincipale();
   dialoghi->FileApri = {Percorso(QStringLiteral("lin.dcl"))};
-  mw->Apri1->trigger();
+  Azione("Apri1")->trigger();
   EXPECT_EQ(Abilitate(),
             QStringList({"wApplicazione", "wComponente", "wdecTipo", "wdecDatiLin", "wdecCalcola"}));
-  EXPECT_EQ(mw->PagDecel().rgTipoDeceleratore->ItemIndex(), 0);
+  EXPECT_EQ(Gruppo("rgTipoDeceleratore")->ItemIndex(), 0);
   EXPECT_EQ(Attiva(), "wdecCalcola");
 }
 
 TEST_F(ProgettoFile, NewAfterAChangeAsksAndKeepsTheRecords) {
   ScegliDispositivo(0);
   Avanti();
-  mw->btnYz->click();
-  mw->btnNeg->click();
+  Bottone("btnYz")->click();
+  Bottone("btnNeg")->click();
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzCarico");
   mw->Stato().Pinza.Massa = 3.5f;
@@ -229,40 +219,40 @@ TEST_F(ProgettoFile, NewAfterAChangeAsksAndKeepsTheRecords) {
   const core::TPinza pinza = mw->Stato().Pinza;
 
   dialoghi->Risposte = {Risposta::No};
-  mw->Nuovo1->trigger();
+  Azione("Nuovo1")->trigger();
   ASSERT_EQ(dialoghi->Domande.size(), 1);
   EXPECT_EQ(dialoghi->Domande[0].testo, QStringLiteral("Save current project"));
   EXPECT_FALSE(dialoghi->Domande[0].conAnnulla);
   EXPECT_TRUE(dialoghi->Salvataggi.isEmpty());
   EXPECT_EQ(mw->Stato().Pinza, pinza);
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 0);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
   EXPECT_TRUE(mw->Stato().SenzaNome);
   EXPECT_TRUE(mw->Stato().Modificato);
-  EXPECT_TRUE(mw->btnXy->isChecked());
-  EXPECT_TRUE(mw->btnPos->isChecked());
-  EXPECT_EQ(mw->UltimoOrientamento, mw->btnXy);
-  EXPECT_EQ(mw->cmbTipo->currentIndex(), 2);
+  EXPECT_TRUE(Bottone("btnXy")->isChecked());
+  EXPECT_TRUE(Bottone("btnPos")->isChecked());
+  EXPECT_EQ(Componente().CodiceOrientamento(), 0);
+  EXPECT_EQ(Tipi()->currentIndex(), 2);
   EXPECT_TRUE(mw->Stato().CodiceSelezionato.empty());
-  EXPECT_EQ(mw->UltimoModelloRichiesto(), QStringLiteral("Parallele a due griffe"));
+  EXPECT_EQ(mw->Pannello().UltimoModelloRichiesto(), QStringLiteral("Parallele a due griffe"));
   // Main menu without moving: the routing and the choices are reset, the page stays on screen.
   EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
   EXPECT_EQ(Attiva(), "wpnzCarico");
-  EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), -1);
-  EXPECT_TRUE(mw->Vista3D()->isHidden());
+  EXPECT_EQ(Gruppo("rgTipoDispositivo")->ItemIndex(), -1);
+  EXPECT_TRUE(mw->Pannello().Vista3D()->isHidden());
   EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor[*]"));
 
   // Yes with no name yet: Save As is offered; cancelled, New goes on all the same.
   dialoghi->Risposte = {Risposta::Si};
   dialoghi->FileSalva = {QString()};
-  mw->Nuovo1->trigger();
+  Azione("Nuovo1")->trigger();
   EXPECT_EQ(dialoghi->Domande.size(), 2);
   EXPECT_EQ(dialoghi->Salvataggi.size(), 1);
   EXPECT_EQ(dialoghi->Salvataggi[0].filtri, QStringLiteral("Gripper file (*.pnz)"));
   EXPECT_TRUE(mw->Stato().SenzaNome);
 
   // Saved: New asks nothing until something changes.
-  mw->ImpostaModificato(false);
-  mw->Nuovo1->trigger();
+  ImpostaModificato(false);
+  Azione("Nuovo1")->trigger();
   EXPECT_EQ(dialoghi->Domande.size(), 2);
 }
 
@@ -312,7 +302,7 @@ TEST_F(ProgettoFile, RefusedFileChangesNothing) {
     dialoghi->Messaggi.clear();
     dialoghi->Risposte = {Risposta::No};
     dialoghi->FileApri = {file};
-    mw->Apri1->trigger();
+    Azione("Apri1")->trigger();
     AspettaUguale(prima);
     ASSERT_EQ(dialoghi->Messaggi.size(), 1);
     const auto& m = dialoghi->Messaggi[0];
@@ -330,12 +320,12 @@ TEST_F(ProgettoFile, FailedSaveKeepsTheOldFileAndTellsTheUser) {
   Avanti();
   const QString buono = Percorso(QStringLiteral("buono.pnz"));
   dialoghi->FileSalva = {buono};
-  mw->Salva1->trigger();  // no name yet: Save acts as Save As
+  Azione("Salva1")->trigger();  // no name yet: Save acts as Save As
   const std::string vecchio = LeggiTutto(buono);
   ASSERT_EQ(vecchio, core::ByteProgetto(mw->Stato()));
 
   mw->Stato().Pinza.Massa = 7.0f;
-  mw->ImpostaModificato(true);
+  ImpostaModificato(true);
   const QString cartellaPnz = Percorso(QStringLiteral("cartella.pnz"));
   ASSERT_TRUE(QDir().mkpath(cartellaPnz));
   Scrivi(cartellaPnz + QStringLiteral("/dentro.txt"), "x");
@@ -351,7 +341,7 @@ TEST_F(ProgettoFile, FailedSaveKeepsTheOldFileAndTellsTheUser) {
     SCOPED_TRACE(c.perche);
     dialoghi->Messaggi.clear();
     dialoghi->FileSalva = {c.file};
-    mw->SalvaCome1->trigger();
+    Azione("SalvaCome1")->trigger();
     ASSERT_EQ(dialoghi->Messaggi.size(), 1);
     EXPECT_EQ(dialoghi->Messaggi[0].gravita, Gravita::Errore);
     EXPECT_TRUE(dialoghi->Messaggi[0].testo.contains(c.file)) << dialoghi->Messaggi[0].testo.toStdString();
@@ -368,7 +358,7 @@ TEST_F(ProgettoFile, FailedSaveKeepsTheOldFileAndTellsTheUser) {
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"buono.pnz"});
   }
   // Save writes to the project's name again.
-  mw->Salva1->trigger();
+  Azione("Salva1")->trigger();
   EXPECT_EQ(LeggiTutto(buono), core::ByteProgetto(mw->Stato()));
   EXPECT_NE(LeggiTutto(buono), vecchio);
   EXPECT_FALSE(mw->Stato().Modificato);
@@ -396,8 +386,8 @@ TEST_F(ProgettoFile, QuittingWithChangesAsks) {
   };
   const std::function<void()> uscite[] = {
       [this] { mw->close(); },
-      [this] { mw->Esci1->trigger(); },
-      [this] { mw->JvWizard1->CancelButton()->click(); },
+      [this] { Azione("Esci1")->trigger(); },
+      [this] { Wizard()->CancelButton()->click(); },
   };
   int n = 0;
   for (const Caso& c : casi) {
@@ -435,10 +425,10 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
       {"saved on the selection page", [](ProgettoFile& t) { t.Avanti(); }, 103.1f},
       {"saved on the component page after Back", [](ProgettoFile& t) { t.Indietro(); }, 5.0f},
       {"saved on the first page after a jump through the route map",
-       [](ProgettoFile& t) { t.Mappa(t.mw->wApplicazione); }, 103.1f},
+       [](ProgettoFile& t) { t.Mappa("wApplicazione"); }, 103.1f},
       {"entered again from the component page without Back",
        [](ProgettoFile& t) {
-         t.Mappa(t.mw->wComponente);
+         t.Mappa("wComponente");
          t.Avanti();
        },
        103.1f},
@@ -450,7 +440,7 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
     Crea(true);
     ScegliDispositivo(1);
     Avanti();
-    ASSERT_EQ(mw->UltimoOrientamento, mw->btnZx);
+    ASSERT_EQ(Componente().CodiceOrientamento(), 4);
     mw->Stato().DatiALSS.Massa = 10.0f;
     mw->Stato().DatiALSS.ForzaL = 5.0f;
     Avanti();
@@ -461,7 +451,7 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
     EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, c.forzaL);
     const QString file = Percorso(QStringLiteral("peso%1.aln").arg(n++));
     dialoghi->FileSalva = {file};
-    mw->SalvaCome1->trigger();
+    Azione("SalvaCome1")->trigger();
     const std::string dati = LeggiTutto(file);
     ASSERT_EQ(dati.size(), 46u);
     EXPECT_EQ(Single(dati, 5 + 9), 10.0f);  // Massa
@@ -475,19 +465,19 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
   struct Caso {
     const char* perche;
     int famiglia;
-    QToolButton* MainWindow::*orientamento;
+    const char* orientamento;
     std::uint8_t forzaPeso;
     std::size_t offsetForza;  // of the force in the file that carries the weight, 0 for none
   };
   const Caso casi[] = {
       // "Xy": on G of the ISO guide units (L, G, F after Press).
-      {"ISO 6432, Xy", 0, &MainWindow::btnXy, 2, 5 + 23},
+      {"ISO 6432, Xy", 0, "btnXy", 2, 5 + 23},
       // "Yz": on F of the T28 slides.
-      {"T28, Yz", 4, &MainWindow::btnYz, 1, 5 + 27},
+      {"T28, Yz", 4, "btnYz", 1, 5 + 27},
       // "Zy": on L, which the linear units NORV call Fy.
-      {"NORV, Zy", 6, &MainWindow::btnZy, 0, 5 + 23},
+      {"NORV, Zy", 6, "btnZy", 0, 5 + 23},
       // The T27 slides have only F: "Xy" adds no weight at all.
-      {"T27, Xy", 3, &MainWindow::btnXy, 2, 0},
+      {"T27, Xy", 3, "btnXy", 2, 0},
   };
   int n = 0;
   for (const Caso& c : casi) {
@@ -496,24 +486,24 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
     ScegliDispositivo(1);
     Avanti();
     ScegliTipo(c.famiglia);
-    (mw.get()->*c.orientamento)->click();
+    Bottone(c.orientamento)->click();
     mw->Stato().DatiGuida6432.Massa = 2.0f;
     mw->Stato().DatiSlittaT28.Massa = 2.0f;
     mw->Stato().DatiUnitaNORV.Massa = 2.0f;
     mw->Stato().DatiSlittaT27.Massa = 2.0f;
     const std::string senzaPeso = core::ByteProgetto([&] {
       core::StatoApplicazione s = mw->Stato();
-      s.TipoDispositivo = 1;
+      s.TipoDispositivo = core::TipoDispositivo::AttuatoreLineare;
       s.FamigliaLineare = c.famiglia;
       return s;
     }());
     Avanti();
     ASSERT_EQ(Attiva(), "wAttLSS");
     EXPECT_EQ(mw->Stato().ForzaPeso, c.forzaPeso);
-    EXPECT_EQ(mw->PagLineare().FamigliaConPeso(), c.offsetForza ? c.famiglia : -1);
+    EXPECT_EQ(W<PaginaAttLSS>("wAttLSS")->FamigliaConPeso(), c.offsetForza ? c.famiglia : -1);
     const QString file = Percorso(QStringLiteral("forza%1.aln").arg(n++));
     dialoghi->FileSalva = {file};
-    mw->SalvaCome1->trigger();
+    Azione("SalvaCome1")->trigger();
     const std::string dati = LeggiTutto(file);
     // Tipo, Orientamento and Segno come from the component page's Next; the rest as before it.
     ASSERT_EQ(dati.size(), senzaPeso.size());
@@ -535,13 +525,13 @@ TEST_F(ProgettoFile, OpenedLinearProjectIsSavedAsItWasRead) {
   Avanti();
   const QString file = Percorso(QStringLiteral("di nuovo.aln"));
   dialoghi->FileSalva = {file};
-  mw->SalvaCome1->trigger();
+  Azione("SalvaCome1")->trigger();
   const std::string primo = LeggiTutto(file);
   dialoghi->FileApri = {file};
-  mw->Apri1->trigger();
+  Azione("Apri1")->trigger();
   EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 5.0f);
-  EXPECT_EQ(mw->PagLineare().FamigliaConPeso(), -1);
-  mw->Salva1->trigger();
+  EXPECT_EQ(W<PaginaAttLSS>("wAttLSS")->FamigliaConPeso(), -1);
+  Azione("Salva1")->trigger();
   EXPECT_EQ(LeggiTutto(file), primo);
   EXPECT_EQ(Int32(primo, 1), 2);
 }
@@ -565,11 +555,11 @@ TEST_F(ProgettoFile, StrokeListShowsTheStoredStroke) {
     mw->Stato().DatiCilindroCG.Corsa = c.corsa;
     const QString file = Percorso(QStringLiteral("corsa%1.aln").arg(n++));
     dialoghi->FileSalva = {file};
-    mw->SalvaCome1->trigger();
-    mw->PagLineare().cmbSSCorsa->setCurrentIndex(0);
+    Azione("SalvaCome1")->trigger();
+    W<QComboBox>("cmbSSCorsa")->setCurrentIndex(0);
     dialoghi->FileApri = {file};
-    mw->Apri1->trigger();
-    EXPECT_EQ(mw->PagLineare().cmbSSCorsa->currentIndex(), c.voce) << c.famiglia << " " << c.corsa;
+    Azione("Apri1")->trigger();
+    EXPECT_EQ(W<QComboBox>("cmbSSCorsa")->currentIndex(), c.voce) << c.famiglia << " " << c.corsa;
   }
 }
 

@@ -1,7 +1,4 @@
 // Gripper projects saved and opened in the main window, with the sample catalogue of the build.
-//
-// The tests named DISABLED_ need the gripper pages' own restoring of a project (the fields, the
-// checked lists and Select - Verify): enable them once those pages restore a project.
 
 #include <QAction>
 #include <QFile>
@@ -52,23 +49,23 @@ class ProgettoPinza : public FinestraDiProva {
     p.FamiglieSpunte = std::string(famiglie.size(), '1');
     p.CodiciTesto = core::ScriviTestoVirgole(codici);
     p.CodiciSpunte = std::string(codici.size(), '1');
-    mw->ImpostaModificato(true);
+    ImpostaModificato(true);
   }
 
   // Save As, then other work, then Open of the same file; returns the file's bytes.
   std::string SalvaERiapri(const QString& nome) {
     const QString file = cartella.filePath(nome);
     dialoghi->FileSalva = {file};
-    mw->SalvaCome1->trigger();
+    Azione("SalvaCome1")->trigger();
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const std::string dati = f.readAll().toStdString();
-    mw->Nuovo1->trigger();
+    Azione("Nuovo1")->trigger();
     mw->Stato().Pinza.Massa = 9.0f;
     mw->Stato().Pinza.Statico = !mw->Stato().Pinza.Statico;
     dialoghi->Risposte = {Risposta::No};
     dialoghi->FileApri = {file};
-    mw->Apri1->trigger();
+    Azione("Apri1")->trigger();
     return dati;
   }
 
@@ -90,10 +87,10 @@ TEST_F(ProgettoPinza, SavedProjectIsTheRecordAndOpensOnCheckGripper) {
     EXPECT_EQ(Attiva(), "wpnzCalcola");
     EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim",
                                         statico ? "wpnzDimStat" : "wpnzDimDin", "wpnzCalcola"}));
-    EXPECT_EQ(mw->PagPinza().rgDimensionamento->ItemIndex(), statico ? 0 : 1);
-    EXPECT_EQ(mw->cmbTipo->currentIndex(), 0);
-    EXPECT_TRUE(mw->btnZx->isChecked());
-    EXPECT_TRUE(mw->btnPos->isChecked());
+    EXPECT_EQ(Gruppo("rgDimensionamento")->ItemIndex(), statico ? 0 : 1);
+    EXPECT_EQ(Tipi()->currentIndex(), 0);
+    EXPECT_TRUE(Bottone("btnZx")->isChecked());
+    EXPECT_TRUE(Bottone("btnPos")->isChecked());
     EXPECT_FALSE(mw->Stato().Modificato);
     EXPECT_FALSE(mw->isWindowModified());
     EXPECT_TRUE(mw->windowTitle().contains(QStringLiteral("pinza.pnz")));
@@ -108,7 +105,7 @@ TEST_F(ProgettoPinza, OpenedProjectListsItsGrippersAgainOnRowOne) {
     const std::string lista = core::EseguiSizePinza(mw->Stato(), catalogo, 0.0f);
     ASSERT_EQ(lista.find("Code not found"), std::string::npos) << lista;
     (void)SalvaERiapri(statico ? QStringLiteral("statico.pnz") : QStringLiteral("dinamico.pnz"));
-    QTableWidget* griglia = mw->StringGridPnz();
+    QTableWidget* griglia = W<QTableWidget>("StringGridPnz");
     EXPECT_GE(griglia->rowCount(), 2);
     EXPECT_EQ(griglia->currentRow(), 1);
     EXPECT_EQ(mw->Stato().Pinza.RigaSel, 1);

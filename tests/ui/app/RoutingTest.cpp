@@ -11,15 +11,15 @@ using Routing = FinestraDiProva;
 TEST_F(Routing, StartsOnTheFirstPageWithNothingChosen) {
   EXPECT_EQ(Attiva(), "wApplicazione");
   EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
-  EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), -1);
-  EXPECT_FALSE(mw->JvWizard1->BackButton()->isEnabled());
-  EXPECT_TRUE(mw->JvWizard1->NextButton()->isEnabled());
-  EXPECT_TRUE(mw->Vista3D()->isHidden());
-  EXPECT_TRUE(mw->Grafico()->isHidden());
-  EXPECT_TRUE(mw->Memo1->isReadOnly());
-  EXPECT_EQ(mw->UltimoOrientamento, mw->btnZx);
-  EXPECT_TRUE(mw->btnZx->isChecked());
-  EXPECT_TRUE(mw->btnPos->isChecked());
+  EXPECT_EQ(Gruppo("rgTipoDispositivo")->ItemIndex(), -1);
+  EXPECT_FALSE(Wizard()->BackButton()->isEnabled());
+  EXPECT_TRUE(Wizard()->NextButton()->isEnabled());
+  EXPECT_TRUE(mw->Pannello().Vista3D()->isHidden());
+  EXPECT_TRUE(mw->Pannello().Grafico()->isHidden());
+  EXPECT_TRUE(Memo()->isReadOnly());
+  EXPECT_EQ(Componente().CodiceOrientamento(), 4);
+  EXPECT_TRUE(Bottone("btnZx")->isChecked());
+  EXPECT_TRUE(Bottone("btnPos")->isChecked());
   EXPECT_FALSE(mw->Stato().Modificato);
   EXPECT_TRUE(mw->Stato().SenzaNome);
   EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor[*]"));
@@ -28,7 +28,7 @@ TEST_F(Routing, StartsOnTheFirstPageWithNothingChosen) {
   // Next with no device chosen: nothing later is enabled, so the wizard stays.
   Avanti();
   EXPECT_EQ(Attiva(), "wApplicazione");
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 0);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
 }
 
 // What a device choice sets up on the component page.
@@ -57,28 +57,27 @@ TEST_F(Routing, DeviceChoicePreparesTheComponentPage) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.didascalia);
     ScegliDispositivo(c.dispositivo);
-    EXPECT_EQ(mw->Stato().TipoDispositivo, c.dispositivo);
+    EXPECT_EQ(core::ByteTipo(mw->Stato().TipoDispositivo), c.dispositivo);
     EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente"}));
-    EXPECT_FALSE(mw->Vista3D()->isHidden());
-    EXPECT_EQ(mw->wComponente->Caption(), QString::fromUtf8(c.didascalia));
-    EXPECT_EQ(mw->wComponente->Title(), QString::fromUtf8(c.titolo));
-    EXPECT_EQ(mw->cmbTipo->count(), c.voci);
-    EXPECT_EQ(mw->cmbTipo->currentIndex(), c.voceScelta);
-    EXPECT_EQ(mw->cmbTipo->currentText(), QString::fromUtf8(c.testoVoce));
-    EXPECT_EQ(mw->UltimoModelloRichiesto(), QString::fromUtf8(c.modello));
-    EXPECT_EQ(mw->MarcatoreVisibile(), c.marcatore);
+    EXPECT_FALSE(mw->Pannello().Vista3D()->isHidden());
+    EXPECT_EQ(Pagina("wComponente")->Caption(), QString::fromUtf8(c.didascalia));
+    EXPECT_EQ(Pagina("wComponente")->Title(), QString::fromUtf8(c.titolo));
+    EXPECT_EQ(Tipi()->count(), c.voci);
+    EXPECT_EQ(Tipi()->currentIndex(), c.voceScelta);
+    EXPECT_EQ(Tipi()->currentText(), QString::fromUtf8(c.testoVoce));
+    EXPECT_EQ(mw->Pannello().UltimoModelloRichiesto(), QString::fromUtf8(c.modello));
+    EXPECT_EQ(mw->Pannello().MarcatoreVisibile(), c.marcatore);
     EXPECT_TRUE(mw->Stato().Modificato);
   }
 }
 
 TEST_F(Routing, GripperRoute) {
-  PaginePinza& p = mw->PagPinza();
-  mw->Memo1->setPlainText(QStringLiteral("old lines"));
+  Memo()->setPlainText(QStringLiteral("old lines"));
   ScegliDispositivo(0);
-  EXPECT_TRUE(mw->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(Memo()->toPlainText().isEmpty());
   Avanti();
   EXPECT_EQ(Attiva(), "wComponente");
-  EXPECT_TRUE(mw->JvWizard1->BackButton()->isEnabled());
+  EXPECT_TRUE(Wizard()->BackButton()->isEnabled());
   Avanti();
   EXPECT_EQ(Attiva(), "wpnzCarico");
   // The component page stored type, orientation code and sign.
@@ -90,20 +89,20 @@ TEST_F(Routing, GripperRoute) {
   Avanti();  // no sizing chosen: nothing to go to
   EXPECT_EQ(Attiva(), "wpnzTipoDim");
 
-  Scegli(p.rgDimensionamento, 0);
+  Scegli("rgDimensionamento", 0);
   Avanti();
   EXPECT_TRUE(mw->Stato().Pinza.Statico);
   EXPECT_EQ(Attiva(), "wpnzDimStat");
   Avanti();
   EXPECT_EQ(Attiva(), "wpnzCalcola");
-  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
-  EXPECT_FALSE(mw->JvWizard1->StartButton()->isHidden());
+  EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
+  EXPECT_FALSE(Wizard()->StartButton()->isHidden());
   EXPECT_EQ(Mappate(),
             QStringList({"Application", "Gripper", "Load", "Sizing", "Static sizing", "Check gripper"}));
 
   // Changing static to dynamic disables the verification page until the dynamic page's Next.
-  Mappa(p.wpnzTipoDim);
-  Scegli(p.rgDimensionamento, 1);
+  Mappa("wpnzTipoDim");
+  Scegli("rgDimensionamento", 1);
   EXPECT_EQ(Abilitate(),
             QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim", "wpnzDimDin"}));
   Avanti();
@@ -116,7 +115,6 @@ TEST_F(Routing, GripperRoute) {
 }
 
 TEST_F(Routing, LinearRoute) {
-  PagineLineare& l = mw->PagLineare();
   ScegliDispositivo(1);
   Avanti();
   EXPECT_EQ(Attiva(), "wComponente");
@@ -127,38 +125,37 @@ TEST_F(Routing, LinearRoute) {
   EXPECT_EQ(mw->Stato().DatiALSS.Tipo, 2);
   EXPECT_EQ(mw->Stato().DatiALSS.Orientamento, 4);
   EXPECT_TRUE(mw->Stato().DatiALSS.Segno);
-  EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Rodless cylinder"));
-  EXPECT_EQ(l.wAttLSS->Subtitle(), QStringLiteral(" Enter actuator data"));
+  EXPECT_EQ(Pagina("wAttLSS")->Caption(), QStringLiteral("Rodless cylinder"));
+  EXPECT_EQ(Pagina("wAttLSS")->Subtitle(), QStringLiteral(" Enter actuator data"));
   Avanti();
   EXPECT_EQ(Attiva(), "wAttSlz");
-  EXPECT_EQ(l.wAttSlz->Caption(), QStringLiteral("Select linear actuator"));
+  EXPECT_EQ(Pagina("wAttSlz")->Caption(), QStringLiteral("Select linear actuator"));
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLinRot");
-  EXPECT_EQ(l.wAttLinRot->Caption(), QStringLiteral("Linear actuator"));
-  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_EQ(Pagina("wAttLinRot")->Caption(), QStringLiteral("Linear actuator"));
+  EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
   EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wAttLSS", "wAttSlz", "wAttLinRot"}));
 
   // Another family: the slide T27 fills the stroke list and names the application page.
-  Mappa(mw->wComponente);
+  Mappa("wComponente");
   ScegliTipo(3);
-  EXPECT_EQ(mw->UltimoModelloRichiesto(), QStringLiteral("Slitta T27"));
-  ASSERT_EQ(l.cmbSSCorsa->count(), 3);
-  EXPECT_EQ(l.cmbSSCorsa->itemText(2), QStringLiteral("50"));
+  EXPECT_EQ(mw->Pannello().UltimoModelloRichiesto(), QStringLiteral("Slitta T27"));
+  ASSERT_EQ(W<QComboBox>("cmbSSCorsa")->count(), 3);
+  EXPECT_EQ(W<QComboBox>("cmbSSCorsa")->itemText(2), QStringLiteral("50"));
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLSS");
   EXPECT_EQ(mw->Stato().FamigliaLineare, 3);
   EXPECT_EQ(mw->Stato().DatiSlittaT27.Tipo, 3);
-  EXPECT_EQ(l.wAttLSS->Title(), QStringLiteral(" Slide series T27"));
-  EXPECT_EQ(l.wAttLSS->Caption(), QStringLiteral("Slide series T27"));
-  Mappa(mw->wComponente);
+  EXPECT_EQ(Pagina("wAttLSS")->Title(), QStringLiteral(" Slide series T27"));
+  EXPECT_EQ(Pagina("wAttLSS")->Caption(), QStringLiteral("Slide series T27"));
+  Mappa("wComponente");
   ScegliTipo(5);  // the compact guided cylinder has its own strokes
-  EXPECT_EQ(l.cmbSSCorsa->count(), 11);
+  EXPECT_EQ(W<QComboBox>("cmbSSCorsa")->count(), 11);
   ScegliTipo(0);
-  EXPECT_EQ(l.cmbSSCorsa->count(), 0);
+  EXPECT_EQ(W<QComboBox>("cmbSSCorsa")->count(), 0);
 }
 
 TEST_F(Routing, RotaryRoute) {
-  PagineLineare& l = mw->PagLineare();
   ScegliDispositivo(2);
   Avanti();
   Avanti();
@@ -168,12 +165,12 @@ TEST_F(Routing, RotaryRoute) {
   EXPECT_EQ(mw->Stato().DatiAR.Segno, 1);
   Avanti();
   EXPECT_EQ(Attiva(), "wAttSlz");
-  EXPECT_EQ(l.wAttSlz->Caption(), QStringLiteral("Select rotary actuator"));
-  EXPECT_EQ(l.wAttSlz->Title(), QStringLiteral(" Select rotary actuator"));
+  EXPECT_EQ(Pagina("wAttSlz")->Caption(), QStringLiteral("Select rotary actuator"));
+  EXPECT_EQ(Pagina("wAttSlz")->Title(), QStringLiteral(" Select rotary actuator"));
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLinRot");
-  EXPECT_EQ(l.wAttLinRot->Caption(), QStringLiteral("Rotary actuator"));
-  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_EQ(Pagina("wAttLinRot")->Caption(), QStringLiteral("Rotary actuator"));
+  EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
   Indietro();
   Indietro();
   EXPECT_EQ(Attiva(), "wAttRot");  // the linear application page is not on this route
@@ -181,34 +178,33 @@ TEST_F(Routing, RotaryRoute) {
 }
 
 TEST_F(Routing, ShockAbsorberRoute) {
-  PagineDeceleratore& d = mw->PagDecel();
   ScegliDispositivo(3);
   Avanti();
-  mw->btnYx->click();
-  mw->btnNeg->click();
+  Bottone("btnYx")->click();
+  Bottone("btnNeg")->click();
   Avanti();
   EXPECT_EQ(Attiva(), "wdecTipo");
   // The list of one type shows none; the record holds its one type, 0.
   EXPECT_EQ(mw->Stato().Decel.Tipo, 0);
   EXPECT_EQ(mw->Stato().Decel.Orientamento, 2);
   EXPECT_EQ(mw->Stato().Decel.Segno, 0);
-  EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
+  EXPECT_TRUE(Wizard()->StartButton()->isHidden());
   Avanti();  // no load kind chosen
   EXPECT_EQ(Attiva(), "wdecTipo");
-  Scegli(d.rgTipoDeceleratore, 0);
+  Scegli("rgTipoDeceleratore", 0);
   Avanti();
   EXPECT_TRUE(mw->Stato().Decel.Lineare);
   EXPECT_EQ(Attiva(), "wdecDatiLin");
-  EXPECT_TRUE(mw->JvWizard1->StartButton()->isHidden());
+  EXPECT_TRUE(Wizard()->StartButton()->isHidden());
   Avanti();
   EXPECT_EQ(Attiva(), "wdecCalcola");
-  EXPECT_FALSE(mw->JvWizard1->StartButton()->isHidden());
-  EXPECT_FALSE(mw->JvWizard1->NextButton()->isEnabled());
+  EXPECT_FALSE(Wizard()->StartButton()->isHidden());
+  EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
   EXPECT_EQ(Mappate(), QStringList({"Application", "Shock absorber", "Tipo deceleratore",
                                     "Linear shock absorber", "Check shock absorber"}));
 
-  Mappa(d.wdecTipo);
-  Scegli(d.rgTipoDeceleratore, 1);
+  Mappa("wdecTipo");
+  Scegli("rgTipoDeceleratore", 1);
   EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wdecTipo", "wdecDatiRot"}));
   Avanti();
   EXPECT_FALSE(mw->Stato().Decel.Lineare);
@@ -221,45 +217,44 @@ TEST_F(Routing, NewDeviceChoiceCutsTheWalkedRoute) {
   Avanti();
   Avanti();
   Avanti();
-  Scegli(mw->PagPinza().rgDimensionamento, 0);
+  Scegli("rgDimensionamento", 0);
   Avanti();
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzCalcola");
-  Mappa(mw->wApplicazione);
+  Mappa("wApplicazione");
   ScegliDispositivo(3);
   EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente"}));
   Avanti();
   EXPECT_EQ(Attiva(), "wComponente");
-  EXPECT_EQ(mw->wComponente->Caption(), QStringLiteral("Shock absorber"));
+  EXPECT_EQ(Pagina("wComponente")->Caption(), QStringLiteral("Shock absorber"));
 }
 
 TEST_F(Routing, MainMenuResetsOnlyTheRoutingAndTheChoices) {
-  PagineDeceleratore& d = mw->PagDecel();
   ScegliDispositivo(3);
   Avanti();
   Avanti();
-  Scegli(d.rgTipoDeceleratore, 0);
+  Scegli("rgTipoDeceleratore", 0);
   Avanti();
   Avanti();
   ASSERT_EQ(Attiva(), "wdecCalcola");
-  Scegli(mw->PagPinza().rgDimensionamento, 1);  // a choice left on another route's page
-  mw->StringGridDec()->setRowCount(4);
-  mw->StringGridPnz()->setRowCount(3);
+  Scegli("rgDimensionamento", 1);  // a choice left on another route's page
+  W<QTableWidget>("StringGridDec")->setRowCount(4);
+  W<QTableWidget>("StringGridPnz")->setRowCount(3);
   mw->Stato().Pinza.Massa = 2.5f;
 
   MenuPrincipale();
   EXPECT_EQ(Attiva(), "wApplicazione");
   EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
-  EXPECT_EQ(mw->rgTipoDispositivo->ItemIndex(), -1);
-  EXPECT_EQ(d.rgTipoDeceleratore->ItemIndex(), -1);
-  EXPECT_EQ(mw->PagPinza().rgDimensionamento->ItemIndex(), -1);
-  EXPECT_TRUE(mw->Vista3D()->isHidden());
+  EXPECT_EQ(Gruppo("rgTipoDispositivo")->ItemIndex(), -1);
+  EXPECT_EQ(Gruppo("rgTipoDeceleratore")->ItemIndex(), -1);
+  EXPECT_EQ(Gruppo("rgDimensionamento")->ItemIndex(), -1);
+  EXPECT_TRUE(mw->Pannello().Vista3D()->isHidden());
   // Records and result grids are left as they were.
-  EXPECT_EQ(mw->StringGridDec()->rowCount(), 4);
-  EXPECT_EQ(mw->StringGridPnz()->rowCount(), 3);
+  EXPECT_EQ(W<QTableWidget>("StringGridDec")->rowCount(), 4);
+  EXPECT_EQ(W<QTableWidget>("StringGridPnz")->rowCount(), 3);
   EXPECT_EQ(mw->Stato().Pinza.Massa, 2.5f);
   EXPECT_TRUE(mw->Stato().Decel.Lineare);
-  EXPECT_EQ(mw->Stato().TipoDispositivo, 3);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Deceleratore);
 }
 
 TEST_F(Routing, RouteMapJumpsWithoutRunningNextHandlers) {
@@ -267,18 +262,18 @@ TEST_F(Routing, RouteMapJumpsWithoutRunningNextHandlers) {
   Avanti();
   Avanti();
   Avanti();
-  Scegli(mw->PagPinza().rgDimensionamento, 0);
+  Scegli("rgDimensionamento", 0);
   Avanti();
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzCalcola");
   ASSERT_EQ(mw->Stato().Pinza.Tipo, 2);
 
-  Mappa(mw->wComponente);
+  Mappa("wComponente");
   EXPECT_EQ(Attiva(), "wComponente");
   ScegliTipo(0);
-  mw->btnXy->click();
+  Bottone("btnXy")->click();
   mw->Stato().CodiceSelezionato = "QP-32";
-  Mappa(mw->PagPinza().wpnzCalcola);
+  Mappa("wpnzCalcola");
   EXPECT_EQ(Attiva(), "wpnzCalcola");
   // The component page's Next did not run: the record keeps the old type and orientation...
   EXPECT_EQ(mw->Stato().Pinza.Tipo, 2);
@@ -286,24 +281,57 @@ TEST_F(Routing, RouteMapJumpsWithoutRunningNextHandlers) {
   // ...while the enter handler of the page reached did run.
   EXPECT_TRUE(mw->Stato().CodiceSelezionato.empty());
   // Pages that are not enabled are not on the map.
-  EXPECT_TRUE(mw->JvWizard1->RouteMap()->ItemRect(mw->PagPinza().wpnzDimDin).isEmpty());
-  EXPECT_FALSE(mw->JvWizard1->SetActivePage(mw->PagPinza().wpnzDimDin));
+  EXPECT_TRUE(Wizard()->RouteMap()->ItemRect(Pagina("wpnzDimDin")).isEmpty());
+  EXPECT_FALSE(Wizard()->SetActivePage(Pagina("wpnzDimDin")));
 }
 
 TEST_F(Routing, OrientationAndSignButtonsAreExclusive) {
   ScegliDispositivo(0);
   Avanti();
-  mw->btnYz->click();
-  EXPECT_EQ(mw->UltimoOrientamento, mw->btnYz);
-  EXPECT_EQ(mw->CodiceOrientamento(), 3);
-  EXPECT_FALSE(mw->btnZx->isChecked());
-  mw->btnNeg->click();
-  EXPECT_FALSE(mw->btnPos->isChecked());
-  EXPECT_FALSE(mw->SegnoPositivo());
-  EXPECT_EQ(mw->UltimoOrientamento, mw->btnYz);
+  Bottone("btnYz")->click();
+  EXPECT_EQ(Componente().CodiceOrientamento(), 3);
+  EXPECT_FALSE(Bottone("btnZx")->isChecked());
+  Bottone("btnNeg")->click();
+  EXPECT_FALSE(Bottone("btnPos")->isChecked());
+  EXPECT_FALSE(Componente().SegnoPositivo());
+  EXPECT_EQ(Componente().CodiceOrientamento(), 3);
   Avanti();
   EXPECT_EQ(mw->Stato().Pinza.Orientamento, 3);
   EXPECT_FALSE(mw->Stato().Pinza.Segno);
+}
+
+// The routes' pages merged into one wizard order: each route's own pages in its order, the pages
+// the linear and rotary routes share after both application pages, the pages of no route last.
+TEST_F(Routing, WizardOrderOfThePagesOfEveryRoute) {
+  QStringList ordine;
+  for (const WizardPage* p : Wizard()->Pages()) ordine << p->objectName();
+  EXPECT_EQ(ordine, QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim", "wpnzDimStat",
+                                 "wpnzDimDin", "wpnzCalcola", "wAttLSS", "wAttRot", "wAttSlz", "wAttLinRot",
+                                 "wdecTipo", "wdecDatiLin", "wdecDatiRot", "wdecCalcola", "wCat1",
+                                 "JvWizardInteriorPage1", "JvWizardInteriorPage2", "JvWizardInteriorPage3"}));
+}
+
+// The chart slot of the side panel belongs to the shock absorber verification page: shown while that
+// page is on screen once a chart is installed, never while the slot is empty.
+TEST_F(Routing, ChartIsShownOnTheShockAbsorberVerificationPageOnly) {
+  const auto finoAllaVerifica = [this] {
+    ScegliDispositivo(3);
+    Avanti();
+    Avanti();
+    Scegli("rgTipoDeceleratore", 0);
+    Avanti();
+    Avanti();
+    ASSERT_EQ(Attiva(), "wdecCalcola");
+  };
+  finoAllaVerifica();
+  EXPECT_TRUE(mw->Pannello().Grafico()->isHidden()) << "no chart installed: the slot stays hidden";
+  MenuPrincipale();
+  auto* grafico = new QWidget;
+  mw->Pannello().InstallaGrafico(grafico);
+  finoAllaVerifica();
+  EXPECT_FALSE(grafico->isHidden());
+  Indietro();
+  EXPECT_TRUE(grafico->isHidden());
 }
 
 }  // namespace

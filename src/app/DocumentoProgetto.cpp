@@ -1,0 +1,205 @@
+#include "app/DocumentoProgetto.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStringList>
+#include <exception>
+#include <new>
+
+#include "app/ContestoPagine.h"
+#include "app/DialoghiProgetto.h"
+#include "app/routes/Percorso.h"
+#include "core/catalog/LettoreBinario.h"
+#include "core/project/Progetto.h"
+#include "core/state/Dispositivi.h"
+
+namespace sizerion::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The reason of a failed read for the user: memory running out is said in words, not as the name
+// of a C++ exception.
+QString MotivoEccezione(const std::exception& e, bool inglese) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+    return Q(core::Tr(inglese, "memoria insufficiente per leggerlo (il file è danneggiato?)",
+                      "not enough memory to read it (is the file damaged?)"));
+  }
+  return QString::fromLocal8Bit(e.what());
+}
+
+}  // namespace
+
+DocumentoProgetto::DocumentoProgetto(QMainWindow& finestra, ContestoPagine& contesto, Schermo schermo,
+                                     QString cartellaLavoro)
+    : QObject(&finestra),
+      finestra_(finestra),
+      ctx_(contesto),
+      schermo_(std::move(schermo)),
+      cartellaLavoro_(std::move(cartellaLavoro)),
+      dialoghi_(std::make_unique<DialoghiProgetto>()) {}
+
+DocumentoProgetto::~DocumentoProgetto() = default;
+
+void DocumentoProgetto::ImpostaDialoghi(std::unique_ptr<DialoghiProgetto> dialoghi) {
+  if (dialoghi) dialoghi_ = std::move(dialoghi);
+}
+
+QString DocumentoProgetto::FiltroApri() const {
+  QStringList voci;
+  for (const core::TipoFile& t : core::TipiFileApri(ctx_.Stato().Inglese)) voci << Q(t.Descrizione);
+  return voci.join(QStringLiteral(";;"));
+}
+
+QString DocumentoProgetto::FiltroSalvaCome() const {
+  return Q(core::TipoFileSalva(tipoSalvaCome_, ctx_.Stato().Inglese).Descrizione);
+}
+
+void DocumentoProgetto::Nuovo() {
+  DomandaSalvataggio();
+  ctx_.ImpostaModificato(true);
+  ctx_.Stato().SenzaNome = true;
+  schermo_.Nuovo();
+  AggiornaTitolo();
+}
+
+void DocumentoProgetto::Apri() {
+  DomandaSalvataggio();
+  const QString filtri = FiltroApri();
+  const QString nome = dialoghi_->FileDaAprire(
+      &finestra_, ctx_.Tr("Apri", "Open"), CartellaDialoghi(), filtri,
+      filtri.split(QStringLiteral(";;")).value(static_cast<qsizetype>(core::kTipoFileApriScelto)),
+      Q(std::string(core::DatiDispositivo(core::TipoDispositivo::Pinza).Estensione)));
+  if (!nome.isEmpty()) ApriProgetto(nome);
+}
+
+void DocumentoProgetto::DomandaSalvataggio() {
+  if (!ctx_.Stato().Modificato) return;
+  const auto risposta =
+      dialoghi_->Domanda(&finestra_, QStringLiteral("Sizerion"),
+                         ctx_.Tr("Salvare il progetto corrente", "Save current project"), false);
+  if (risposta == DialoghiProgetto::Risposta::Si) (void)Salva();
+}
+
+bool DocumentoProgetto::ChiusuraConsentita() {
+  if (!ctx_.Stato().Modificato) return true;
+  switch (dialoghi_->Domanda(&finestra_, QStringLiteral("Sizerion"),
+                             ctx_.Tr("Salvare il progetto corrente", "Save current project"), true)) {
+    case DialoghiProgetto::Risposta::Annulla:
+      return false;
+    case DialoghiProgetto::Risposta::Si:
+      return Salva();
+    case DialoghiProgetto::Risposta::No:
+      break;
+  }
+  return true;
+}
+
+QString DocumentoProgetto::CartellaDialoghi() const {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  if (!stato.SenzaNome && !stato.NomeFileProgetto.empty())
+    return QFileInfo(Q(stato.NomeFileProgetto)).absolutePath();
+  return cartellaLavoro_;
+}
+
+bool DocumentoProgetto::Salva() {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  if (stato.SenzaNome) return SalvaCome();
+  return ScriviFileProgetto(Q(stato.NomeFileProgetto));
+}
+
+bool DocumentoProgetto::SalvaCome() {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  tipoSalvaCome_ = stato.TipoDispositivo;
+  const QString estensione = Q(std::string(core::DatiDispositivo(stato.TipoDispositivo).Estensione));
+  const QString proposta =
+      stato.SenzaNome || stato.NomeFileProgetto.empty() ? cartellaLavoro_ : Q(stato.NomeFileProgetto);
+  QString nome = dialoghi_->FileDaSalvare(&finestra_, ctx_.Tr("Salva come", "Save as"), proposta,
+                                          FiltroSalvaCome(), estensione);
+  if (nome.isEmpty()) return false;
+  // The file types of the program are told apart by extension in every file chooser, so a name typed
+  // without one gets that of the project's kind, whatever the dialog did.
+  if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + estensione;
+  return ScriviFileProgetto(nome);
+}
+
+bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  const std::string percorso = nomeFile.toStdString();
+  QString motivo;
+  try {
+    // The route prepares the copy that goes to the file (the linear route takes the load's weight
+    // out of it); the records on screen stay as they are.
+    core::StatoApplicazione daScrivere = stato;
+    ctx_.PercorsoCorrente().PrimaDiSalvare(daScrivere);
+    core::ScriviProgetto(percorso, daScrivere);
+  } catch (const core::ErroreFile& e) {
+    motivo = Q(e.Motivo());
+  } catch (const std::exception& e) {
+    motivo = QString::fromLocal8Bit(e.what());
+  }
+  if (!motivo.isEmpty()) {
+    dialoghi_->Messaggio(
+        &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
+        ctx_.Tr("Il progetto non è stato salvato nel file \"", "The project was not saved to the file \"") +
+            nomeFile + QStringLiteral("\": ") + motivo,
+        ctx_.Tr("Un file già presente con questo nome non è stato modificato.",
+                "A file already there under this name was left unchanged."));
+    return false;
+  }
+  stato.NomeFileProgetto = percorso;
+  stato.SenzaNome = false;
+  ctx_.ImpostaModificato(false);
+  ctx_.PercorsoCorrente().DopoSalvataggio();
+  AggiornaTitolo();
+  return true;
+}
+
+bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  const std::string percorso = nomeFile.toStdString();
+  std::string dati;
+  try {
+    dati = core::LeggiFileIntero(percorso, percorso);
+    // Read once into a copy: a refused file must leave everything as it was, also the page on screen.
+    core::StatoApplicazione prova = stato;
+    (void)core::LeggiByteProgetto(dati, percorso, prova);
+  } catch (const core::ErroreProgetto& e) {
+    // The version refusal is a warning with the program's fixed text; the file is named under it.
+    const bool versione = e.Causa() == core::ErroreProgetto::CausaRifiuto::VersioneNonCompatibile;
+    dialoghi_->Messaggio(&finestra_,
+                         versione ? DialoghiProgetto::Gravita::Avviso : DialoghiProgetto::Gravita::Errore,
+                         QStringLiteral("Sizerion"), Q(e.Motivo()), versione ? nomeFile : QString());
+    return false;
+  } catch (const std::exception& e) {
+    const auto* erroreFile = dynamic_cast<const core::ErroreFile*>(&e);
+    dialoghi_->Messaggio(
+        &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
+        ctx_.Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") + nomeFile +
+            QStringLiteral("\": ") +
+            (erroreFile ? Q(erroreFile->Motivo()) : MotivoEccezione(e, stato.Inglese)),
+        QString());
+    return false;
+  }
+
+  // The page left runs its exit handler before the file's values land in the records.
+  schermo_.MostraPrimaPagina();
+  (void)core::LeggiByteProgetto(dati, percorso, stato);
+  stato.SenzaNome = false;
+  stato.NomeFileProgetto = percorso;
+  schermo_.Ripristina();
+  AggiornaTitolo();
+  return true;
+}
+
+void DocumentoProgetto::AggiornaTitolo() {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  QString titolo = QStringLiteral("Sizerion %1 by Quandor").arg(QStringLiteral(SIZERION_VERSION));
+  if (!stato.SenzaNome && !stato.NomeFileProgetto.empty())
+    titolo += QStringLiteral(" - ") + QFileInfo(Q(stato.NomeFileProgetto)).fileName();
+  finestra_.setWindowTitle(titolo + QStringLiteral("[*]"));
+  finestra_.setWindowModified(stato.Modificato);
+}
+
+}  // namespace sizerion::ui

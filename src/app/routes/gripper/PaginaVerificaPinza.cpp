@@ -1,0 +1,215 @@
+#include "app/routes/gripper/PaginaVerificaPinza.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ContestoPagine.h"
+#include "app/routes/gripper/PaginaCarico.h"
+#include "app/routes/gripper/PaginaDimDinamico.h"
+#include "app/routes/gripper/PaginaDimStatico.h"
+#include "app/shared/BarraAzioni.h"
+#include "app/shared/Controlli.h"
+#include "app/shared/FiltroFamiglieCodici.h"
+#include "app/shared/GrigliaRisultati.h"
+#include "app/shared/PaginaComponente.h"
+#include "widgets/TLabeledFloatEdit.h"
+
+namespace sizerion::ui {
+
+PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaCarico& carico,
+                                         const PaginaDimStatico& statico, const PaginaDimDinamico& dinamico)
+    : Pagina(QStringLiteral("wpnzCalcola"), contesto),
+      carico_(carico),
+      statico_(statico),
+      dinamico_(dinamico) {
+  SetNextButtonEnabled(false);
+  QWidget* corpo = Body();
+  auto* comandi = new QWidget(corpo);
+  comandi->setObjectName(QStringLiteral("pnlComandiPinza"));
+  comandi->setFixedHeight(72);
+  filtro_ =
+      new FiltroFamiglieCodici(comandi, {"lblFamiglia", "chkcmbpnzFamiglia", "lblCodice", "chkcmbpnzCodice"},
+                               ctx_, [this](const std::vector<std::string>& famiglie) {
+                                 return core::ElencoCodiciPinze(ctx_.Catalogo(), famiglie);
+                               });
+  filtro_->Disponi(QRect(0, 34, 200, 28), QRect(216, 34, 240, 28));
+  edtCorsa_ = Campo(comandi, "edtCorsa", 472, 34, 140);
+  lblCorsa_ = edtCorsa_->EditLabel();
+  lblCorsa_->setObjectName(QStringLiteral("lblCorsa"));
+  edtCorsa_->setEnabled(false);
+  edtPressione_ = Campo(comandi, "edtPressione", 660, 34, 120);
+  btnPnzSelVer_ = new QPushButton(comandi);
+  btnPnzSelVer_->setObjectName(QStringLiteral("btnPnzSelVer"));
+  btnPnzSelVer_->setGeometry(800, 32, 170, 32);
+
+  grigliaPnz_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridPnz"), 4, ctx_);
+  // One line per gripper, as in a string grid: a long text is cut at its column's edge.
+  grigliaPnz_->setWordWrap(false);
+  grigliaPnz_->setTextElideMode(Qt::ElideNone);
+  grigliaPnz_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grigliaPnz_->verticalHeader()->setDefaultSectionSize(grigliaPnz_->fontMetrics().height() + 8);
+  QHeaderView* testata = grigliaPnz_->horizontalHeader();
+  // The header row is drawn by the header, whose section edges the user drags to resize a column.
+  testata->setSectionResizeMode(QHeaderView::Interactive);
+  testata->setSectionsClickable(false);
+  testata->setHighlightSections(false);
+  testata->setStretchLastSection(false);
+  testata->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  barra_ = new BarraAzioni(corpo, {"JvSpeedButton1", "JvSpeedButton2", "mnuKavo3D", "btnURLCatPnz"}, ctx_);
+  barra_->PrimaDiStampare = [this] {
+    if (RisultatiCorrenti()) return true;
+    ctx_.Messaggio(TipoMessaggio::Avviso,
+                   ctx_.Tr("Premere prima \"Seleziona - Verifica\".", "Press \"Select - Verify\" first."));
+    return false;
+  };
+
+  auto* layout = new QVBoxLayout(corpo);
+  layout->setContentsMargins(12, 4, 12, 12);
+  layout->setSpacing(8);
+  layout->addWidget(comandi);
+  layout->addWidget(grigliaPnz_, 1);
+  layout->addLayout(barra_->Layout());
+
+  didascalie_.Pagina(this, "Verifica pinza", "Check gripper", " Verifica pinza", " Gripper verification",
+                     " Seleziona le caratteristiche della pinza", " Select gripper characteristics");
+  filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
+  didascalie_.Etichetta(edtPressione_, "Pressione (bar)", "Pressure (bar)");
+  didascalie_.Testo(btnPnzSelVer_, "Seleziona - Verifica", "Select - Verify");
+  barra_->Didascalie(didascalie_);
+  ApplicaLingua(false);
+
+  connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaPinza::FamiglieCambiate);
+  connect(filtro_, &FiltroFamiglieCodici::CodiciCambiati, this, &PaginaVerificaPinza::CodiciCambiati);
+  connect(edtCorsa_, &TFloatEdit::OnAccept, this, [this] {
+    ctx_.Stato().Pinza.CorsaRichiesta = static_cast<float>(edtCorsa_->Value());
+    TagliaGriglia();
+    ctx_.ImpostaModificato(true);
+  });
+  connect(edtPressione_, &TFloatEdit::OnAccept, this, [this] {
+    ctx_.Stato().Pinza.Pressione = static_cast<float>(edtPressione_->Value());
+    TagliaGriglia();
+    ctx_.ImpostaModificato(true);
+  });
+  connect(btnPnzSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
+  connect(grigliaPnz_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaPinza::RigaScelta);
+
+  OnEnterPage = [this](WizardPage*) {
+    TagliaGriglia();
+    ctx_.Stato().CodiceSelezionato.clear();
+  };
+}
+
+void PaginaVerificaPinza::RicostruisciTesti() {
+  ScriviIntestazione();
+  lblCorsa_->setText(tipoCorsa_ == 1 ? ctx_.Tr("Corsa minima (°)", "Minimum stroke (°)")
+                                     : ctx_.Tr("Corsa minima (mm)", "Minimum stroke (mm)"));
+}
+
+void PaginaVerificaPinza::ScriviIntestazione() {
+  grigliaPnz_->ScriviIntestazione(
+      ctx_.Tr("Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code").split(QLatin1Char(',')));
+}
+
+void PaginaVerificaPinza::ImpostaDidascaliaCorsa(int tipo) {
+  tipoCorsa_ = tipo;
+  RicostruisciTesti();
+}
+
+void PaginaVerificaPinza::RiempiFamiglie(int tipo) {
+  filtro_->ImpostaFamiglie(tipo < 0
+                               ? std::vector<std::string>{}
+                               : core::ElencoFamigliePinze(ctx_.Catalogo(), static_cast<std::uint8_t>(tipo)));
+}
+
+void PaginaVerificaPinza::FamiglieCambiate() {
+  core::TPinza& p = ctx_.Stato().Pinza;
+  p.FamiglieTesto = filtro_->FamiglieTesto();
+  p.FamiglieSpunte = filtro_->FamiglieSpunte();
+  ctx_.ImpostaModificato(true);
+}
+
+void PaginaVerificaPinza::CodiciCambiati() {
+  AggiornaCampoCorsa();
+  core::TPinza& p = ctx_.Stato().Pinza;
+  p.CodiciTesto = filtro_->CodiciTesto();
+  p.CodiciSpunte = filtro_->CodiciSpunte();
+  TagliaGriglia();
+  ctx_.ImpostaModificato(true);
+}
+
+void PaginaVerificaPinza::AggiornaCampoCorsa() { edtCorsa_->setEnabled(filtro_->NumeroCodiciSpuntati() > 1); }
+
+void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
+  filtro_->Ripristina(p.FamiglieTesto, p.FamiglieSpunte, p.CodiciTesto, p.CodiciSpunte);
+  edtCorsa_->SetValue(p.CorsaRichiesta);
+  edtPressione_->SetValue(p.Pressione);
+  // The code list change did not run while the lists were restored; the stroke field follows the
+  // restored marks as it would after the user's change.
+  AggiornaCampoCorsa();
+}
+
+void PaginaVerificaPinza::TagliaGriglia() { grigliaPnz_->Taglia(); }
+
+bool PaginaVerificaPinza::RisultatiCorrenti() const { return grigliaPnz_->RisultatiCorrenti(); }
+
+char PaginaVerificaPinza::SeparatoreDecimale() {
+  const QString punto = QLocale().decimalPoint();
+  if (punto.size() == 1 && punto.at(0).unicode() > 0 && punto.at(0).unicode() < 128)
+    return static_cast<char>(punto.at(0).unicode());
+  return '.';
+}
+
+core::IngressiForze PaginaVerificaPinza::IngressiDaSchermo() const {
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  const PaginaComponente& componente = ctx_.Componente();
+  core::IngressiForze in;
+  carico_.LeggiIngressi(in);
+  statico_.LeggiIngressi(in);
+  dinamico_.LeggiIngressi(in);
+  in.Statico = stato.Pinza.Statico;
+  in.Raggio = stato.Raggio;
+  in.Orientamento = componente.CodiceOrientamento();
+  in.Segno = componente.SegnoPositivo();
+  in.Inglese = stato.Inglese;
+  in.SeparatoreDecimale = SeparatoreDecimale();
+  return in;
+}
+
+std::vector<std::string> PaginaVerificaPinza::CodiciSpuntati() const { return filtro_->CodiciSpuntati(); }
+
+void PaginaVerificaPinza::CopiaSchermoInPinza() {
+  core::TPinza& p = ctx_.Stato().Pinza;
+  carico_.Leggi(p);
+  statico_.Leggi(p);
+  dinamico_.Leggi(p);
+  p.Orientamento = ctx_.Componente().CodiceOrientamento();
+  p.Segno = ctx_.Componente().SegnoPositivo();
+}
+
+void PaginaVerificaPinza::SelezionaVerifica() {
+  CopiaSchermoInPinza();
+  core::EsitoSelezioneVerifica esito =
+      core::SelezioneVerificaPinza(ctx_.Stato(), ctx_.Catalogo(), IngressiDaSchermo(), CodiciSpuntati(),
+                                   static_cast<float>(edtCorsa_->Value()),
+                                   static_cast<float>(edtPressione_->Value()), carico_.DistanzaL());
+  QStringList memo;
+  for (const std::string& riga : esito.Forze.Memo) memo << QString::fromStdString(riga);
+  griglia_ = std::move(esito.Griglia);
+  grigliaPnz_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati},
+                               core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
+  SelezionaRiga(1);
+}
+
+void PaginaVerificaPinza::RigaScelta(int riga) {
+  // Rows beyond the ones on screen belong to no gripper (the grid was cut since).
+  if (griglia_.NumTrovati > 0 && riga >= grigliaPnz_->rowCount()) return;
+  core::ScegliRigaPinza(griglia_, riga, ctx_.Catalogo(), ctx_.Stato());
+}
+
+void PaginaVerificaPinza::SelezionaRiga(int riga) { grigliaPnz_->SelezionaRiga(riga); }
+
+}  // namespace sizerion::ui

@@ -1,0 +1,32 @@
+#pragma once
+// The rotary actuator route: the application page of the series, then the selection and options
+// pages it shares with the linear route.
+
+#include "app/routes/Percorso.h"
+
+namespace sizerion::ui {
+
+class ContestoPagine;
+class PaginaAttRot;
+class PaginaOpzioni;
+class PaginaSelezione;
+
+class PercorsoRotante : public Percorso {
+ public:
+  PercorsoRotante(ContestoPagine& contesto, PaginaSelezione& selezione, PaginaOpzioni& opzioni);
+
+  [[nodiscard]] core::TipoDispositivo Tipo() const override {
+    return core::TipoDispositivo::AttuatoreRotante;
+  }
+  [[nodiscard]] QList<WizardPage*> Pagine() const override;
+  void ComponenteConfermato() override;
+  void RipristinaProgetto() override;
+  void ApplicaLingua(bool inglese) override;
+
+ private:
+  PaginaAttRot* applicazione_;
+  PaginaSelezione& selezione_;
+  PaginaOpzioni& opzioni_;
+};
+
+}  // namespace sizerion::ui

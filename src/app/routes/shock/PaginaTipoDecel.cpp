@@ -1,0 +1,43 @@
+#include "app/routes/shock/PaginaTipoDecel.h"
+
+#include <QVBoxLayout>
+
+#include "app/ContestoPagine.h"
+#include "app/shared/SceltaRamo.h"
+#include "widgets/RadioGroup.h"
+
+namespace sizerion::ui {
+
+PaginaTipoDecel::PaginaTipoDecel(ContestoPagine& contesto) : Pagina(QStringLiteral("wdecTipo"), contesto) {
+  SetStartButtonVisible(false);
+  rgTipoDeceleratore_ = new RadioGroup(Body());
+  rgTipoDeceleratore_->setObjectName(QStringLiteral("rgTipoDeceleratore"));
+  rgTipoDeceleratore_->SetItems({QString(), QString()});
+  rgTipoDeceleratore_->setFixedWidth(300);
+  auto* layout = new QVBoxLayout(Body());
+  layout->setContentsMargins(24, 24, 24, 24);
+  layout->addWidget(rgTipoDeceleratore_);
+  layout->addStretch(1);
+  ramo_ = new SceltaRamo(rgTipoDeceleratore_, ctx_);
+
+  // The caption has no English text.
+  didascalie_.Pagina(this, "Tipo deceleratore", "Tipo deceleratore", " Tipo deceleratore",
+                     " Shock absorber type", " Selezione dispositivo da dimensionare",
+                     " Selecting the device to size");
+  didascalie_.Voci(rgTipoDeceleratore_,
+                   {QStringLiteral("Attuatore lineare"), QStringLiteral("Attuatore rotativo")},
+                   {QStringLiteral("Linear actuator"), QStringLiteral("Rotary actuator")});
+  didascalie_.Applica(false);
+
+  OnNextButtonClick = [this](bool&) { ctx_.Stato().Decel.Lineare = ramo_->Scelta() == 0; };
+}
+
+void PaginaTipoDecel::Collega(WizardPage* lineare, WizardPage* rotativo) {
+  ramo_->Collega({lineare, rotativo});
+}
+
+void PaginaTipoDecel::Scrivi(bool lineare) { ramo_->Seleziona(lineare ? 0 : 1); }
+
+void PaginaTipoDecel::Azzera() { ramo_->Azzera(); }
+
+}  // namespace sizerion::ui

@@ -1,0 +1,96 @@
+#include "app/shared/BarraAzioni.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+
+#include "app/ContestoPagine.h"
+#include "app/PannelloLaterale.h"
+#include "app/shared/Didascalie.h"
+#include "core/report/CorniceReport.h"
+#include "core/report/PaginaReport.h"
+#include "core/state/Dispositivi.h"
+#include "report/AzioniEsterne.h"
+
+namespace sizerion::ui {
+
+BarraAzioni::BarraAzioni(QWidget* parent, const Nomi& nomi, ContestoPagine& contesto)
+    : QObject(parent), ctx_(contesto) {
+  stampa_ = new QPushButton(parent);
+  stampa_->setObjectName(QString::fromLatin1(nomi.Stampa));
+  modello_ = new QToolButton(parent);
+  modello_->setObjectName(QString::fromLatin1(nomi.Modello));
+  modello_->setPopupMode(QToolButton::InstantPopup);
+  modello_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  menu_ = new QMenu(modello_);
+  menu_->setObjectName(QString::fromLatin1(nomi.Menu));
+  // The same captions in both languages.
+  const std::array<QAction*, 3> voci = {menu_->addAction(QStringLiteral("Preview")),
+                                        menu_->addAction(QStringLiteral("e-mail")),
+                                        menu_->addAction(QStringLiteral("Download"))};
+  for (int tag = 0; tag < 3; ++tag) {
+    voci[static_cast<std::size_t>(tag)]->setData(tag);
+    connect(voci[static_cast<std::size_t>(tag)], &QAction::triggered, this, [this, tag] { Kavo3D(tag); });
+  }
+  modello_->setMenu(menu_);
+  catalogo_ = new QPushButton(parent);
+  catalogo_->setObjectName(QString::fromLatin1(nomi.Catalogo));
+  for (QWidget* b :
+       {static_cast<QWidget*>(stampa_), static_cast<QWidget*>(modello_), static_cast<QWidget*>(catalogo_)}) {
+    b->setMinimumSize(130, 30);
+  }
+  layout_ = new QHBoxLayout;
+  layout_->setSpacing(8);
+  layout_->addWidget(stampa_);
+  layout_->addWidget(modello_);
+  layout_->addWidget(catalogo_);
+  layout_->addStretch(1);
+
+  connect(stampa_, &QPushButton::clicked, this, [this] { StampaReport(); });
+  connect(catalogo_, &QPushButton::clicked, this, [this] { ApriCatalogo(); });
+}
+
+void BarraAzioni::Didascalie(ui::Didascalie& didascalie) {
+  didascalie.Testo(stampa_, "Stampa Report", "Print Report");
+  didascalie.Testo(modello_, "Modello 3D", "3D model");
+  didascalie.Testo(catalogo_, "Visualizza PDF", "Display PDF");
+}
+
+void BarraAzioni::StampaReport() {
+  if (PrimaDiStampare && !PrimaDiStampare()) return;
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  const core::Dispositivo& dispositivo = core::DatiDispositivo(stato.TipoDispositivo);
+  if (!dispositivo.Report) {
+    ctx_.Messaggio(TipoMessaggio::Avviso, ctx_.Tr("Il report di questo dispositivo non è ancora disponibile.",
+                                                  "The report of this device is not available yet."));
+    return;
+  }
+  const core::DatiCornice dati = report::DatiCorniceSistema(stato.Inglese, stato.NomeFileProgetto);
+  const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
+  const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
+  const report::EsitoAzione esito =
+      ctx_.Azioni().StampaReport(pagina, sorgenti, QString::fromLatin1(report::kFileReport), stato.Inglese);
+  if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+}
+
+void BarraAzioni::Kavo3D(int tag) {
+  static constexpr core::AzioneKavo3D kAzioni[] = {core::AzioneKavo3D::Anteprima, core::AzioneKavo3D::Email,
+                                                   core::AzioneKavo3D::Download};
+  if (tag < 0 || tag > 2) return;
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  AzioniProgramma& azioni = ctx_.Azioni();
+  const report::EsitoAzione esito =
+      azioni.AvviaKavo3D(azioni.Impostazioni(), kAzioni[tag], stato.Inglese, stato.CodiceSelezionato);
+  if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+}
+
+void BarraAzioni::ApriCatalogo() {
+  AzioniProgramma& azioni = ctx_.Azioni();
+  const report::EsitoAzione esito = azioni.ApriCatalogo(azioni.Impostazioni(), ctx_.Stato().Inglese);
+  if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+}
+
+}  // namespace sizerion::ui

@@ -1,0 +1,98 @@
+#include "app/shared/GrigliaRisultati.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+#include "app/ContestoPagine.h"
+#include "app/PannelloLaterale.h"
+
+namespace sizerion::ui {
+
+GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int colonne,
+                                   ContestoPagine& contesto)
+    : QTableWidget(2, colonne, parent), ctx_(contesto) {
+  setObjectName(nome);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int riga, int, int, int) {
+    if (riga >= 0 && !riempimento_) emit RigaScelta(riga);
+  });
+}
+
+void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& righe,
+                                       std::span<const int> larghezze,
+                                       const std::function<int(int)>& larghezzaPredefinita) {
+  riempimento_ = true;
+  ctx_.Pannello().ScriviMemo(memo);
+  {
+    const QSignalBlocker blocco(this);
+    clearSelection();
+    QHeaderView* testata = horizontalHeader();
+    const int larghezzaClient = viewport()->width();
+    if (righe.NumTrovati <= 0) {
+      setColumnCount(1);
+      setRowCount(1);
+      testata->setDefaultSectionSize(larghezzaClient);
+      setColumnWidth(0, larghezzaClient);
+      const std::string testo =
+          righe.Celle.empty() || righe.Celle.front().empty() ? std::string() : righe.Celle.front().front();
+      setItem(0, 0, new QTableWidgetItem(QString::fromStdString(testo)));
+      testata->hide();
+      setRowHidden(0, false);
+    } else {
+      const int colonne = righe.Celle.front().size() > 0 ? static_cast<int>(righe.Celle.front().size()) : 1;
+      setColumnCount(colonne);
+      setRowCount(static_cast<int>(righe.Celle.size()));
+      const int predefinita = larghezzaPredefinita(larghezzaClient);
+      testata->setDefaultSectionSize(predefinita);
+      for (int c = 0; c < colonne; ++c)
+        setColumnWidth(
+            c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
+      QStringList intestazione;
+      for (std::size_t r = 0; r < righe.Celle.size(); ++r) {
+        const auto& riga = righe.Celle[r];
+        for (std::size_t c = 0; c < riga.size() && c < static_cast<std::size_t>(colonne); ++c) {
+          auto* cella = new QTableWidgetItem(QString::fromStdString(riga[c]));
+          if (c == 0 && r < righe.Indici.size()) cella->setData(Qt::UserRole, righe.Indici[r]);
+          setItem(static_cast<int>(r), static_cast<int>(c), cella);
+          if (r == 0) intestazione << QString::fromStdString(riga[c]);
+        }
+      }
+      setHorizontalHeaderLabels(intestazione);
+      testata->show();
+      setRowHidden(0, true);
+    }
+  }
+  riempimento_ = false;
+  correnti_ = true;
+}
+
+void GrigliaRisultati::ScriviIntestazione(const QStringList& intestazione) {
+  if (columnCount() != intestazione.size()) return;  // the grid shows the "not found" cell
+  for (int c = 0; c < intestazione.size(); ++c) setItem(0, c, new QTableWidgetItem(intestazione[c]));
+  setHorizontalHeaderLabels(intestazione);
+  horizontalHeader()->show();
+  setRowHidden(0, true);
+}
+
+void GrigliaRisultati::Taglia() {
+  // The cut must not read as the user choosing another row: the chosen item stays as it was.
+  const QSignalBlocker blocco(this);
+  setRowCount(1);
+  correnti_ = false;
+}
+
+void GrigliaRisultati::SelezionaRiga(int riga) {
+  if (riga >= 0 && riga < rowCount() && !isRowHidden(riga)) {
+    const QSignalBlocker blocco(this);
+    setCurrentCell(riga, 0);
+    selectRow(riga);
+  }
+  emit RigaScelta(riga);
+}
+
+}  // namespace sizerion::ui

@@ -1,0 +1,58 @@
+#pragma once
+// The result grid of a verification page with its memo: "Select - Verify" shows the memo lines in
+// the side panel and the rows here. Row 0 is the header row (painted by the header when there are
+// results) or the one "not found" cell; the items follow from row 1. A change of the modified mark
+// or of an input cuts the grid to row 0: its list is current only until then. Used by the gripper
+// and shock absorber routes.
+
+#include <QStringList>
+#include <QTableWidget>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sizerion::ui {
+
+class ContestoPagine;
+
+class GrigliaRisultati : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  GrigliaRisultati(QWidget* parent, const QString& nome, int colonne, ContestoPagine& contesto);
+
+  // The rows of a result: cells of row 0 are the header; indici holds the catalogue index of every
+  // row (-1 for the header and the "not found" row). With nothing found row 0 is one cell as wide
+  // as the client area. The first columns take the widths given, the others the default width that
+  // larghezzaPredefinita computes from the client width.
+  struct Righe {
+    std::vector<std::vector<std::string>> Celle;
+    std::vector<std::int32_t> Indici;
+    int NumTrovati = 0;
+  };
+  void MostraRisultati(const QStringList& memo, const Righe& righe, std::span<const int> larghezze,
+                       const std::function<int(int larghezzaClient)>& larghezzaPredefinita);
+  // The header texts of a grid that has its columns (not the "not found" cell).
+  void ScriviIntestazione(const QStringList& intestazione);
+
+  // Cuts the grid to row 0; the chosen item stays as it was (no row change is raised).
+  void Taglia();
+  // True once MostraRisultati has filled the grid and nothing has cut it since: only then do the
+  // grid and the memo belong to the inputs on screen.
+  [[nodiscard]] bool RisultatiCorrenti() const { return correnti_; }
+  // Selects the whole row as the user would and raises RigaScelta for it.
+  void SelezionaRiga(int riga);
+
+ signals:
+  // A row chosen by the user or by SelezionaRiga (not while the grid is being filled).
+  void RigaScelta(int riga);
+
+ private:
+  ContestoPagine& ctx_;
+  bool correnti_ = false;
+  bool riempimento_ = false;
+};
+
+}  // namespace sizerion::ui

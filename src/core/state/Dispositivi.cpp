@@ -1,0 +1,156 @@
+#include "core/state/Dispositivi.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "core/gripper/SelezionePinze.h"
+#include "core/linear/RecordLineare.h"
+#include "core/project/CampiProgetto.h"
+#include "core/project/VisitaBlocco.h"
+#include "core/report/ReportPinzaStato.h"
+
+namespace sizerion::core {
+namespace {
+
+std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
+  Dispositivo pinza{
+      .Tipo = TipoDispositivo::Pinza,
+      .Estensione = "pnz",
+      .FileSalva = {"File pinza", "Gripper file"},
+      .FileApri = {"File pinza", "Gripper file"},
+      .Tipi = &ListeTesti::TipiPinza,
+      .Modelli = {"Parallele a due griffe", "Fulcrate", "Parallele a tre griffe"},
+      // The type list shows its third item after a device choice; the model is that item's.
+      .ModelloScelta = 2,
+      .Carico = true,
+      .Griglia = GrigliaDaTagliare::Pinze,
+  };
+  pinza.Testa = [](const StatoApplicazione& s) {
+    return TestaRecord{s.Pinza.Tipo, s.Pinza.Orientamento, s.Pinza.Segno};
+  };
+  pinza.ImpostaTesta = [](StatoApplicazione& s, const TestaRecord& t) {
+    s.Pinza.Tipo = static_cast<std::uint8_t>(t.Indice);
+    s.Pinza.Orientamento = t.Orientamento;
+    s.Pinza.Segno = t.Segno;
+  };
+  pinza.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
+  pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
+  pinza.Report = ReportPinzaDaStato;
+  pinza.Size = EseguiSizePinza;
+  pinza.SelezionePerReport = PreparaReportPinza;
+
+  Dispositivo lineare{
+      .Tipo = TipoDispositivo::AttuatoreLineare,
+      .Estensione = "aln",
+      .FileSalva = {"File attuatore lineare", "Linear actuator file"},
+      .FileApri = {"File attuatore lineare", "Linear actuator file"},
+      .Tipi = &ListeTesti::TipiAttLin,
+      .Modelli = {"ISO 6432", "ISO 15552", "Senza stelo", "Slitta T27", "Slitta T28", "CmpGuid", "NORV"},
+      // The third item, the rodless cylinder, is the one shown after a device choice.
+      .ModelloScelta = 2,
+  };
+  // The model and the record follow the family being sized, not the record's own family byte,
+  // which only a damaged file could set otherwise.
+  lineare.Testa = [](const StatoApplicazione& s) {
+    return ConRecordLineare(s, s.FamigliaLineare, [&](const auto& r) {
+      return TestaRecord{s.FamigliaLineare, r.Orientamento, r.Segno != 0};
+    });
+  };
+  lineare.ImpostaTesta = [](StatoApplicazione& s, const TestaRecord& t) {
+    s.FamigliaLineare = t.Indice;
+    ConRecordLineare(s, t.Indice, [&](auto& r) {
+      r.Tipo = static_cast<std::uint8_t>(t.Indice);
+      r.Orientamento = t.Orientamento;
+      r.Segno = t.Segno;
+    });
+  };
+  lineare.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiBloccoLineare(v, s, s.FamigliaLineare); };
+  lineare.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) {
+    CampiBloccoLineare(v, s, s.FamigliaLineare);
+  };
+
+  Dispositivo rotante{
+      .Tipo = TipoDispositivo::AttuatoreRotante,
+      .Estensione = "art",
+      .FileSalva = {"File attuatore rotativo", "Rotary actuator file"},
+      .FileApri = {"File attuatore rotante", "Rotary actuator file"},
+      .Tipi = &ListeTesti::TipiAttRot,
+      // The model file names have no English form.
+      .Modelli = ListeTesti::Italiano().FileModelloAR,
+      // The list shows its third series after a device choice while the model is the first series'.
+      .ModelloScelta = 0,
+  };
+  rotante.Testa = [](const StatoApplicazione& s) {
+    return TestaRecord{s.DatiAR.Serie, s.DatiAR.Orientamento, s.DatiAR.Segno != 0};
+  };
+  rotante.ImpostaTesta = [](StatoApplicazione& s, const TestaRecord& t) {
+    s.DatiAR.Serie = static_cast<std::uint8_t>(t.Indice);
+    s.DatiAR.Orientamento = t.Orientamento;
+    s.DatiAR.Segno = t.Segno ? 1 : 0;
+  };
+  rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+  rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+
+  Dispositivo deceleratore{
+      .Tipo = TipoDispositivo::Deceleratore,
+      .Estensione = "dcl",
+      .FileSalva = {"File deceleratore", "Shock absorber file"},
+      .FileApri = {"File deceleratore", "Shock absorber file"},
+      .Tipi = &ListeTesti::TipoDecel,
+      .Modelli = {"deceleratore"},
+      .ModelloUnico = true,
+      .ModelloScelta = 0,
+      .Griglia = GrigliaDaTagliare::Decel,
+  };
+  deceleratore.Testa = [](const StatoApplicazione& s) {
+    return TestaRecord{s.Decel.Tipo, s.Decel.Orientamento, s.Decel.Segno != 0};
+  };
+  deceleratore.ImpostaTesta = [](StatoApplicazione& s, const TestaRecord& t) {
+    s.Decel.Tipo = static_cast<std::uint8_t>(t.Indice);
+    s.Decel.Orientamento = t.Orientamento;
+    s.Decel.Segno = t.Segno ? 1 : 0;
+  };
+  deceleratore.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiDecel(v, s.Decel); };
+  deceleratore.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiDecel(v, s.Decel); };
+
+  return {std::move(pinza), std::move(lineare), std::move(rotante), std::move(deceleratore)};
+}
+
+const std::array<Dispositivo, kNumeroTipiDispositivo>& Tabella() {
+  static const std::array<Dispositivo, kNumeroTipiDispositivo> tabella = CreaTabella();
+  return tabella;
+}
+
+TipoFile Tipo(const CoppiaTesti& descrizione, std::string_view estensione, bool inglese) {
+  const std::string modello = "*." + std::string(estensione);
+  return {descrizione.In(inglese) + " (" + modello + ")", modello};
+}
+
+}  // namespace
+
+const Dispositivo& DatiDispositivo(TipoDispositivo tipo) {
+  const auto indice = static_cast<std::size_t>(tipo);
+  if (indice >= kNumeroTipiDispositivo) {
+    throw std::invalid_argument("unknown device kind " + std::to_string(indice));
+  }
+  return Tabella()[indice];
+}
+
+std::span<const Dispositivo> Dispositivi() { return Tabella(); }
+
+std::vector<TipoFile> TipiFileApri(bool inglese) {
+  std::vector<TipoFile> tipi;
+  for (const TipoDispositivo t : {TipoDispositivo::Pinza, TipoDispositivo::Deceleratore,
+                                  TipoDispositivo::AttuatoreLineare, TipoDispositivo::AttuatoreRotante}) {
+    const Dispositivo& d = DatiDispositivo(t);
+    tipi.push_back(Tipo(d.FileApri, d.Estensione, inglese));
+  }
+  return tipi;
+}
+
+TipoFile TipoFileSalva(TipoDispositivo tipo, bool inglese) {
+  const Dispositivo& d = DatiDispositivo(tipo);
+  return Tipo(d.FileSalva, d.Estensione, inglese);
+}
+
+}  // namespace sizerion::core

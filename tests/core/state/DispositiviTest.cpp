@@ -1,0 +1,114 @@
+// The device kind table: what each kind's entry says and that every entry is read where the kind
+// matters (file types, record head, language, modified mark).
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/state/Dispositivi.h"
+
+namespace sizerion::core {
+namespace {
+
+TEST(Dispositivi, OneEntryPerKindInTheOrderOfTheirValues) {
+  ASSERT_EQ(Dispositivi().size(), kNumeroTipiDispositivo);
+  for (std::size_t i = 0; i < kNumeroTipiDispositivo; ++i) {
+    EXPECT_EQ(ByteTipo(Dispositivi()[i].Tipo), i);
+    EXPECT_EQ(&DatiDispositivo(static_cast<TipoDispositivo>(i)), &Dispositivi()[i]);
+  }
+  EXPECT_THROW((void)DatiDispositivo(static_cast<TipoDispositivo>(4)), std::invalid_argument);
+  EXPECT_EQ(TipoDaByte(3), TipoDispositivo::Deceleratore);
+  EXPECT_FALSE(TipoDaByte(4));
+  EXPECT_FALSE(TipoDaByte(-1));
+}
+
+TEST(Dispositivi, FileTypesOfSaveAsAndOpen) {
+  struct Caso {
+    TipoDispositivo tipo;
+    const char* italiano;  // Save As, Italian
+    const char* english;
+  };
+  // The rotary type reads "rotativo" in Save As and "rotante" in Open.
+  const Caso casi[] = {
+      {TipoDispositivo::Pinza, "File pinza (*.pnz)", "Gripper file (*.pnz)"},
+      {TipoDispositivo::AttuatoreLineare, "File attuatore lineare (*.aln)", "Linear actuator file (*.aln)"},
+      {TipoDispositivo::AttuatoreRotante, "File attuatore rotativo (*.art)", "Rotary actuator file (*.art)"},
+      {TipoDispositivo::Deceleratore, "File deceleratore (*.dcl)", "Shock absorber file (*.dcl)"},
+  };
+  for (const Caso& c : casi) {
+    EXPECT_EQ(TipoFileSalva(c.tipo, false).Descrizione, c.italiano);
+    EXPECT_EQ(TipoFileSalva(c.tipo, true).Descrizione, c.english);
+    EXPECT_EQ(TipoFileSalva(c.tipo, true).Modello, "*." + std::string(DatiDispositivo(c.tipo).Estensione));
+  }
+  const auto apri = TipiFileApri(false);
+  ASSERT_EQ(apri.size(), 4u);
+  EXPECT_EQ(apri[0].Descrizione, "File pinza (*.pnz)");
+  EXPECT_EQ(apri[1].Descrizione, "File deceleratore (*.dcl)");
+  EXPECT_EQ(apri[2].Descrizione, "File attuatore lineare (*.aln)");
+  EXPECT_EQ(apri[3].Descrizione, "File attuatore rotante (*.art)");
+  EXPECT_EQ(TipiFileApri(true)[kTipoFileApriScelto].Descrizione, "Linear actuator file (*.aln)");
+}
+
+// The component page's Next writes the head of the kind's record; reading it back gives the same.
+TEST(Dispositivi, RecordHeadRoundTripsThroughTheKindsRecord) {
+  for (const Dispositivo& d : Dispositivi()) {
+    SCOPED_TRACE(int(ByteTipo(d.Tipo)));
+    StatoApplicazione s;
+    const TestaRecord testa{d.Tipo == TipoDispositivo::Deceleratore ? 0 : 3, 5, true};
+    d.ImpostaTesta(s, testa);
+    const TestaRecord letta = d.Testa(s);
+    EXPECT_EQ(letta.Indice, testa.Indice);
+    EXPECT_EQ(letta.Orientamento, 5);
+    EXPECT_TRUE(letta.Segno);
+    d.ImpostaTesta(s, {0, 1, false});
+    EXPECT_FALSE(d.Testa(s).Segno);
+  }
+  // The linear kind writes the record of the family it names and makes it the family being sized.
+  StatoApplicazione s;
+  DatiDispositivo(TipoDispositivo::AttuatoreLineare).ImpostaTesta(s, {4, 3, true});
+  EXPECT_EQ(s.FamigliaLineare, 4);
+  EXPECT_EQ(s.DatiSlittaT28.Tipo, 4);
+  EXPECT_EQ(s.DatiSlittaT28.Orientamento, 3);
+  EXPECT_EQ(s.DatiSlittaT28.Segno, 1);
+  EXPECT_EQ(s.DatiALSS.Orientamento, 0) << "another family's record is left alone";
+  s.FamigliaLineare = 7;
+  EXPECT_THROW((void)DatiDispositivo(TipoDispositivo::AttuatoreLineare).Testa(s), std::out_of_range);
+}
+
+TEST(Dispositivi, OnlyTheGripperHasAReportAndCommandLineSizingSoFar) {
+  for (const Dispositivo& d : Dispositivi()) {
+    const bool pinza = d.Tipo == TipoDispositivo::Pinza;
+    EXPECT_EQ(d.Report != nullptr, pinza);
+    EXPECT_EQ(d.Size != nullptr, pinza);
+    EXPECT_EQ(d.SelezionePerReport != nullptr, pinza);
+    EXPECT_EQ(d.Carico, pinza) << "the load marker belongs to the gripper";
+    EXPECT_NE(d.Blocco, nullptr);
+    EXPECT_NE(d.BloccoConst, nullptr);
+  }
+}
+
+TEST(StatoApplicazione, LanguageCanBeSetEitherWayAtAnyTime) {
+  StatoApplicazione s;
+  s.ImpostaLingua(true);
+  EXPECT_TRUE(s.Inglese);
+  EXPECT_EQ(s.Liste.NomiDispositivo[3], "Shock absorber");
+  s.ImpostaLingua(false);
+  EXPECT_FALSE(s.Inglese);
+  EXPECT_EQ(s.Liste, ListeTesti::Italiano());
+  s.ImpostaLingua(true);
+  EXPECT_EQ(s.Liste, ListePerLingua(true));
+}
+
+TEST(StatoApplicazione, EqualityTakesEveryMember) {
+  const StatoApplicazione a;
+  StatoApplicazione b;
+  EXPECT_TRUE(a == b);
+  b.Decel.RigaSel = 2;  // deep inside a record
+  EXPECT_FALSE(a == b);
+  b = a;
+  b.Liste.TipoCatena[0] = "x";
+  EXPECT_FALSE(a == b);
+}
+
+}  // namespace
+}  // namespace sizerion::core
