@@ -3,12 +3,14 @@
 #include <unordered_set>
 
 #include "core/catalog/Catalogo.h"
+#include "core/gripper/IndicePinze.h"
 #include "core/gripper/RaggioRotazione.h"
 #include "core/gripper/VerificaPinza.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/TestoVirgole.h"
 #include "core/text/Tr.h"
+#include "core/verify/TestiRegole.h"
 
 namespace sizerion::core {
 
@@ -32,8 +34,37 @@ std::vector<std::string> ElencoCodiciPinze(const Catalogo& catalogo,
   return codici;
 }
 
+namespace {
+
+// The grippers the loop never checked get the rule that left them out, so that an explanation of
+// any gripper ends in a failed check.
+void TracciaNonVerificate(const Catalogo& catalogo, const std::vector<std::string>& codiciSpuntati,
+                          const std::vector<bool>& verificate, const TracciaPerElemento& tracce) {
+  const std::unordered_set<std::string_view> spuntati(codiciSpuntati.begin(), codiciSpuntati.end());
+  for (std::size_t i = 0; i < catalogo.DatiPinze.size(); ++i) {
+    if (verificate[i]) continue;
+    Traccia* t = TracciaDi(tracce, i);
+    if (t == nullptr) continue;
+    const TDatiPinza& d = catalogo.DatiPinze[i];
+    if (!spuntati.contains(d.Codice)) {
+      (void)Regola(
+          t, "codice spuntato", "code checked", false, [&] { return d.Codice; },
+          [&] { return TestoInsieme(codiciSpuntati); });
+      continue;
+    }
+    // Checked, but the code is looked up by its first record.
+    const std::int32_t primo = CercaPinza(catalogo, d.Codice);
+    (void)Regola(
+        t, "primo record del codice", "first record of its code", false, [&] { return TestoRecord(i); },
+        [&] { return TestoUgualeRecord(static_cast<std::size_t>(primo)); });
+  }
+}
+
+}  // namespace
+
 GrigliaPinze SelezionaPinze(const Catalogo& catalogo, const std::vector<std::string>& codiciSpuntati,
-                            float corsa, float pressione, float L, float fs, bool inglese) {
+                            float corsa, float pressione, float L, float fs, bool inglese,
+                            const TracciaPerElemento& tracce) {
   GrigliaPinze g;
   const auto tipi = ListePerLingua(inglese).TipiPinza;
   // Each row is made of the four texts themselves, so a text holding a quotation mark or a comma
@@ -41,18 +72,31 @@ GrigliaPinze SelezionaPinze(const Catalogo& catalogo, const std::vector<std::str
   g.Celle.push_back(
       LeggiTestoVirgole(Tr(inglese, "Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code")));
   g.Indici.push_back(-1);
+  // Which grippers have been checked, kept only while tracing: a code checked twice is traced once.
+  std::vector<bool> verificate(tracce ? catalogo.DatiPinze.size() : 0, false);
   for (const auto& codice : codiciSpuntati) {
-    const EsitoVerificaPinza e = VerificaPinza(catalogo, codice, corsa, pressione, L);
+    const std::int32_t indice = CercaPinza(catalogo, codice);
+    if (indice < 0) continue;
+    const auto i = static_cast<std::size_t>(indice);
+    Traccia* t = nullptr;
+    if (tracce && !verificate[i]) {
+      verificate[i] = true;
+      t = TracciaDi(tracce, i);
+    }
+    const TDatiPinza& d = catalogo.DatiPinze[i];
+    const auto forza = VerificaRecordPinza(d, corsa, pressione, L, t);
+    if (!forza) continue;
     // Strictly greater: a gripper that only just reaches the required force is not enough. NaN on
-    // either side compares false.
-    if (!e.CampoAmmesso || e.Indice < 0 || !(e.Forza > fs)) continue;
-    const TDatiPinza& d = catalogo.DatiPinze[static_cast<std::size_t>(e.Indice)];
+    // either side compares false. Written as Fs < force so the trace reads "required against
+    // admissible".
+    if (!Confronta(t, "Fs / forza di presa", "Fs / gripping force", fs, Confronto::Minore, *forza)) continue;
     // A type byte outside the type list shows as its number rather than reading past the list.
     std::string tipo = d.Tipo < tipi.size() ? tipi[d.Tipo] : std::to_string(d.Tipo);
     g.Celle.push_back({std::move(tipo), d.Famiglia, d.Descrizione, d.Codice});
-    g.Indici.push_back(e.Indice);
+    g.Indici.push_back(indice);
     ++g.NumTrovati;
   }
+  if (tracce) TracciaNonVerificate(catalogo, codiciSpuntati, verificate, tracce);
   if (g.NumTrovati == 0) {
     g.Celle = {{Tr(inglese, "Nessun codice trovato", "Code not found")}};
     g.Indici = {-1};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/gripper/ForzePinza.h"
+#include "core/verify/Traccia.h"
 
 namespace sizerion::core {
 
@@ -44,10 +45,14 @@ struct GrigliaPinze {
 };
 
 // Checks every code in list order (a code listed twice is checked twice) and keeps those whose
-// stroke and pressure range pass and whose force exceeds fs strictly.
+// stroke and pressure range pass and whose force exceeds fs strictly. `tracce` is asked for the trace
+// of each gripper by its catalogue index: the checks of the first time its code comes up, or, for a
+// gripper the selection never checks, the rule that left it out (its code is not checked, or an
+// earlier record holds the same code).
 [[nodiscard]] GrigliaPinze SelezionaPinze(const Catalogo& catalogo,
                                           const std::vector<std::string>& codiciSpuntati, float corsa,
-                                          float pressione, float L, float fs, bool inglese);
+                                          float pressione, float L, float fs, bool inglese,
+                                          const TracciaPerElemento& tracce = {});
 
 // Row r of the grid becomes the chosen gripper: Pinza.IndiceSel, Pinza.RigaSel and
 // CodiceSelezionato. With no gripper listed only IndiceSel changes, to -1.

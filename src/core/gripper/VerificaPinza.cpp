@@ -96,16 +96,31 @@ float ForzaPinza(const TDatiPinza& pinza, float pressione, float L) {
   return static_cast<float>(a * std::exp(b * static_cast<double>(pressione)));
 }
 
+std::optional<float> VerificaRecordPinza(const TDatiPinza& d, float corsa, float pressione, float L,
+                                         Traccia* t) {
+  // Both ends of both ranges are admitted; NaN anywhere fails.
+  if (!Confronta(t, "corsa", "stroke", d.Corsa, Confronto::MaggioreUguale, corsa)) return std::nullopt;
+  if (!Confronta(t, "pressione minima", "lowest pressure", pressione, Confronto::MaggioreUguale,
+                 d.PressMin)) {
+    return std::nullopt;
+  }
+  if (!Confronta(t, "pressione massima", "highest pressure", pressione, Confronto::MinoreUguale,
+                 d.PressMax)) {
+    return std::nullopt;
+  }
+  return ForzaPinza(d, pressione, L);
+}
+
 EsitoVerificaPinza VerificaPinza(const Catalogo& catalogo, std::string_view codice, float corsa,
-                                 float pressione, float L) {
+                                 float pressione, float L, Traccia* t) {
   EsitoVerificaPinza e;
   e.Indice = CercaPinza(catalogo, codice);
   if (e.Indice < 0) return e;
-  const TDatiPinza& d = catalogo.DatiPinze[static_cast<std::size_t>(e.Indice)];
-  // Both ends of both ranges are admitted; NaN anywhere fails.
-  if (!(d.Corsa >= corsa && d.PressMin <= pressione && pressione <= d.PressMax)) return e;
+  const auto forza =
+      VerificaRecordPinza(catalogo.DatiPinze[static_cast<std::size_t>(e.Indice)], corsa, pressione, L, t);
+  if (!forza) return e;
   e.CampoAmmesso = true;
-  e.Forza = ForzaPinza(d, pressione, L);
+  e.Forza = *forza;
   return e;
 }
 

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "core/gripper/DatiPinze.h"
+#include "core/verify/Traccia.h"
 
 namespace sizerion::core {
 
@@ -35,10 +37,15 @@ struct EsitoVerificaPinza {
   float Forza = 0;            // N, the gripping force at the pressure and L; only when CampoAmmesso
 };
 
-// Looks the code up (first record with that code) and checks Corsa >= stroke and
-// PressMin <= pressure <= PressMax; when those pass, gives the force at the pressure and L.
+// The range checks of one record, in this order, the first failure ending them: Corsa >= stroke,
+// PressMin <= pressure, pressure <= PressMax (both ends included, NaN fails). When they pass, the
+// force at the pressure and L; nothing otherwise.
+[[nodiscard]] std::optional<float> VerificaRecordPinza(const TDatiPinza& pinza, float corsa, float pressione,
+                                                       float L, Traccia* t = nullptr);
+
+// Looks the code up (first record with that code) and runs VerificaRecordPinza on it.
 [[nodiscard]] EsitoVerificaPinza VerificaPinza(const Catalogo& catalogo, std::string_view codice, float corsa,
-                                               float pressione, float L);
+                                               float pressione, float L, Traccia* t = nullptr);
 
 // The force of a record at the pressure and L (the pressure range is not checked here).
 [[nodiscard]] float ForzaPinza(const TDatiPinza& pinza, float pressione, float L);

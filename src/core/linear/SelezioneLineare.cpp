@@ -21,23 +21,25 @@ std::string& CodiceFamiglia(StatoApplicazione& stato, int famiglia) {
 
 std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, StatoApplicazione& stato,
                                                  int famiglia, char separatore,
-                                                 const TracciaPerElemento& tracce) {
+                                                 const TracciaPerElemento& tracce,
+                                                 std::vector<std::int32_t>* recordRighe) {
   switch (famiglia) {
     case 2:
-      return VerificaALSS(catalogo, stato, false, separatore, tracce);
+      return VerificaALSS(catalogo, stato, false, separatore, tracce, recordRighe);
     case 3:
-      return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce);
+      return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce, recordRighe);
     case 4:
-      return VerificaT28(catalogo, stato.DatiSlittaT28, tracce);
+      return VerificaT28(catalogo, stato.DatiSlittaT28, tracce, recordRighe);
     case 0:
-      return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce);
+      return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce, recordRighe, separatore);
     case 1:
-      return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce);
+      return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce, recordRighe, separatore);
     case 5:
-      return VerificaCG(catalogo, stato.DatiCilindroCG, tracce, separatore);
+      return VerificaCG(catalogo, stato.DatiCilindroCG, tracce, separatore, recordRighe);
     case 6:
-      return VerificaNORV(catalogo, stato.DatiUnitaNORV, tracce, separatore);
+      return VerificaNORV(catalogo, stato.DatiUnitaNORV, tracce, separatore, recordRighe);
     default:
+      if (recordRighe != nullptr) recordRighe->clear();
       return {};
   }
 }

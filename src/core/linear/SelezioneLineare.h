@@ -18,12 +18,12 @@ struct Catalogo;
 // The verification of a linear family on its record in stato: the lines of the result grid, one per
 // admissible code (optionally followed by its figures) or the family's message lines; empty when
 // nothing is admissible. `separatore` is the decimal separator of the figures and messages; `tracce`
-// is asked for the trace of each catalogue item checked (indexes of the family's catalogue array).
+// is asked for the trace of each catalogue item checked (indexes of the family's catalogue array);
+// `recordRighe`, when given, receives the catalogue index behind each line (-1 for a message line).
 // The rodless check also sets stato.CoeffM and clears DatiALSS.Valori.
-[[nodiscard]] std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo,
-                                                               StatoApplicazione& stato, int famiglia,
-                                                               char separatore = '.',
-                                                               const TracciaPerElemento& tracce = {});
+[[nodiscard]] std::vector<std::string> VerificaFamigliaLineare(
+    const Catalogo& catalogo, StatoApplicazione& stato, int famiglia, char separatore = '.',
+    const TracciaPerElemento& tracce = {}, std::vector<std::int32_t>* recordRighe = nullptr);
 
 // Next on the application page: the page goes into the record of stato.FamigliaLineare, the project
 // is marked modified, the verification runs and the record's code becomes the first line. With no

@@ -353,7 +353,7 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
   const double forzaPistone = raggio * raggio * 3.141592653589793 * 0.1 * app.Press;
   TDecel decel =
       PreparaDecelALSS(app, static_cast<float>(std::fabs(static_cast<double>(app.ForzaF)) + forzaPistone));
-  const bool decelOk = VerificaCodiceDecel(catalogo, decel, *d.Ammortizzatore, completa, true, t);
+  const bool decelOk = VerificaCodiceDecel(catalogo, decel, *d.Ammortizzatore, completa, true, t, separatore);
   (void)Regola(
       t, "deceleratore esterno", "external shock absorber", decelOk, [&] { return *d.Ammortizzatore; },
       [] { return std::string("Et < EMaxCiclo"); });
@@ -362,18 +362,12 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
 }
 
 std::vector<std::string> VerificaALSS(const Catalogo& catalogo, StatoApplicazione& stato, bool completa,
-                                      char separatore, const TracciaPerElemento& tracce) {
+                                      char separatore, const TracciaPerElemento& tracce,
+                                      std::vector<std::int32_t>* recordRighe) {
   TDatiALSS& app = stato.DatiALSS;
   app.Valori.clear();
   std::vector<std::string> righe;
   const GrandezzeALSS g = Grandezze(app, stato.CoeffFu);
-  if (g.V > 2) {
-    // Italian in both languages.
-    righe.emplace_back("Velocità troppo elevata!");
-    righe.push_back("v.media=" + FormatoFisso(g.V, 2, separatore) + " > 2m/s");
-    return righe;
-  }
-  stato.CoeffM = CoeffMPerOrientamento(app.Orientamento);
   std::size_t numero = 0;
   switch (app.Variante) {
     case 0:
@@ -400,16 +394,39 @@ std::vector<std::string> VerificaALSS(const Catalogo& catalogo, StatoApplicazion
     default:
       break;
   }
-  const auto aggiungi = [&](std::vector<std::string> nuove) {
-    for (std::string& r : nuove) righe.push_back(std::move(r));
+  // The speed limit of the family. An undefined speed passes it, as it always did: the thrust check
+  // of every record then refuses it.
+  const auto velocita = [&](Traccia* t) {
+    return std::isnan(g.V) ||
+           Confronta(t, "velocità media (m/s)", "mean speed (m/s)", g.V, Confronto::MinoreUguale, 2.0f);
   };
-  for (std::size_t i = 0; i < numero; ++i)
-    aggiungi(VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, false, separatore,
-                                TracciaDi(tracce, i)));
+  if (!velocita(nullptr)) {
+    for (std::size_t i = 0; i < numero; ++i) (void)velocita(TracciaDi(tracce, i));
+    // Italian in both languages.
+    righe.emplace_back("Velocità troppo elevata!");
+    righe.push_back("v.media=" + FormatoFisso(g.V, 2, separatore) + " > 2m/s");
+    if (recordRighe != nullptr) recordRighe->assign(righe.size(), -1);
+    return righe;
+  }
+  stato.CoeffM = CoeffMPerOrientamento(app.Orientamento);
+  if (recordRighe != nullptr) recordRighe->clear();
+  const auto aggiungi = [&](std::size_t i, std::vector<std::string> nuove) {
+    for (std::string& r : nuove) {
+      righe.push_back(std::move(r));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(i));
+    }
+  };
+  for (std::size_t i = 0; i < numero; ++i) {
+    Traccia* t = TracciaDi(tracce, i);
+    (void)velocita(t);
+    aggiungi(
+        i, VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, false, separatore, t));
+  }
   // The first three ball-recirculating records are offered once more in their "K" execution.
   if (app.Variante == 2) {
     for (std::size_t i = 0; i < numero && i < 3; ++i)
-      aggiungi(VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, true, separatore));
+      aggiungi(i,
+               VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, true, separatore));
   }
   return righe;
 }

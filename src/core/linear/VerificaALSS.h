@@ -78,9 +78,13 @@ struct FigureALSS {
 
 // The verification on stato.DatiALSS: clears Valori, sets stato.CoeffM from the orientation, and
 // returns the lines of every admissible record in catalogue order (variant 2: then those of records 0
-// to 2 again with "K"), or the two Italian speed lines when the mean speed is above 2 m/s.
+// to 2 again with "K"), or the two Italian speed lines when the mean speed is above 2 m/s. Each
+// record's trace begins with that speed check (not made for an undefined speed, which the record's
+// own checks then refuse). `recordRighe`, when given, receives the catalogue index behind each line
+// (-1 for a message line).
 [[nodiscard]] std::vector<std::string> VerificaALSS(const Catalogo& catalogo, StatoApplicazione& stato,
                                                     bool completa, char separatore = '.',
-                                                    const TracciaPerElemento& tracce = {});
+                                                    const TracciaPerElemento& tracce = {},
+                                                    std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

@@ -128,7 +128,7 @@ bool CodiceSenzaLatoSopra(std::string_view codice) {
 }
 
 std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALCG& a, const TDatiALCG& r,
-                                            Traccia* t) {
+                                            Traccia* t, char separatore) {
   std::vector<std::string> codici;
   // The variant picks one of two code digits; any other value cannot be coded.
   if (!Regola(
@@ -204,24 +204,35 @@ std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALC
     } else {
       (void)Regola(
           t, "versioni", "versions", true, [&] { return tipi; },
-          [&] { return FormatoFisso(energia, 3) + " J / " + FormatoFisso(limite1, 3) + " J"; });
+          [&] {
+            return FormatoFisso(energia, 3, separatore) + " J / " + FormatoFisso(limite1, 3, separatore) +
+                   " J";
+          });
     }
   }
   return codici;
 }
 
 std::vector<std::string> VerificaCG(const Catalogo& catalogo, const TALCG& applicazione,
-                                    const TracciaPerElemento& tracce, char separatore) {
+                                    const TracciaPerElemento& tracce, char separatore,
+                                    std::vector<std::int32_t>* recordRighe) {
   const auto v = static_cast<float>(VelocitaMediaLineare(applicazione.Corsa, applicazione.Tempo));
   if (v > 0.5f) {
+    // Above the limit the speed check of every cylinder fails: each trace records it.
+    for (std::size_t k = 0; k < catalogo.DatiALCG.size(); ++k) {
+      (void)Confronta(TracciaDi(tracce, k), "velocità media", "mean speed", v, Confronto::MinoreUguale, 0.5f);
+    }
+    if (recordRighe != nullptr) recordRighe->assign(2, -1);
     return {"Velocità " + FormatoFisso(v, 2, separatore) + "m/s non ammessa!",
             "la velocità deve essere inferiore a 0.5m/s"};
   }
   std::vector<std::string> righe;
+  if (recordRighe != nullptr) recordRighe->clear();
   for (std::size_t k = 0; k < catalogo.DatiALCG.size(); ++k) {
     for (auto& codice :
-         VerificaCilindroCG(catalogo, applicazione, catalogo.DatiALCG[k], TracciaDi(tracce, k))) {
+         VerificaCilindroCG(catalogo, applicazione, catalogo.DatiALCG[k], TracciaDi(tracce, k), separatore)) {
       righe.push_back(std::move(codice));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(k));
     }
   }
   return righe;

@@ -49,15 +49,19 @@ enum class TipoCodiceCG { A, B, C, D, E };
 [[nodiscard]] bool CodiceSenzaLatoSopra(std::string_view codice);
 
 // The codes of one cylinder, in the order A, B, C, then D or (when D is not made) E. Empty when the
-// stroke is not in the list, the net thrust is short or the loads fail.
+// stroke is not in the list, the net thrust is short or the loads fail. `separatore` is the decimal
+// separator of the figures in the trace's rule texts.
 [[nodiscard]] std::vector<std::string> VerificaCilindroCG(const Catalogo& catalogo, const TALCG& applicazione,
                                                           const TDatiALCG& cilindro,
-                                                          Traccia* traccia = nullptr);
+                                                          Traccia* traccia = nullptr, char separatore = '.');
 
 // The verification: above 0.5 m/s mean speed the two Italian message lines (speed with two
-// decimals and the given separator), else the codes of every cylinder in catalogue order.
+// decimals and the given separator; each cylinder's trace then holds that failed speed check), else
+// the codes of every cylinder in catalogue order. `recordRighe`, when given, receives the catalogue
+// index behind each line (-1 for a message line).
 [[nodiscard]] std::vector<std::string> VerificaCG(const Catalogo& catalogo, const TALCG& applicazione,
                                                   const TracciaPerElemento& tracce = {},
-                                                  char separatore = '.');
+                                                  char separatore = '.',
+                                                  std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

@@ -1,7 +1,9 @@
 #include "core/linear/VerificaGuidexISO.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/catalog/Ammortizzo.h"
 #include "core/catalog/Catalogo.h"
@@ -60,14 +62,25 @@ bool VerificaGuida(const Catalogo& catalogo, std::int32_t famiglia, const TDatiG
 
 std::vector<std::string> VerificaFamigliaISO(const Catalogo& catalogo, std::int32_t famiglia,
                                              const TArrDatiGuidexISO& guide, TDatiGuidaxISO& applicazione,
-                                             const TracciaPerElemento& tracce) {
-  std::vector<std::string> righe;
+                                             const TracciaPerElemento& tracce,
+                                             std::vector<std::int32_t>* recordRighe, char separatore) {
+  // Each code with its unit; the stable sort in the order of OrdinaTestiSenzaMaiuscole.
+  std::vector<std::pair<std::string, std::int32_t>> coppie;
   for (std::size_t k = 0; k < guide.size(); ++k) {
-    EsitoGuidaISO e = VerificaGuidaISO(catalogo, famiglia, applicazione, guide[k], TracciaDi(tracce, k));
-    for (auto& codice : e.Codici) righe.push_back(std::move(codice));
+    EsitoGuidaISO e =
+        VerificaGuidaISO(catalogo, famiglia, applicazione, guide[k], TracciaDi(tracce, k), separatore);
+    for (auto& codice : e.Codici) coppie.emplace_back(std::move(codice), static_cast<std::int32_t>(k));
     if (e.EnergiaOk) applicazione.EnergiaOk = *e.EnergiaOk;
   }
-  OrdinaTestiSenzaMaiuscole(righe);
+  std::stable_sort(coppie.begin(), coppie.end(), [](const auto& a, const auto& b) {
+    return ConfrontaTestiSenzaMaiuscole(a.first, b.first) < 0;
+  });
+  std::vector<std::string> righe;
+  if (recordRighe != nullptr) recordRighe->clear();
+  for (auto& [codice, k] : coppie) {
+    righe.push_back(std::move(codice));
+    if (recordRighe != nullptr) recordRighe->push_back(k);
+  }
   return righe;
 }
 
@@ -174,7 +187,7 @@ std::string CodiceGuidaISO(const TDatiGuidexISO& guida, std::size_t i, FormaCodi
 }
 
 EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, const TDatiGuidaxISO& a,
-                               const TDatiGuidexISO& g, Traccia* t) {
+                               const TDatiGuidexISO& g, Traccia* t, char separatore) {
   EsitoGuidaISO e;
   // The required force is kept as a Single; the mean speed becomes one as the cushioning and energy
   // checks take it; the thrusts stay in double.
@@ -206,7 +219,7 @@ EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, 
 
   const bool ammortizzo = AmmortizzoAmmesso(catalogo.DatiAmmortizzo, g.Taglia, a.Massa, v);
   const auto testoMassaVelocita = [&] {
-    return FormatoFisso(a.Massa, 3) + " kg, " + FormatoFisso(v, 2) + " m/s";
+    return FormatoFisso(a.Massa, 3, separatore) + " kg, " + FormatoFisso(v, 2, separatore) + " m/s";
   };
   const auto testoAlesaggio = [&] { return TestoIntero("Ø ", g.Taglia); };
   const bool conBattute = g.ConBattute != 0;
@@ -248,13 +261,17 @@ EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia, 
 }
 
 std::vector<std::string> VerificaISO6432(const Catalogo& catalogo, TDatiGuidaxISO& applicazione,
-                                         const TracciaPerElemento& tracce) {
-  return VerificaFamigliaISO(catalogo, kFamigliaISO6432, catalogo.DatiISO6432, applicazione, tracce);
+                                         const TracciaPerElemento& tracce,
+                                         std::vector<std::int32_t>* recordRighe, char separatore) {
+  return VerificaFamigliaISO(catalogo, kFamigliaISO6432, catalogo.DatiISO6432, applicazione, tracce,
+                             recordRighe, separatore);
 }
 
 std::vector<std::string> VerificaISO15552(const Catalogo& catalogo, TDatiGuidaxISO& applicazione,
-                                          const TracciaPerElemento& tracce) {
-  return VerificaFamigliaISO(catalogo, kFamigliaISO15552, catalogo.DatiISO15552, applicazione, tracce);
+                                          const TracciaPerElemento& tracce,
+                                          std::vector<std::int32_t>* recordRighe, char separatore) {
+  return VerificaFamigliaISO(catalogo, kFamigliaISO15552, catalogo.DatiISO15552, applicazione, tracce,
+                             recordRighe, separatore);
 }
 
 std::vector<std::string> DiagnosticaCarico15552(const Catalogo& catalogo, char separatore) {

@@ -73,19 +73,25 @@ struct EsitoGuidaISO {
 
 // Checks one unit of the family (kFamigliaISO6432 or kFamigliaISO15552) in the order the
 // verification does: stroke range, net thrust, guide load, then the cushioning that decides which
-// codes the unit gives.
+// codes the unit gives. `separatore` is the decimal separator of the figures in the trace's rule
+// texts.
 [[nodiscard]] EsitoGuidaISO VerificaGuidaISO(const Catalogo& catalogo, std::int32_t famiglia,
                                              const TDatiGuidaxISO& applicazione, const TDatiGuidexISO& guida,
-                                             Traccia* traccia = nullptr);
+                                             Traccia* traccia = nullptr, char separatore = '.');
 
 // The verification of each family: the codes of every admissible unit, sorted as the platform's
 // string lists sort (OrdineTesti.h); equal codes of two units both stay. Sets applicazione.EnergiaOk
-// to what the last unit that sets it left, and leaves it as it was when none does.
+// to what the last unit that sets it left, and leaves it as it was when none does. `recordRighe`,
+// when given, receives the catalogue index behind each line.
 [[nodiscard]] std::vector<std::string> VerificaISO6432(const Catalogo& catalogo, TDatiGuidaxISO& applicazione,
-                                                       const TracciaPerElemento& tracce = {});
+                                                       const TracciaPerElemento& tracce = {},
+                                                       std::vector<std::int32_t>* recordRighe = nullptr,
+                                                       char separatore = '.');
 [[nodiscard]] std::vector<std::string> VerificaISO15552(const Catalogo& catalogo,
                                                         TDatiGuidaxISO& applicazione,
-                                                        const TracciaPerElemento& tracce = {});
+                                                        const TracciaPerElemento& tracce = {},
+                                                        std::vector<std::int32_t>* recordRighe = nullptr,
+                                                        char separatore = '.');
 
 // A maintenance aid that the program keeps out of sight: the converted admissible load of ISO 15552
 // record 9 (the tenth) at the distances 0, 25, ..., 600 mm, one line "distance value" each, both

@@ -140,15 +140,26 @@ bool VerificaUnitaNORV(const Catalogo& catalogo, const TALNORV& a, const TDatiAL
 }
 
 std::vector<std::string> VerificaNORV(const Catalogo& catalogo, const TALNORV& applicazione,
-                                      const TracciaPerElemento& tracce, char separatore) {
+                                      const TracciaPerElemento& tracce, char separatore,
+                                      std::vector<std::int32_t>* recordRighe) {
   if (applicazione.Press < 3 || applicazione.Press > 7) {
+    // Each unit's own check begins with the same range and stops there.
+    for (std::size_t k = 0; k < catalogo.DatiALNORV.size(); ++k) {
+      if (Traccia* t = TracciaDi(tracce, k))
+        (void)VerificaUnitaNORV(catalogo, applicazione, catalogo.DatiALNORV[k], t);
+    }
+    if (recordRighe != nullptr) recordRighe->assign(2, -1);
     return {"Pressione non ammessa!", "la pressione (" + FormatoFisso(applicazione.Press, 2, separatore) +
                                           ") deve essere compresa fra 3 e 7 bar"};
   }
   std::vector<std::string> righe;
+  if (recordRighe != nullptr) recordRighe->clear();
   for (std::size_t k = 0; k < catalogo.DatiALNORV.size(); ++k) {
     const TDatiALNORV& u = catalogo.DatiALNORV[k];
-    if (VerificaUnitaNORV(catalogo, applicazione, u, TracciaDi(tracce, k))) righe.push_back(CodiceNORV(u));
+    if (VerificaUnitaNORV(catalogo, applicazione, u, TracciaDi(tracce, k))) {
+      righe.push_back(CodiceNORV(u));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(k));
+    }
   }
   return righe;
 }

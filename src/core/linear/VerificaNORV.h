@@ -40,9 +40,12 @@ inline constexpr std::int32_t kFamigliaLunghezzeNORV = 4;
                                      const TDatiALNORV& unita, Traccia* traccia = nullptr);
 
 // The verification: outside 3 to 7 bar the two Italian message lines (the pressure with two
-// decimals and the given separator), else the codes of the admissible units in catalogue order.
+// decimals and the given separator; each unit's trace then ends in its failed pressure check), else
+// the codes of the admissible units in catalogue order. `recordRighe`, when given, receives the
+// catalogue index behind each line (-1 for a message line).
 [[nodiscard]] std::vector<std::string> VerificaNORV(const Catalogo& catalogo, const TALNORV& applicazione,
                                                     const TracciaPerElemento& tracce = {},
-                                                    char separatore = '.');
+                                                    char separatore = '.',
+                                                    std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

@@ -70,8 +70,10 @@ bool VerificaCurveT27(const Catalogo& catalogo, const TALT27& app, std::size_t i
   const std::size_t numCurve = indice < catalogo.CurveVMT27.size() && indice < catalogo.DatiALT27.size()
                                    ? catalogo.CurveVMT27[indice].size()
                                    : 0;
-  if (!Confronta(t, "curve velocità-massa", "speed-mass curves", static_cast<double>(numCurve),
-                 Confronto::MaggioreUguale, 2.0))
+  // A count of curves is no load: a rule, which gives the utilisation no ratio.
+  if (!Regola(
+          t, "curve velocità-massa", "speed-mass curves", numCurve >= 2,
+          [&] { return std::to_string(numCurve); }, [] { return std::string(">= 2"); }))
     return false;
   const std::vector<TCurvaVM>& c = catalogo.CurveVMT27[indice];
   // L above the last curve has no curve above it to interpolate towards.
@@ -113,26 +115,48 @@ bool VerificaRecordT27(const Catalogo& catalogo, const TALT27& app, std::size_t 
 }
 
 std::vector<std::string> VerificaT27(const Catalogo& catalogo, const TALT27& app, char separatore,
-                                     const TracciaPerElemento& tracce) {
+                                     const TracciaPerElemento& tracce,
+                                     std::vector<std::int32_t>* recordRighe) {
   std::vector<std::string> righe;
+  const std::size_t numero = catalogo.DatiALT27.size();
   const double v = static_cast<double>(app.Corsa) / 1000.0 / app.Tempo;
-  // An undefined speed (no stroke in no time) is outside the range as well. The messages exist in
-  // Italian only.
-  if (!(v >= 0.03 && v <= 0.5)) {
+  // The ranges of the series, decided once and recorded in the trace of every record. An undefined
+  // speed (no stroke in no time) is outside the range as well.
+  const auto velocita = [&](Traccia* t) {
+    return Confronta(t, "velocità media (m/s)", "mean speed (m/s)", v, Confronto::MaggioreUguale, 0.03) &&
+           Confronta(t, "velocità media (m/s)", "mean speed (m/s)", v, Confronto::MinoreUguale, 0.5);
+  };
+  const auto pressione = [&](Traccia* t) {
+    return Confronta(t, "pressione (bar)", "pressure (bar)", app.Press, Confronto::MaggioreUguale, 2.0f) &&
+           Confronta(t, "pressione (bar)", "pressure (bar)", app.Press, Confronto::MinoreUguale, 8.0f);
+  };
+  const auto traccia = [&](std::size_t i) {
+    Traccia* t = TracciaDi(tracce, i);
+    return velocita(t) && pressione(t) ? t : nullptr;
+  };
+  // The messages exist in Italian only.
+  if (!velocita(nullptr)) {
+    for (std::size_t i = 0; i < numero; ++i) (void)traccia(i);
     righe.push_back("Velocità " + FormatoFisso(v, 2, separatore) + "m/s non ammessa!");
     righe.emplace_back("la velocità deve essere compresa fra 0.03 e 0.5m/s");
+    if (recordRighe != nullptr) recordRighe->assign(righe.size(), -1);
     return righe;
   }
-  if (!(app.Press >= 2 && app.Press <= 8)) {
+  if (!pressione(nullptr)) {
+    for (std::size_t i = 0; i < numero; ++i) (void)traccia(i);
     righe.emplace_back("Pressione non ammessa!");
     righe.push_back("la pressione (" + FormatoFisso(app.Press, 2, separatore) +
                     ") deve essere compresa fra 2 e 8 bar");
+    if (recordRighe != nullptr) recordRighe->assign(righe.size(), -1);
     return righe;
   }
+  if (recordRighe != nullptr) recordRighe->clear();
   const GrandezzeT27 g = Grandezze(app);
-  for (std::size_t i = 0; i < catalogo.DatiALT27.size(); ++i) {
-    if (VerificaRecord(catalogo, app, i, g, TracciaDi(tracce, i)))
+  for (std::size_t i = 0; i < numero; ++i) {
+    if (VerificaRecord(catalogo, app, i, g, traccia(i))) {
       righe.push_back(CodiceT27(catalogo.DatiALT27[i], app.Corsa));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(i));
+    }
   }
   return righe;
 }

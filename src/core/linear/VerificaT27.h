@@ -41,8 +41,11 @@ struct Catalogo;
 
 // The lines of the verification: the codes of the admissible records in catalogue order, or the two
 // Italian message lines when the speed (0.03 to 0.5 m/s) or the pressure (2 to 8 bar) is out of range.
+// Each record's trace begins with those two ranges of the series, as far as they were checked.
+// `recordRighe`, when given, receives the catalogue index behind each line (-1 for a message line).
 [[nodiscard]] std::vector<std::string> VerificaT27(const Catalogo& catalogo, const TALT27& app,
                                                    char separatore = '.',
-                                                   const TracciaPerElemento& tracce = {});
+                                                   const TracciaPerElemento& tracce = {},
+                                                   std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

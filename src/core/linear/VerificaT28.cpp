@@ -165,15 +165,20 @@ std::vector<std::string> VerificaRecordT28(const Catalogo& catalogo, const TALT2
 }
 
 std::vector<std::string> VerificaT28(const Catalogo& catalogo, const TALT28& app,
-                                     const TracciaPerElemento& tracce) {
+                                     const TracciaPerElemento& tracce,
+                                     std::vector<std::int32_t>* recordRighe) {
   std::vector<std::string> righe;
+  if (recordRighe != nullptr) recordRighe->clear();
   const GrandezzeT28 g = Grandezze(app);
   std::int32_t servita = 0;
   for (std::size_t i = 0; i < catalogo.DatiALT28.size(); ++i) {
     std::vector<std::string> codici = VerificaRecord(catalogo, app, i, servita, g, TracciaDi(tracce, i));
     if (codici.empty()) continue;
     servita = catalogo.DatiALT28[i].Taglia;
-    for (std::string& c : codici) righe.push_back(std::move(c));
+    for (std::string& c : codici) {
+      righe.push_back(std::move(c));
+      if (recordRighe != nullptr) recordRighe->push_back(static_cast<std::int32_t>(i));
+    }
   }
   return righe;
 }

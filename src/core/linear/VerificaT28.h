@@ -41,8 +41,10 @@ struct Catalogo;
                                                          std::size_t indice, std::int32_t tagliaServita,
                                                          Traccia* t = nullptr);
 
-// The codes of the admissible records, in catalogue order, unsorted.
+// The codes of the admissible records, in catalogue order, unsorted. `recordRighe`, when given,
+// receives the catalogue index behind each line.
 [[nodiscard]] std::vector<std::string> VerificaT28(const Catalogo& catalogo, const TALT28& app,
-                                                   const TracciaPerElemento& tracce = {});
+                                                   const TracciaPerElemento& tracce = {},
+                                                   std::vector<std::int32_t>* recordRighe = nullptr);
 
 }  // namespace sizerion::core

@@ -97,12 +97,22 @@ EsitoVerificaAR AvantiPaginaAR(StatoApplicazione& stato, const Catalogo& catalog
   return e;
 }
 
+PaginaAttRot PaginaDaProgettoAR(const TDatiAR& dati) {
+  PaginaAttRot pagina = PaginaDaDatiAR(dati, PaginaAttRot{});
+  EntraPaginaAR(pagina, dati.Serie);
+  return pagina;
+}
+
+TDatiAR DatiARSullaPagina(const TDatiAR& dati) {
+  TDatiAR d = dati;
+  CopiaPaginaInDatiAR(PaginaDaProgettoAR(dati), d);
+  return d;
+}
+
 std::string EseguiSizeRotante(const StatoApplicazione& stato, const Catalogo& catalogo,
                               std::vector<std::string>* avvisi) {
   StatoApplicazione copia = stato;
-  PaginaAttRot pagina = PaginaDaDatiAR(stato.DatiAR, PaginaAttRot{});
-  EntraPaginaAR(pagina, stato.DatiAR.Serie);
-  const EsitoVerificaAR e = AvantiPaginaAR(copia, catalogo, pagina);
+  const EsitoVerificaAR e = AvantiPaginaAR(copia, catalogo, PaginaDaProgettoAR(stato.DatiAR));
 
   const bool en = stato.Inglese;
   if (avvisi != nullptr) {

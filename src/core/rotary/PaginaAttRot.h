@@ -107,6 +107,14 @@ void CopiaPaginaInDatiAR(const PaginaAttRot& pagina, TDatiAR& dati);
 [[nodiscard]] EsitoVerificaAR AvantiPaginaAR(StatoApplicazione& stato, const Catalogo& catalogo,
                                              const PaginaAttRot& pagina);
 
+// A rotary project as the command line walks it to Next: put back on a fresh page and the page
+// entered (PaginaDaDatiAR, EntraPaginaAR).
+[[nodiscard]] PaginaAttRot PaginaDaProgettoAR(const TDatiAR& dati);
+
+// The record that the verification of Next works on for that project: the page's values copied
+// back into it (CopiaPaginaInDatiAR).
+[[nodiscard]] TDatiAR DatiARSullaPagina(const TDatiAR& dati);
+
 // The output of `sizerion-cli size` for the rotary project in stato: the project put back on a
 // fresh page, entered and Next pressed, then the listed codes one per line, or "Nessun codice
 // trovato" / "Code not found" (language of stato.Inglese) when none is listed; each line ends in

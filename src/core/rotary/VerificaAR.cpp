@@ -79,8 +79,53 @@ const char* RegolaAngolo(std::uint8_t serie, std::int32_t varianti) {
   }
 }
 
-// The code of an admissible record; a is the angle text of AngoloCodice.
-std::string CostruisciCodice(std::uint8_t serie, const TDatiAttRot& r, std::string_view a) {
+// The load check of one record. Ratios of exactly 1 pass. The axial and radial forces count by
+// their size; in the moment they keep their signs, so an axial force against the radial one's lever
+// lowers it. nonValutabile is set when a ratio is undefined.
+bool Carichi(const TDatiAR& d, const TDatiAttRot& r, Traccia* t, bool& nonValutabile) {
+  const double fa = d.Fa, fr = d.Fr, a = d.ParA, b = d.ParB, m = d.MApp;
+  const double rAssiale = Rapporto(std::fabs(fa), r.FaMax);
+  const double rRadiale = Rapporto(std::fabs(fr), r.FrMax);
+  const double rMomento = Rapporto(fr * a / 1000 + fa * b / 1000 + m, r.MMax);
+  bool ok = Confronta(t, "carico assiale", "axial load", rAssiale, Confronto::MinoreUguale, 1.0);
+  ok = Confronta(t, "carico radiale", "radial load", rRadiale, Confronto::MinoreUguale, 1.0) && ok;
+  ok = Confronta(t, "momento ribaltante", "overturning moment", rMomento, Confronto::MinoreUguale, 1.0) && ok;
+  nonValutabile = nonValutabile || std::isnan(rAssiale) || std::isnan(rRadiale) || std::isnan(rMomento);
+  return ok;
+}
+
+struct EsitoRecord {
+  std::optional<std::string> Codice;
+  bool NonValutabile = false;  // a figure of the checks is not a number
+};
+
+EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDatiAttRot& r, Traccia* t,
+                            char separatore) {
+  EsitoRecord e;
+  const float cUtile = CoppiaUtileAR(r, d);
+  // Strictly more torque than required: a record that only just reaches it is not enough.
+  bool ok = Confronta(t, "coppia", "torque", cUtile, Confronto::Maggiore, f.CReq);
+  e.NonValutabile = std::isnan(cUtile) || std::isnan(f.CReq);
+
+  ok = Carichi(d, r, t, e.NonValutabile) && ok;
+
+  ok = Confronta(t, "energia cinetica", "kinetic energy", f.Ek, Confronto::MinoreUguale, r.EkMax) && ok;
+  e.NonValutabile = e.NonValutabile || std::isnan(f.Ek) || std::isnan(r.EkMax);
+
+  const auto angolo = AngoloCodice(d.Serie, r.Varianti, d.CorsaAng);
+  ok = Regola(
+           t, "angolo", "angle", angolo.has_value(), [&] { return FormatoFisso(d.CorsaAng, 2, separatore); },
+           [&] { return std::string(RegolaAngolo(d.Serie, r.Varianti)); }) &&
+       ok;
+  e.NonValutabile = e.NonValutabile || std::isnan(d.CorsaAng);
+
+  if (ok) e.Codice = CodiceAR(d.Serie, r, *angolo);
+  return e;
+}
+
+}  // namespace
+
+std::string CodiceAR(std::uint8_t serie, const TDatiAttRot& r, std::string_view a) {
   std::string c;
   switch (serie) {
     case kSerieKA:
@@ -106,51 +151,6 @@ std::string CostruisciCodice(std::uint8_t serie, const TDatiAttRot& r, std::stri
   }
   return c;
 }
-
-// The load check of one record. Ratios of exactly 1 pass. The axial and radial forces count by
-// their size; in the moment they keep their signs, so an axial force against the radial one's lever
-// lowers it. nonValutabile is set when a ratio is undefined.
-bool Carichi(const TDatiAR& d, const TDatiAttRot& r, Traccia* t, bool& nonValutabile) {
-  const double fa = d.Fa, fr = d.Fr, a = d.ParA, b = d.ParB, m = d.MApp;
-  const double rAssiale = Rapporto(std::fabs(fa), r.FaMax);
-  const double rRadiale = Rapporto(std::fabs(fr), r.FrMax);
-  const double rMomento = Rapporto(fr * a / 1000 + fa * b / 1000 + m, r.MMax);
-  bool ok = Confronta(t, "carico assiale", "axial load", rAssiale, Confronto::MinoreUguale, 1.0);
-  ok = Confronta(t, "carico radiale", "radial load", rRadiale, Confronto::MinoreUguale, 1.0) && ok;
-  ok = Confronta(t, "momento ribaltante", "overturning moment", rMomento, Confronto::MinoreUguale, 1.0) && ok;
-  nonValutabile = nonValutabile || std::isnan(rAssiale) || std::isnan(rRadiale) || std::isnan(rMomento);
-  return ok;
-}
-
-struct EsitoRecord {
-  std::optional<std::string> Codice;
-  bool NonValutabile = false;  // a figure of the checks is not a number
-};
-
-EsitoRecord ControllaRecord(const TDatiAR& d, const FabbisognoAR& f, const TDatiAttRot& r, Traccia* t) {
-  EsitoRecord e;
-  const float cUtile = CoppiaUtileAR(r, d);
-  // Strictly more torque than required: a record that only just reaches it is not enough.
-  bool ok = Confronta(t, "coppia", "torque", cUtile, Confronto::Maggiore, f.CReq);
-  e.NonValutabile = std::isnan(cUtile) || std::isnan(f.CReq);
-
-  ok = Carichi(d, r, t, e.NonValutabile) && ok;
-
-  ok = Confronta(t, "energia cinetica", "kinetic energy", f.Ek, Confronto::MinoreUguale, r.EkMax) && ok;
-  e.NonValutabile = e.NonValutabile || std::isnan(f.Ek) || std::isnan(r.EkMax);
-
-  const auto angolo = AngoloCodice(d.Serie, r.Varianti, d.CorsaAng);
-  ok = Regola(
-           t, "angolo", "angle", angolo.has_value(), [&] { return FormatoFisso(d.CorsaAng, 2); },
-           [&] { return std::string(RegolaAngolo(d.Serie, r.Varianti)); }) &&
-       ok;
-  e.NonValutabile = e.NonValutabile || std::isnan(d.CorsaAng);
-
-  if (ok) e.Codice = CostruisciCodice(d.Serie, r, *angolo);
-  return e;
-}
-
-}  // namespace
 
 const TArrDatiARSerie* SerieAR(const Catalogo& catalogo, std::uint8_t serie) {
   switch (serie) {
@@ -203,12 +203,12 @@ bool VerificaCarichiAR(const TDatiAR& dati, const TArrDatiARSerie& serie, std::s
 }
 
 std::optional<std::string> VerificaRecordAR(const TDatiAR& dati, const FabbisognoAR& fabbisogno,
-                                            const TDatiAttRot& record, Traccia* traccia) {
-  return ControllaRecord(dati, fabbisogno, record, traccia).Codice;
+                                            const TDatiAttRot& record, Traccia* traccia, char separatore) {
+  return ControllaRecord(dati, fabbisogno, record, traccia, separatore).Codice;
 }
 
 EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
-                           const TracciaPerElemento& perElemento) {
+                           const TracciaPerElemento& perElemento, char separatore) {
   EsitoVerificaAR e;
   const TArrDatiARSerie* serie = SerieAR(catalogo, dati.Serie);
   if (serie == nullptr) {
@@ -222,12 +222,13 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
 
   for (std::size_t i = 0; i < serie->size(); ++i) {
     const TDatiAttRot& r = (*serie)[i];
-    EsitoRecord er = ControllaRecord(dati, f, r, TracciaDi(perElemento, i));
+    EsitoRecord er = ControllaRecord(dati, f, r, TracciaDi(perElemento, i), separatore);
     if (er.NonValutabile) e.NonValutabili.push_back(i);
     if (!er.Codice) continue;
     if (registraCodici) e.CodiciRecord[i] = *er.Codice;
     if (!kc) {
       e.Righe.push_back(std::move(*er.Codice));
+      e.RecordRighe.push_back(i);
       continue;
     }
     // KC lists a code once. The entry of an external-shock-absorber record carries its version at
@@ -239,6 +240,7 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
     if (r.Varianti % 128 == kMascheraEsterno && riga.size() > kIndiceVersioneKC)
       riga[kIndiceVersioneKC] = co::VersioneKC[kVersioneEsterno];
     e.Righe.push_back(std::move(riga));
+    e.RecordRighe.push_back(i);
   }
 
   if (kc) {

@@ -33,6 +33,10 @@ inline constexpr std::uint8_t kNumeroSerieAR = 4;
 // text is exactly two characters long ("32" -> "032", "8" -> "8", "100" -> "100").
 [[nodiscard]] std::string TagliaStr(std::int32_t taglia);
 
+// The order code of a record of the series with the angle text of the series' rule ("090", "180",
+// ...; empty for HUTR): series KC with the placeholder at the version position.
+[[nodiscard]] std::string CodiceAR(std::uint8_t serie, const TDatiAttRot& record, std::string_view angolo);
+
 // What the application asks of every record, computed once per verification. Teta, CReq and Ek are
 // single-precision values: each is worked out in double from the stored floats and rounded to float
 // once, as they are kept. A time of 0 leaves both figures undefined (NaN), so no record passes.
@@ -59,13 +63,16 @@ struct FabbisognoAR {
 // is made, also after a failed one, so that a trace shows them all.
 [[nodiscard]] std::optional<std::string> VerificaRecordAR(const TDatiAR& dati, const FabbisognoAR& fabbisogno,
                                                           const TDatiAttRot& record,
-                                                          Traccia* traccia = nullptr);
+                                                          Traccia* traccia = nullptr, char separatore = '.');
 
 struct EsitoVerificaAR {
   // The codes of the admissible records in catalogue order: one entry per record for KA, KB and
   // HUTR (equal codes give equal rows); KC lists a code once and decides the version of a code that
   // only one record is behind (sizes 22 and 40).
   std::vector<std::string> Righe;
+  // One per entry of Righe: the index in the series of the record that listed it (KC: the first
+  // record behind the code).
+  std::vector<std::size_t> RecordRighe;
   // One per record of the series: the code it got when admissible (KC: with the placeholder at
   // the version position), else empty; always empty for KA and KB. The options page sums the
   // version masks of the KC records whose code equals the current code.
@@ -77,9 +84,10 @@ struct EsitoVerificaAR {
 };
 
 // The verification of the series dati.Serie. perElemento, when given, is asked for the trace of
-// each record by its index in the series' array.
+// each record by its index in the series' array; `separatore` is the decimal separator of the
+// figures in the traces' rule texts.
 [[nodiscard]] EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
-                                         const TracciaPerElemento& perElemento = {});
+                                         const TracciaPerElemento& perElemento = {}, char separatore = '.');
 
 // The sum of the version masks (Varianti modulo 128) of the KC records whose code, as the last
 // verification gave it (EsitoVerificaAR::CodiciRecord), equals the code: what the options page

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/catalog/Catalogo.h"
 #include "core/shock/CatalogoDecel.h"
@@ -12,6 +13,7 @@
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
+#include "core/verify/TestiRegole.h"
 
 namespace sizerion::core {
 namespace {
@@ -23,7 +25,8 @@ std::string Cifra(double v, char separatore) { return FormatoFissoLarghezza(v, 2
 
 GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
                             const std::vector<std::string>& modelliSpuntati, bool inglese,
-                            const TracciaPerElemento& tracce) {
+                            const TracciaPerElemento& tracce, const TracciaPerElemento& esclusi,
+                            char separatore) {
   const TArrDatiDecel& dati = catalogo.DatiDecel;
   TAmmessiDecel ammessi;
   (void)AzzeraAmmessiDecel(dati, ammessi);
@@ -34,11 +37,32 @@ GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
   for (const auto& modello : modelliSpuntati) {
     if (const auto it = primo.find(modello); it != primo.end()) ammessi[it->second] = true;
   }
+  if (esclusi) {
+    // The records the model filter leaves out get the rule that did it, so that an explanation of
+    // any record ends in a failed check.
+    const std::unordered_set<std::string_view> spuntati(modelliSpuntati.begin(), modelliSpuntati.end());
+    for (std::size_t i = 0; i < dati.size(); ++i) {
+      if (ammessi[i]) continue;
+      Traccia* t = TracciaDi(esclusi, i);
+      if (t == nullptr) continue;
+      const TDatiDecel& r = dati[i];
+      if (!spuntati.contains(r.Modello)) {
+        (void)Regola(
+            t, "modello spuntato", "model checked", false, [&] { return r.Modello; },
+            [&] { return TestoInsieme(modelliSpuntati); });
+      } else {
+        // Checked, but a model is looked up by its first record.
+        (void)Regola(
+            t, "primo record del modello", "first record of its model", false, [&] { return TestoRecord(i); },
+            [&] { return TestoUgualeRecord(primo.at(r.Modello)); });
+      }
+    }
+  }
 
   AggiornaEnergieDecel(decel);
   (void)FiltroEnergiaDecel(dati, ammessi, decel.Ek, tracce);
   (void)VerificaTuttiDecel(dati, ammessi, true, decel.VImp, decel.Frequenza, decel.FProp, decel.Spinta,
-                           decel.Ek, tracce);
+                           decel.Ek, tracce, separatore);
 
   GrigliaDecel g;
   g.Celle.push_back(

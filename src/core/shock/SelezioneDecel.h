@@ -35,10 +35,14 @@ struct GrigliaDecel {
 
 // The admissible models: every checked model marks its first record (a model no record carries is
 // skipped), then the energy update of decel, the kinetic energy filter and the full check. Looking
-// the models up costs one pass over the catalogue, not one per model.
+// the models up costs one pass over the catalogue, not one per model. `tracce` is asked for the
+// trace of each record the filters check, by its catalogue index; `esclusi` for the trace of each
+// record the model filter leaves out, which gets the rule that did (its model is not checked, or it
+// is not the model's first record). `separatore` is the decimal separator of the traces' rule texts.
 [[nodiscard]] GrigliaDecel SelezionaDecel(const Catalogo& catalogo, TDecel& decel,
                                           const std::vector<std::string>& modelliSpuntati, bool inglese,
-                                          const TracciaPerElemento& tracce = {});
+                                          const TracciaPerElemento& tracce = {},
+                                          const TracciaPerElemento& esclusi = {}, char separatore = '.');
 
 // One point of the chart: total energy per cycle (J) and impact speed (m/s).
 struct PuntoDecel {

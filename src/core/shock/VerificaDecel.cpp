@@ -55,7 +55,7 @@ float EnergiaTotaleDecel(const TDecel& decel, float corsa) {
 }
 
 bool VerificaRecordDecel(const TDatiDecel& record, bool completa, bool soloEnergia, float v, float n,
-                         float fprop, float f, float ek, Traccia* t) {
+                         float fprop, float f, float ek, Traccia* t, char separatore) {
   const float s = record.Corsa;
   Esito esito;
   // Without a stroke the shock absorber takes no work and its impact force is undefined; a model
@@ -78,11 +78,12 @@ bool VerificaRecordDecel(const TDatiDecel& record, bool completa, bool soloEnerg
     const auto banda = LimitiCurvaDecel(record, et);
     esito.Tieni(Regola(
         t, "banda di velocità a Et/ciclo", "speed band at Et/cycle", banda.has_value(),
-        [&] { return FormatoFisso(et, 4) + " J"; },
+        [&] { return FormatoFisso(et, 4, separatore) + " J"; },
         [&] {
           const auto& e = record.EtCurva;
           if (e.empty()) return std::string("-");
-          return FormatoFisso(e.front(), 4) + " .. " + FormatoFisso(e.back(), 4) + " J";
+          return FormatoFisso(e.front(), 4, separatore) + " .. " + FormatoFisso(e.back(), 4, separatore) +
+                 " J";
         }));
     if (banda) {
       esito.Tieni(
@@ -94,19 +95,21 @@ bool VerificaRecordDecel(const TDatiDecel& record, bool completa, bool soloEnerg
 }
 
 bool VerificaTuttiDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, bool completa, float v,
-                        float n, float fprop, float f, float ek, const TracciaPerElemento& tracce) {
+                        float n, float fprop, float f, float ek, const TracciaPerElemento& tracce,
+                        char separatore) {
   ammessi.resize(catalogo.size(), false);
   bool qualcuno = false;
   for (std::size_t i = 0; i < catalogo.size(); ++i) {
     if (!ammessi[i]) continue;
-    ammessi[i] = VerificaRecordDecel(catalogo[i], completa, false, v, n, fprop, f, ek, TracciaDi(tracce, i));
+    ammessi[i] = VerificaRecordDecel(catalogo[i], completa, false, v, n, fprop, f, ek, TracciaDi(tracce, i),
+                                     separatore);
     qualcuno = qualcuno || ammessi[i];
   }
   return qualcuno;
 }
 
 bool VerificaCodiceDecel(const Catalogo& catalogo, TDecel& decel, std::string_view codice, bool completa,
-                         bool soloEnergia, Traccia* t) {
+                         bool soloEnergia, Traccia* t, char separatore) {
   AggiornaEnergieDecel(decel);
   const std::int32_t i = CercaDecel(catalogo, codice);
   if (!Regola(t, "codice a catalogo", "code in catalogue", i >= 0, [&] { return std::string(codice); }, {})) {
@@ -118,7 +121,7 @@ bool VerificaCodiceDecel(const Catalogo& catalogo, TDecel& decel, std::string_vi
   esito.Tieni(
       Confronta(t, "energia cinetica", "kinetic energy", decel.Ek, Confronto::Minore, record.EMaxCiclo));
   esito.Tieni(VerificaRecordDecel(record, completa, soloEnergia, decel.VImp, decel.Frequenza, decel.FProp,
-                                  decel.Spinta, decel.Ek, t));
+                                  decel.Spinta, decel.Ek, t, separatore));
   return esito.Ok();
 }
 

@@ -30,21 +30,25 @@ void AggiornaEnergieDecel(TDecel& decel);
 // ek + W (float, as EnergiaTotaleDecel), Eh = Et·n, Fu = Et·2000/s. Energy only: Et < EMaxCiclo.
 // Full: also Eh < EMaxOra, f < SpintaMax, Fu < FUrtoMax and v within the impact-speed band at Et.
 // Neither: Et < EMaxCiclo, Eh < EMaxOra and Fu < FUrtoMax. Every comparison is strict; a model
-// without a positive stroke is never admitted.
+// without a positive stroke is never admitted. `separatore` is the decimal separator of the figures
+// in the trace's rule texts.
 [[nodiscard]] bool VerificaRecordDecel(const TDatiDecel& record, bool completa, bool soloEnergia, float v,
-                                       float n, float fprop, float f, float ek, Traccia* t = nullptr);
+                                       float n, float fprop, float f, float ek, Traccia* t = nullptr,
+                                       char separatore = '.');
 
 // For every admissible record: it stays admissible when VerificaRecordDecel (energy only false)
 // passes. Flags are brought to the catalogue's length first (missing ones are false). Returns true
 // when some record is still admissible.
 bool VerificaTuttiDecel(const TArrDatiDecel& catalogo, TAmmessiDecel& ammessi, bool completa, float v,
-                        float n, float fprop, float f, float ek, const TracciaPerElemento& tracce = {});
+                        float n, float fprop, float f, float ek, const TracciaPerElemento& tracce = {},
+                        char separatore = '.');
 
 // Check by order code, used by the rodless cylinder check: runs AggiornaEnergieDecel on decel, finds
 // the first record whose Codice equals the code (through the catalogue's code index), then requires
 // EMaxCiclo > Ek and VerificaRecordDecel with the record's VImp, Frequenza, FProp, Spinta and Ek.
 // A code the catalogue does not hold fails.
 [[nodiscard]] bool VerificaCodiceDecel(const Catalogo& catalogo, TDecel& decel, std::string_view codice,
-                                       bool completa, bool soloEnergia, Traccia* t = nullptr);
+                                       bool completa, bool soloEnergia, Traccia* t = nullptr,
+                                       char separatore = '.');
 
 }  // namespace sizerion::core

@@ -1,0 +1,135 @@
+#include "core/explain/SpiegazioneProgetto.h"
+
+#include "core/gripper/SpiegazionePinze.h"
+#include "core/linear/SpiegazioneLineare.h"
+#include "core/rotary/SpiegazioneAR.h"
+#include "core/shock/SpiegazioneDecel.h"
+#include "core/state/StatoApplicazione.h"
+
+namespace sizerion::core {
+namespace {
+
+TipoDispositivo Tipo(const StatoApplicazione& stato) {
+  return static_cast<TipoDispositivo>(stato.TipoDispositivo);
+}
+
+std::string NomeDispositivo(TipoDispositivo tipo) {
+  switch (tipo) {
+    case TipoDispositivo::Pinza:
+      return "gripper";
+    case TipoDispositivo::AttuatoreLineare:
+      return "linear actuator";
+    case TipoDispositivo::AttuatoreRotante:
+      return "rotary actuator";
+    case TipoDispositivo::Deceleratore:
+      return "shock absorber";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<CandidatoSpiegazione> CandidatiProgetto(const StatoApplicazione& stato,
+                                                    const Catalogo& catalogo) {
+  switch (Tipo(stato)) {
+    case TipoDispositivo::Pinza:
+      return CandidatiPinzeDaProgetto(stato, catalogo);
+    case TipoDispositivo::AttuatoreLineare:
+      return CandidatiLineari(catalogo, stato);
+    case TipoDispositivo::AttuatoreRotante:
+      return CandidatiProgettoAR(stato, catalogo);
+    case TipoDispositivo::Deceleratore:
+      return CandidatiDecelDaProgetto(stato, catalogo);
+  }
+  return {};
+}
+
+std::optional<Spiegazione> SpiegaProgetto(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                          std::string_view codice, float corsaPinza) {
+  switch (Tipo(stato)) {
+    case TipoDispositivo::Pinza:
+      return SpiegaProgettoPinza(stato, catalogo, codice, corsaPinza);
+    case TipoDispositivo::AttuatoreLineare:
+      return SpiegaProgettoLineare(stato, catalogo, codice);
+    case TipoDispositivo::AttuatoreRotante:
+      return SpiegaProgettoAR(stato, catalogo, codice);
+    case TipoDispositivo::Deceleratore:
+      return SpiegaProgettoDecel(stato, catalogo, codice);
+  }
+  return std::nullopt;
+}
+
+std::vector<RigaSpiegata> SelezioneSpiegataProgetto(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                                    float corsaPinza) {
+  switch (Tipo(stato)) {
+    case TipoDispositivo::Pinza:
+      return SelezioneSpiegataProgettoPinza(stato, catalogo, corsaPinza);
+    case TipoDispositivo::AttuatoreLineare:
+      return SelezioneSpiegataProgettoLineare(stato, catalogo);
+    case TipoDispositivo::AttuatoreRotante:
+      return SelezioneSpiegataProgettoAR(stato, catalogo);
+    case TipoDispositivo::Deceleratore:
+      return SelezioneSpiegataProgettoDecel(stato, catalogo);
+  }
+  return {};
+}
+
+EsitoExplain EseguiExplain(const StatoApplicazione& stato, const Catalogo& catalogo, std::string_view codice,
+                           float corsaPinza) {
+  EsitoExplain e;
+  const auto s = SpiegaProgetto(stato, catalogo, codice, corsaPinza);
+  if (!s) {
+    e.CodiceUscita = 1;
+    e.Errore = stato.Tr("nessun elemento di questo progetto ha il codice '",
+                        "no item of this project has the code '");
+    e.Errore += codice;
+    e.Errore += '\'';
+    return e;
+  }
+  e.Testo = RigheExplain(s->Controlli, stato.Inglese);
+  return e;
+}
+
+std::string EseguiSizeJson(const StatoApplicazione& stato, const Catalogo& catalogo, float corsaPinza) {
+  const bool en = stato.Inglese;
+  Json doc = Json::object();
+  doc["device"] = NomeDispositivo(Tipo(stato));
+  doc["kind"] = static_cast<int>(stato.TipoDispositivo);
+  if (Tipo(stato) == TipoDispositivo::AttuatoreLineare) doc["family"] = stato.FamigliaLineare;
+  if (Tipo(stato) == TipoDispositivo::AttuatoreRotante) doc["series"] = stato.DatiAR.Serie;
+  doc["language"] = en ? "en" : "it";
+  Json righe = Json::array();
+  Json messaggi = Json::array();
+  int numero = 0;
+  for (const RigaSpiegata& r : SelezioneSpiegataProgetto(stato, catalogo, corsaPinza)) {
+    if (!r.Indice) {
+      messaggi.push_back(r.Testo);
+      continue;
+    }
+    Json o = Json::object();
+    o["row"] = ++numero;
+    o["text"] = r.Testo;
+    o["code"] = r.Codice;
+    o["item"] = r.Elemento;
+    if (const auto u = UtilizzoDi(r.Controlli)) {
+      Json uj = Json::object();
+      uj["ratio"] = JsonNumero(u->Rapporto);
+      uj["check"] = NomeControllo(r.Controlli.Controlli[u->Indice], en);
+      uj["text"] = TestoUtilizzo(r.Controlli, en);
+      o["utilisation"] = std::move(uj);
+    } else {
+      o["utilisation"] = nullptr;
+    }
+    o["checks"] = JsonControlli(r.Controlli, en);
+    righe.push_back(std::move(o));
+  }
+  doc["rows"] = std::move(righe);
+  doc["messages"] = std::move(messaggi);
+  // A text that is not UTF-8 (a damaged project) is printed with replacement characters rather than
+  // stopping the document.
+  std::string testo = doc.dump(2, ' ', false, Json::error_handler_t::replace);
+  testo += '\n';
+  return testo;
+}
+
+}  // namespace sizerion::core
