@@ -131,7 +131,7 @@ TEST(Dispositivi, LinearReportPrintsTheOptionsPagesChoices) {
   const Dispositivo& d = DatiDispositivo(TipoDispositivo::AttuatoreLineare);
   const Catalogo c = CatalogoSenzaStelo();
   StatoApplicazione s = ProgettoSenzaStelo();
-  EXPECT_EQ(d.Size(s, c, 0).substr(0, 13), "QHA_250100S_ ");
+  EXPECT_EQ(d.Size(s, c, 0, std::nullopt).substr(0, 13), "QHA_250100S_ ");
   ASSERT_FALSE(d.SelezionePerReport(s, c, 0, 1).has_value());
   // Cushioned code of the standard carriage: "Ammortizzato magnetico" writes the prefix's own
   // character, the type "Magnetico" M at 4, the seal NBR N at 12.
