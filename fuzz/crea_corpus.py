@@ -63,7 +63,7 @@ def catalogue_files():
 
 
 def format_order():
-    """The layout names in FormatiCatalogo() order: the first byte of an input chooses by index."""
+    """The layout names in ElencoFormatiCatalogo() order: the first byte of an input chooses by index."""
     core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.cpp"))
     text = (ROOT / "src/core/catalog/FormatoCatalogo.cpp").read_text()
     body = text[text.index("formati = {"):]

@@ -42,8 +42,14 @@ char ToWin1252(char32_t c) {
 }  // namespace
 
 std::string Win1252ToUtf8(std::string_view bytes) {
+  // The exact length first: a catalogue text is converted once into a string of its final size.
+  std::size_t lunghezza = 0;
+  for (const char ch : bytes) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    lunghezza += b < 0x80 ? 1 : b < 0xA0 ? (kAlti[b - 0x80] < 0x800 ? 2 : 3) : 2;
+  }
   std::string out;
-  out.reserve(bytes.size());
+  out.reserve(lunghezza);
   for (const char ch : bytes) {
     const auto b = static_cast<std::uint8_t>(ch);
     if (b < 0x80) {

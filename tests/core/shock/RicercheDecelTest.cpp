@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 
 namespace sizerion::core {
 namespace {
