@@ -106,7 +106,7 @@ class ScritturaCampi {
   void RiservatoIdx(const char*, const TDataIdx& x) { w_.ScriviDataIdx(x); }
   void Colonne(const char*, const ElencoColonne& x, Grandezza = Grandezza::Altro) {
     w_.ScriviConteggio(x.size());
-    for (const std::span<const float> c : x) w_.ScriviDataCol(c);
+    for (const std::span<const float> c : x) w_.ScriviColonna(c);
   }
   template <std::size_t N>
   void Stringhe(const char*, const std::array<std::string, N>& a) {

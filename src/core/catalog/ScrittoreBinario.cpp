@@ -46,12 +46,12 @@ void ScrittoreBinario::ScriviConteggio(std::size_t n) {
   ScriviInteger(static_cast<std::int32_t>(n));
 }
 
-void ScrittoreBinario::ScriviDataCol(std::span<const float> v) {
+void ScrittoreBinario::ScriviColonna(std::span<const float> v) {
   ScriviConteggio(v.size());
   if (!v.empty()) dati_.append(reinterpret_cast<const char*>(v.data()), v.size() * 4);
 }
 
-void ScrittoreBinario::ScriviDataIdx(std::span<const std::int32_t> v) {
+void ScrittoreBinario::ScriviColonna(std::span<const std::int32_t> v) {
   ScriviConteggio(v.size());
   if (!v.empty()) dati_.append(reinterpret_cast<const char*>(v.data()), v.size() * 4);
 }

@@ -20,10 +20,11 @@ class ScrittoreBinario {
   void ScriviStringaGrezza(std::string_view win1252);
   // UTF-8 text written as Windows-1252.
   void ScriviStringa(std::string_view utf8);
-  void ScriviDataCol(const TDataCol& v) { ScriviDataCol(std::span<const float>(v)); }
-  void ScriviDataCol(std::span<const float> v);
-  void ScriviDataIdx(const TDataIdx& v) { ScriviDataIdx(std::span<const std::int32_t>(v)); }
-  void ScriviDataIdx(std::span<const std::int32_t> v);
+  void ScriviDataCol(const TDataCol& v) { ScriviColonna(v); }
+  void ScriviDataIdx(const TDataIdx& v) { ScriviColonna(v); }
+  // A counted array from any contiguous values (a TDataCol or TDataIdx, or one curve of a list).
+  void ScriviColonna(std::span<const float> v);
+  void ScriviColonna(std::span<const std::int32_t> v);
   // A count of strings, arrays or records; throws std::length_error beyond what an Integer holds.
   void ScriviConteggio(std::size_t n);
   void ScriviZeri(std::size_t n) { dati_.append(n, '\0'); }

@@ -21,7 +21,7 @@ std::string ScriviCurveT28(const TArrDatiALT28Curve& curve) { return ScriviElenc
 std::optional<std::string> MotivoNonValutabile(const TALT28Curve& curva) {
   const std::size_t m = curva.Masse.size();
   // Interpolation at or below the first grid mass takes the first segment.
-  if (m < 2) return "the curve has " + std::to_string(m) + " grid masses, fewer than two";
+  if (m < 2) return "the curve has fewer than two grid masses (" + std::to_string(m) + ")";
   if (curva.VelP2.size() != m || curva.VelP4.size() != m || curva.VelP6.size() != m || curva.VelP8.size() != m) {
     return "the speed columns of the curve (" + std::to_string(curva.VelP2.size()) + ", " +
            std::to_string(curva.VelP4.size()) + ", " + std::to_string(curva.VelP6.size()) + ", " +

@@ -17,7 +17,7 @@ std::optional<std::string> MotivoNonValutabile(const TDatiDecel& record) {
     return "the impact-speed band has " + std::to_string(n) + " energies, " + std::to_string(record.VImpMin.size()) +
            " lowest and " + std::to_string(record.VImpMax.size()) + " highest speeds";
   }
-  if (n < 2) return "the impact-speed band has " + std::to_string(n) + " points, fewer than two";
+  if (n < 2) return "the impact-speed band has fewer than two points (" + std::to_string(n) + ")";
   return std::nullopt;
 }
 
