@@ -166,8 +166,13 @@ class ColonnaNumeri {
     push_back(valore);
     return back();
   }
-  void pop_back() { resize(size() - 1); }
+  void pop_back() {
+    if (empty()) return;
+    RendiPropria();
+    ImpostaConteggio(size() - 1);
+  }
   void resize(size_type n, const T& valore = T{}) {
+    if (n > kMassimo) throw std::length_error("array too long for the catalogue format");
     const T v = valore;
     const size_type vecchia = size();
     if (n == vecchia) return;
