@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/catalog/ErroreFile.h"
 #include "core/gripper/DatiPinze.h"
 #include "core/gripper/IndicePinze.h"
 #include "core/linear/CatalogoCG.h"
