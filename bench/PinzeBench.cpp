@@ -1,12 +1,17 @@
 // Start-up load and full selection over a synthetic catalogue of 100 000 grippers, written by the
-// program's own writer. Loading is compared with merely reading the same bytes into memory.
+// program's own writer. Loading is compared with merely reading the same bytes into memory, and its
+// heap with the size of the file. Run them side by side in one run (bench/README.md).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "core/catalog/Catalogo.h"
@@ -16,6 +21,45 @@
 #include "core/gripper/IndicePinze.h"
 #include "core/gripper/SelezionePinze.h"
 #include "core/state/StatoApplicazione.h"
+
+namespace {
+
+// Heap held by this process's allocations through operator new, counted only while a measurement
+// asks for it: the bytes the allocator hands out for each block (malloc_usable_size), so rounding
+// counts and the catalogue's own arrays and strings are all in.
+struct ContoHeap {
+  bool attivo = false;
+  long long tenuti = 0;
+  long long picco = 0;
+  long long allocazioni = 0;
+};
+ContoHeap conto;
+
+void* Alloca(std::size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (!p) throw std::bad_alloc();
+  if (conto.attivo) {
+    conto.tenuti += static_cast<long long>(malloc_usable_size(p));
+    if (conto.tenuti > conto.picco) conto.picco = conto.tenuti;
+    ++conto.allocazioni;
+  }
+  return p;
+}
+
+void Libera(void* p) noexcept {
+  if (!p) return;
+  if (conto.attivo) conto.tenuti -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Alloca(n); }
+void* operator new[](std::size_t n) { return Alloca(n); }
+void operator delete(void* p) noexcept { Libera(p); }
+void operator delete[](void* p) noexcept { Libera(p); }
+void operator delete(void* p, std::size_t) noexcept { Libera(p); }
+void operator delete[](void* p, std::size_t) noexcept { Libera(p); }
 
 namespace {
 
@@ -62,14 +106,6 @@ TArrDatiPinze PinzeSintetiche() {
   return pinze;
 }
 
-// Freed memory stays with the process, so neither the baseline nor the loading pays for the kernel
-// handing out fresh pages again on every iteration (on virtual machines that cost dwarfs both).
-const bool kMemoriaTrattenuta = [] {
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  return true;
-}();
-
 // The catalogue file, written once per run into the temporary folder and removed at exit.
 struct FileSintetico {
   std::string percorso =
@@ -89,31 +125,82 @@ const FileSintetico& File() {
   return f;
 }
 
+const FileCatalogo& VocePinze() {
+  for (const auto& f : ElencoFileCatalogo()) {
+    if (f.Nome == kFileDatiPinze) return f;
+  }
+  std::abort();
+}
+
+// What start-up does for the gripper file: read it, decode every record, build the code index.
+std::size_t CaricaComeAllAvvio(Catalogo& c, const std::string& percorso) {
+  LettoreBinario r(std::make_unique<FileInLettura>(percorso, kFileDatiPinze, kMassimoFileCatalogo, "catalogue"));
+  return VocePinze().Leggi(r, c, nullptr);
+}
+
+// The reference: the file's bytes read into fresh memory, as `cat` would read them, with nothing
+// decoded.
 void BM_LetturaGrezzaPinze(benchmark::State& state) {
   const auto& f = File();
   for (auto _ : state) {
-    std::string dati = LeggiFileIntero(f.percorso, kFileDatiPinze);
-    benchmark::DoNotOptimize(dati.data());
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+    const int fd = ::open(f.percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    auto memoria = std::make_unique_for_overwrite<char[]>(f.byte);
+    std::size_t letti = 0;
+    while (letti < f.byte) {
+      const ssize_t n = ::read(fd, memoria.get() + letti, f.byte - letti);
+      if (n <= 0) break;
+      letti += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(memoria.get());
+    if (letti != f.byte) state.SkipWithError("short read");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.byte));
 }
 BENCHMARK(BM_LetturaGrezzaPinze)->Unit(benchmark::kMillisecond);
 
-// What start-up does for the gripper file: read it, decode every record, build the code index.
 void BM_CaricaDatiPinze(benchmark::State& state) {
   const auto& f = File();
   for (auto _ : state) {
     Catalogo c;
-    ImpostaDatiPinze(c, LeggiDatiPinze(LeggiFileIntero(f.percorso, kFileDatiPinze), kFileDatiPinze));
-    benchmark::DoNotOptimize(c.DatiPinze.data());
-    // Freeing the catalogue is not part of loading it.
+    benchmark::DoNotOptimize(CaricaComeAllAvvio(c, f.percorso));
+    // Freeing the catalogue is not part of loading it; nor is the tidying of the freed blocks that
+    // the allocator would otherwise leave to the next load's first large request. Trimming gives
+    // the memory back, so each load starts on fresh pages, as at start-up.
     state.PauseTiming();
     c = Catalogo{};
+    malloc_trim(0);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.byte));
 }
 BENCHMARK(BM_CaricaDatiPinze)->Unit(benchmark::kMillisecond);
+
+// The heap of one load, per byte of the file: what the loaded catalogue holds, and the most held
+// at any moment while it loaded (the read window, the last chunk of array memory).
+void BM_MemoriaCaricaDatiPinze(benchmark::State& state) {
+  const auto& f = File();
+  long long tenuti = 0, picco = 0, allocazioni = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    Catalogo c;
+    conto = ContoHeap{true, 0, 0, 0};
+    benchmark::DoNotOptimize(CaricaComeAllAvvio(c, f.percorso));
+    tenuti = conto.tenuti;
+    picco = conto.picco;
+    allocazioni = conto.allocazioni;
+    conto.attivo = false;
+  }
+  const auto perByte = [&](long long b) { return static_cast<double>(b) / static_cast<double>(f.byte); };
+  state.counters["heap_per_file_byte"] = perByte(tenuti);
+  state.counters["peak_per_file_byte"] = perByte(picco);
+  state.counters["allocs_per_record"] = static_cast<double>(allocazioni) / kNumeroPinze;
+  state.counters["file_bytes_per_record"] = static_cast<double>(f.byte) / kNumeroPinze;
+}
+BENCHMARK(BM_MemoriaCaricaDatiPinze)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Select - Verify with every family of every type checked, so all 100 000 codes are looked up and
 // verified; about half of the grippers pass.

@@ -4,15 +4,21 @@ namespace sizerion::core {
 namespace {
 
 // The largest chunk of array memory taken at once; a small file takes only what it could need.
-constexpr std::size_t kPezzoArena = std::size_t{1} << 20;
+constexpr std::size_t kPezzoArena = std::size_t{8} << 20;
 
 }  // namespace
 
-std::byte* LetturaCampi::Alloca(std::size_t n) {
+std::byte* LetturaCampi::NuovoPezzo(std::size_t n) {
   if (!arena_) arena_ = std::make_shared<ArenaColonne>();
   // Arrays never take more memory than their bytes in the file (a list of K arrays adds 4K), so
-  // what is left of the file bounds what the arena can still be asked for.
-  return arena_->Alloca(n, std::min(n + r_.Rimanenti(), kPezzoArena));
+  // what is left of the file bounds what the arena can still be asked for. Once some of the file
+  // is read, the share of arrays in it so far gives a closer guess, with a margin: the last chunk
+  // of a large file is then about as large as what is left to place in it.
+  const std::size_t resto = r_.Rimanenti();
+  std::size_t pezzo = n + resto;
+  const std::size_t letti = r_.Posizione() - inizio_;
+  if (letti > 0) pezzo = std::min(pezzo, n + usati_ * resto / letti + resto / 64 + 256);
+  return arena_->Alloca(n, std::min(pezzo, kPezzoArena));
 }
 
 void LetturaCampi::Colonne(const char*, ElencoColonne& x, Grandezza) {

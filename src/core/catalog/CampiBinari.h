@@ -18,6 +18,7 @@
 #include "core/catalog/ElencoColonne.h"
 #include "core/catalog/ElencoRecord.h"
 #include "core/catalog/LettoreBinario.h"
+#include "core/catalog/PagineGrandi.h"
 #include "core/catalog/ScrittoreBinario.h"
 
 namespace sizerion::core {
@@ -76,11 +77,18 @@ class LetturaCampi {
     std::memcpy(blocco + 4, valori.data(), 4 * n);
     x.ImpostaVista(blocco);
   }
-  [[nodiscard]] std::byte* Alloca(std::size_t n);
+  [[nodiscard]] std::byte* Alloca(std::size_t n) {
+    usati_ += n;
+    if (arena_ && n <= arena_->Resto()) return arena_->Alloca(n, 0);
+    return NuovoPezzo(n);
+  }
+  [[nodiscard]] std::byte* NuovoPezzo(std::size_t n);
 
   LettoreBinario& r_;
   Memoria memoria_;
   std::shared_ptr<ArenaColonne> arena_;
+  std::size_t inizio_ = r_.Posizione();  // where this visitor began reading
+  std::size_t usati_ = 0;                // bytes of arrays it has placed
 };
 
 // Writes fields to a ScrittoreBinario.
@@ -170,6 +178,7 @@ template <class T>
   ElencoRecord<T> elenco;
   // The reservation never exceeds what the bytes can hold, whatever the count says.
   elenco.reserve(std::min(static_cast<std::size_t>(n), r.Rimanenti() / minimo));
+  ConsigliaPagineGrandi(elenco.data(), elenco.capacity() * sizeof(T));
   LetturaCampi lettura(r);
   for (std::int32_t k = 0; k < n; ++k) {
     r.ImpostaRecord(k);

@@ -45,7 +45,7 @@ class ControlloValori {
   template <std::size_t N>
   void Riservati(const char*, const std::array<std::int32_t, N>&) {}
   void DataCol(const char* nome, const TDataCol& x, Grandezza g = Grandezza::Altro) {
-    if (g != Grandezza::Altro) Serie(nome, x, g);
+    if (g != Grandezza::Altro) Serie(nome, -1, x, g);
   }
   void DataIdx(const char* nome, const TDataIdx& x, Grandezza g = Grandezza::Altro);
   void RiservatoIdx(const char*, const TDataIdx&) {}
@@ -59,8 +59,9 @@ class ControlloValori {
   [[nodiscard]] static const char* Difetto(float x) {
     return std::isfinite(x) ? " is negative" : " is not a finite number";
   }
-  // One finding per array: the first value that cannot be, and how many there are.
-  void Serie(const std::string& nome, std::span<const float> x, Grandezza g);
+  // One finding per array (element j of a list of arrays when j >= 0): the first value that cannot
+  // be, and how many there are. The array's name is spelled out only for a finding.
+  void Serie(const char* nome, std::int64_t j, std::span<const float> x, Grandezza g);
   void Aggiungi(const std::string& cosa, Grandezza g);
 
   std::vector<std::string>& avvisi_;

@@ -18,8 +18,8 @@ static_assert(std::endian::native == std::endian::little, "the file formats are 
 namespace {
 
 // The part of a file held in memory while it is read: large enough that the reads cost nothing
-// next to the decoding, small next to any catalogue worth streaming.
-constexpr std::size_t kFinestra = std::size_t{1} << 20;
+// next to the decoding (as for `cat`), small enough that its pages are few.
+constexpr std::size_t kFinestra = std::size_t{128} << 10;
 
 std::string TestoDimensione(std::size_t byte) {
   if (byte % (std::size_t{1} << 20) == 0) return std::to_string(byte >> 20) + " MiB";
@@ -45,10 +45,13 @@ void LettoreBinario::Riempi(std::size_t n, const char* cosa) {
   if (!file_ || n > Rimanenti()) {
     Errore(std::string("file ends inside ") + cosa + " at byte " + std::to_string(Posizione()));
   }
-  // Keep the bytes not read yet, then fill the window from the file: a whole window, or the n bytes
-  // asked for when they are more, never past the end of the file.
+  // Keep the bytes not read yet, then fill the window from the file, never past its end. The window
+  // grows when n bytes do not fit, at least twice over, so that a look far ahead (the counts of a
+  // long list of arrays) costs a few refills, not one per count.
   const std::size_t tenuti = finestra_.size() - pos_;
-  const std::size_t voluti = std::min(std::max(n, kFinestra), Rimanenti());
+  std::size_t capacita = std::max(capacita_, kFinestra);
+  if (n > capacita) capacita = std::max(n, 2 * capacita);
+  const std::size_t voluti = std::min(capacita, Rimanenti());
   if (voluti > capacita_) {
     auto nuova = std::make_unique_for_overwrite<char[]>(voluti);
     std::memcpy(nuova.get(), finestra_.data() + pos_, tenuti);
@@ -80,18 +83,13 @@ void LettoreBinario::Salta(std::size_t n) {
   }
 }
 
-std::size_t LettoreBinario::LeggiLunghezza(std::size_t larghezza, const char* cosa) {
-  const std::size_t inizio = Posizione();
-  const std::int32_t n = LeggiInteger();
+void LettoreBinario::ErroreLunghezza(std::int32_t n, const char* cosa, std::size_t inizio) const {
   if (n < 0) {
     Errore(std::string("negative length ") + std::to_string(n) + " of " + cosa + " at byte " +
            std::to_string(inizio));
   }
-  if (static_cast<std::uint64_t>(n) * larghezza > Rimanenti()) {
-    Errore(std::string("length ") + std::to_string(n) + " of " + cosa + " at byte " + std::to_string(inizio) +
-           " exceeds the rest of the file");
-  }
-  return static_cast<std::size_t>(n);
+  Errore(std::string("length ") + std::to_string(n) + " of " + cosa + " at byte " + std::to_string(inizio) +
+         " exceeds the rest of the file");
 }
 
 std::string_view LettoreBinario::LeggiStringaVista() {
@@ -105,10 +103,28 @@ std::string LettoreBinario::LeggiStringa() {
   return s;
 }
 
+namespace {
+
+// Catalogue texts are nearly always plain ASCII, which needs no conversion; looked at eight bytes
+// at a time.
+bool SoloAscii(std::string_view b) {
+  std::size_t i = 0;
+  for (; i + 8 <= b.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, b.data() + i, 8);
+    if (w & 0x8080808080808080ull) return false;
+  }
+  for (; i < b.size(); ++i) {
+    if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void LettoreBinario::LeggiStringaIn(std::string& s) {
   const std::string_view b = LeggiStringaVista();
-  // Catalogue texts are nearly always plain ASCII, which needs no conversion.
-  if (std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (SoloAscii(b)) {
     s.assign(b);
   } else {
     s = Win1252ToUtf8(b);

@@ -64,7 +64,14 @@ class LettoreBinario {
 
   // A count of elements of `larghezza` bytes each that must all fit in the rest of the file
   // (negative counts refused); `cosa` names them in the message.
-  [[nodiscard]] std::size_t LeggiLunghezza(std::size_t larghezza, const char* cosa);
+  [[nodiscard]] std::size_t LeggiLunghezza(std::size_t larghezza, const char* cosa) {
+    const std::size_t inizio = Posizione();
+    const std::int32_t n = LeggiInteger();
+    if (n < 0 || static_cast<std::uint64_t>(n) * larghezza > Rimanenti()) [[unlikely]] {
+      ErroreLunghezza(n, cosa, inizio);
+    }
+    return static_cast<std::size_t>(n);
+  }
   // A record count: not negative, and each record needs at least minimoPerRecord bytes that must
   // still be in the file.
   [[nodiscard]] std::int32_t LeggiConteggio(std::size_t minimoPerRecord);
@@ -95,6 +102,7 @@ class LettoreBinario {
     if (n > finestra_.size() - pos_) Riempi(n, cosa);
   }
   void Riempi(std::size_t n, const char* cosa);
+  [[noreturn]] void ErroreLunghezza(std::int32_t n, const char* cosa, std::size_t inizio) const;
   template <class T>
   T Prendi() {
     T v;
