@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -25,8 +26,9 @@
 namespace {
 
 // Heap held by this process's allocations through operator new, counted only while a measurement
-// asks for it: the bytes the allocator hands out for each block (malloc_usable_size), so rounding
-// counts and the catalogue's own arrays and strings are all in.
+// asks for it: the bytes the allocator hands out for each block (malloc_usable_size), so its
+// rounding counts. A block aligned to a huge page counts the bytes asked for: its alignment slack is
+// address space that is never touched.
 struct ContoHeap {
   bool attivo = false;
   long long tenuti = 0;
@@ -35,15 +37,47 @@ struct ContoHeap {
 };
 ContoHeap conto;
 
-void* Alloca(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (!p) throw std::bad_alloc();
+// The aligned blocks alive, with their size (there are a handful).
+struct BloccoAllineato {
+  void* p;
+  std::size_t n;
+};
+BloccoAllineato allineati[4096];
+std::size_t numeroAllineati = 0;
+
+void Conta(long long byte) {
   if (conto.attivo) {
-    conto.tenuti += static_cast<long long>(malloc_usable_size(p));
+    conto.tenuti += byte;
     if (conto.tenuti > conto.picco) conto.picco = conto.tenuti;
     ++conto.allocazioni;
   }
+}
+
+void* Alloca(std::size_t n) {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (!p) throw std::bad_alloc();
+  Conta(static_cast<long long>(malloc_usable_size(p)));
   return p;
+}
+
+void* AllocaAllineato(std::size_t n, std::align_val_t a) {
+  const auto allineamento = static_cast<std::size_t>(a);
+  void* p = std::aligned_alloc(allineamento, (n + allineamento - 1) / allineamento * allineamento);
+  if (!p || numeroAllineati == std::size(allineati)) throw std::bad_alloc();
+  allineati[numeroAllineati++] = {p, n};
+  Conta(static_cast<long long>(n));
+  return p;
+}
+
+void LiberaAllineato(void* p) noexcept {
+  if (!p) return;
+  for (std::size_t i = 0; i < numeroAllineati; ++i) {
+    if (allineati[i].p != p) continue;
+    if (conto.attivo) conto.tenuti -= static_cast<long long>(allineati[i].n);
+    allineati[i] = allineati[--numeroAllineati];
+    break;
+  }
+  std::free(p);
 }
 
 void Libera(void* p) noexcept {
@@ -60,6 +94,12 @@ void operator delete(void* p) noexcept { Libera(p); }
 void operator delete[](void* p) noexcept { Libera(p); }
 void operator delete(void* p, std::size_t) noexcept { Libera(p); }
 void operator delete[](void* p, std::size_t) noexcept { Libera(p); }
+void* operator new(std::size_t n, std::align_val_t a) { return AllocaAllineato(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocaAllineato(n, a); }
+void operator delete(void* p, std::align_val_t) noexcept { LiberaAllineato(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { LiberaAllineato(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { LiberaAllineato(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { LiberaAllineato(p); }
 
 namespace {
 
@@ -143,9 +183,6 @@ std::size_t CaricaComeAllAvvio(Catalogo& c, const std::string& percorso) {
 void BM_LetturaGrezzaPinze(benchmark::State& state) {
   const auto& f = File();
   for (auto _ : state) {
-    state.PauseTiming();
-    malloc_trim(0);
-    state.ResumeTiming();
     const int fd = ::open(f.percorso.c_str(), O_RDONLY | O_CLOEXEC);
     auto memoria = std::make_unique_for_overwrite<char[]>(f.byte);
     std::size_t letti = 0;
@@ -167,12 +204,10 @@ void BM_CaricaDatiPinze(benchmark::State& state) {
   for (auto _ : state) {
     Catalogo c;
     benchmark::DoNotOptimize(CaricaComeAllAvvio(c, f.percorso));
-    // Freeing the catalogue is not part of loading it; nor is the tidying of the freed blocks that
-    // the allocator would otherwise leave to the next load's first large request. Trimming gives
-    // the memory back, so each load starts on fresh pages, as at start-up.
+    // Freeing the catalogue is not part of loading it. The allocator keeps what it keeps by its own
+    // rules (no tuning here): a process that loads a catalogue again pays what it would pay.
     state.PauseTiming();
     c = Catalogo{};
-    malloc_trim(0);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.byte));
@@ -185,7 +220,6 @@ void BM_MemoriaCaricaDatiPinze(benchmark::State& state) {
   const auto& f = File();
   long long tenuti = 0, picco = 0, allocazioni = 0;
   for (auto _ : state) {
-    malloc_trim(0);
     Catalogo c;
     conto = ContoHeap{true, 0, 0, 0};
     benchmark::DoNotOptimize(CaricaComeAllAvvio(c, f.percorso));

@@ -59,20 +59,24 @@ void LetturaCampi::Colonne(const char*, ElencoColonne& x, Grandezza) {
     x = ElencoColonne(std::move(proprie));
     return;
   }
-  const std::size_t testa = 4 + 4 * k;
+  // The offsets of the curves only for a long list (see ElencoColonne).
+  const bool indice = k > ElencoColonne::kMassimoSenzaIndice;
+  const std::size_t testa = 4 + (indice ? 4 * k : 0);
   // The offsets are 4 bytes; no file within the size limits comes near.
   if (testa + byte > std::numeric_limits<std::uint32_t>::max()) r_.Errore("a list of arrays is too large");
   std::byte* blocco = Alloca(testa + byte);
   const auto conteggio = static_cast<std::uint32_t>(k);
   std::memcpy(blocco, &conteggio, 4);
   std::memcpy(blocco + testa, curve.data(), byte);
-  std::size_t posizione = testa;
-  for (std::size_t j = 0; j < k; ++j) {
-    const auto offset = static_cast<std::uint32_t>(posizione);
-    std::memcpy(blocco + 4 + 4 * j, &offset, 4);
-    std::uint32_t n;
-    std::memcpy(&n, blocco + posizione, 4);
-    posizione += 4 + 4 * static_cast<std::size_t>(n);
+  if (indice) {
+    std::size_t posizione = testa;
+    for (std::size_t j = 0; j < k; ++j) {
+      const auto offset = static_cast<std::uint32_t>(posizione);
+      std::memcpy(blocco + 4 + 4 * j, &offset, 4);
+      std::uint32_t n;
+      std::memcpy(&n, blocco + posizione, 4);
+      posizione += 4 + 4 * static_cast<std::size_t>(n);
+    }
   }
   x.ImpostaVista(blocco);
 }

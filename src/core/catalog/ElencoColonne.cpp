@@ -16,7 +16,14 @@ std::uint32_t Parola(const std::byte* p) noexcept {
 
 // Curve j of a view block.
 std::span<const float> CurvaDelBlocco(const std::byte* blocco, std::size_t j) noexcept {
-  const std::byte* curva = blocco + Parola(blocco + 4 + 4 * j);
+  const std::size_t k = Parola(blocco);
+  const std::byte* curva;
+  if (k > ElencoColonne::kMassimoSenzaIndice) {
+    curva = blocco + Parola(blocco + 4 + 4 * j);
+  } else {
+    curva = blocco + 4;
+    for (std::size_t i = 0; i < j; ++i) curva += 4 + 4 * std::size_t{Parola(curva)};
+  }
   return {reinterpret_cast<const float*>(curva + 4), Parola(curva)};
 }
 

@@ -8,8 +8,10 @@
 // non-const reference it is the TDataCol itself, which may then be changed. A span taken from a
 // const element lives as long as the record it came from, like any view.
 //
-// Layout of a view: a 4-byte count K, then K 4-byte offsets from the start of the block, each to
-// one curve in its file layout (count, then values).
+// Layout of a view: a 4-byte count K, then the K curves one after the other in their file layout
+// (count, then values). A record holds a few curves, reached by stepping over those before; beyond
+// kMassimoSenzaIndice curves, K 4-byte offsets from the start of the block stand between the count
+// and the curves, so that any curve is one step away however many there are.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,8 @@ namespace sizerion::core {
 
 class ElencoColonne {
  public:
+  static constexpr std::size_t kMassimoSenzaIndice = 16;
+
   using value_type = TDataCol;
   using size_type = std::size_t;
   using difference_type = std::ptrdiff_t;

@@ -15,10 +15,10 @@
 
 namespace sizerion::core {
 
+// The fields are those of the file (CampiRecordCatalogo gives their order there); Tipo stands last,
+// where it costs no padding: a large catalogue holds a hundred thousand of these.
 struct TDatiPinza {
   std::string Famiglia;
-  std::uint8_t Tipo =
-      0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
   std::string Codice;
   std::string Descrizione;
   TDataCol DistanzeL;       // mm, where the curves are tabulated
@@ -30,6 +30,7 @@ struct TDatiPinza {
   std::array<std::int32_t, 5> Riservato1{};  // unused by the program, kept bit for bit
   float Corsa = 0;                           // mm (degrees for type 1)
   std::array<std::int32_t, 4> Riservato2{};
+  std::uint8_t Tipo = 0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
 };
 using TArrDatiPinze = ElencoRecord<TDatiPinza>;
 

@@ -132,6 +132,37 @@ TEST(ColonnaNumeri, BehavesLikeAVectorWhenBuiltByCode) {
   EXPECT_EQ(somma, 3.0f);
 }
 
+TEST(ElencoColonne, ShortAndLongListsOfCurvesReadBackWhole) {
+  // A few curves are reached by stepping over those before; a long list carries their offsets.
+  for (const std::size_t k : {std::size_t{1}, std::size_t{4}, ElencoColonne::kMassimoSenzaIndice,
+                              ElencoColonne::kMassimoSenzaIndice + 1, std::size_t{300}}) {
+    SCOPED_TRACE(k);
+    TDatiPinza d;
+    std::vector<TDataCol> attese;
+    for (std::size_t j = 0; j < k; ++j) {
+      TDataCol c;
+      for (std::size_t i = 0; i < j % 7; ++i) c.push_back(static_cast<float>(100 * j + i));
+      attese.push_back(c);
+    }
+    d.CurveForza = attese;
+    const std::string byte = ScriviDatiPinze({d, d});
+    const TArrDatiPinze p = LeggiDatiPinze(byte, "f");
+    ASSERT_EQ(p.size(), 2u);
+    for (const auto& r : p) {
+      EXPECT_TRUE(r.CurveForza.Vista());
+      EXPECT_EQ(r.CurveForza, attese);
+      std::size_t j = 0;
+      for (const std::span<const float> c : r.CurveForza) {
+        ASSERT_EQ(c.size(), attese[j].size()) << j;
+        for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i], attese[j][i]);
+        ++j;
+      }
+      EXPECT_EQ(j, k);
+    }
+    EXPECT_EQ(ScriviDatiPinze(p), byte);
+  }
+}
+
 TEST(ColonnaNumeri, AnEmptyArrayReadFromAFileHasNoBlock) {
   ByteFixture b;
   b.I32(1).Str("F").U8(0).Str("C").Str("").Col({}).Col({}).I32(0);
