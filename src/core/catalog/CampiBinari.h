@@ -42,7 +42,7 @@ class LetturaCampi {
   void Riservato(const char*, std::int32_t& x) { x = r_.LeggiInteger(); }
   template <std::size_t N>
   void Riservati(const char*, std::array<std::int32_t, N>& a) {
-    for (auto& x : a) x = r_.LeggiInteger();
+    std::memcpy(a.data(), r_.LeggiByteGrezzi(4 * N, "a reserved field").data(), 4 * N);
   }
   void DataCol(const char*, TDataCol& x, Grandezza = Grandezza::Altro) { Colonna(x, "a number array"); }
   void DataIdx(const char*, TDataIdx& x, Grandezza = Grandezza::Altro) { Colonna(x, "an integer array"); }
@@ -59,22 +59,21 @@ class LetturaCampi {
  private:
   template <class T>
   void Colonna(ColonnaNumeri<T>& x, const char* cosa) {
-    const std::size_t n = r_.LeggiLunghezza(4, cosa);
+    // The count and the values, copied as they stand.
+    const std::string_view b = r_.LeggiContato(4, cosa);
+    const std::size_t n = (b.size() - 4) / 4;
     if (n == 0) {
       x = ColonnaNumeri<T>();
       return;
     }
-    const std::string_view valori = r_.LeggiByteGrezzi(4 * n, cosa);
     if (memoria_ == Memoria::Propria) {
       ColonnaNumeri<T> propria(n);
-      std::memcpy(propria.data(), valori.data(), 4 * n);
+      std::memcpy(propria.data(), b.data() + 4, 4 * n);
       x = std::move(propria);
       return;
     }
-    std::byte* blocco = Alloca(4 + 4 * n);
-    const auto conteggio = static_cast<std::uint32_t>(n);
-    std::memcpy(blocco, &conteggio, 4);
-    std::memcpy(blocco + 4, valori.data(), 4 * n);
+    std::byte* blocco = Alloca(b.size());
+    std::memcpy(blocco, b.data(), b.size());
     x.ImpostaVista(blocco);
   }
   [[nodiscard]] std::byte* Alloca(std::size_t n) {

@@ -92,44 +92,13 @@ void LettoreBinario::ErroreLunghezza(std::int32_t n, const char* cosa, std::size
          " exceeds the rest of the file");
 }
 
-std::string_view LettoreBinario::LeggiStringaVista() {
-  const std::size_t n = LeggiLunghezza(1, "a string");
-  return LeggiByteGrezzi(n, "a string");
-}
-
 std::string LettoreBinario::LeggiStringa() {
   std::string s;
   LeggiStringaIn(s);
   return s;
 }
 
-namespace {
-
-// Catalogue texts are nearly always plain ASCII, which needs no conversion; looked at eight bytes
-// at a time.
-bool SoloAscii(std::string_view b) {
-  std::size_t i = 0;
-  for (; i + 8 <= b.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, b.data() + i, 8);
-    if (w & 0x8080808080808080ull) return false;
-  }
-  for (; i < b.size(); ++i) {
-    if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-void LettoreBinario::LeggiStringaIn(std::string& s) {
-  const std::string_view b = LeggiStringaVista();
-  if (SoloAscii(b)) {
-    s.assign(b);
-  } else {
-    s = Win1252ToUtf8(b);
-  }
-}
+void LettoreBinario::ConvertiIn(std::string& s, std::string_view win1252) { s = Win1252ToUtf8(win1252); }
 
 TDataCol LettoreBinario::LeggiDataCol() {
   const std::size_t n = LeggiLunghezza(4, "a number array");

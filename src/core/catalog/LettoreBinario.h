@@ -53,14 +53,44 @@ class LettoreBinario {
   // The raw Windows-1252 bytes of a String.
   [[nodiscard]] std::string LeggiStringaGrezza() { return std::string(LeggiStringaVista()); }
   // The bytes of a String, valid until the next read.
-  [[nodiscard]] std::string_view LeggiStringaVista();
+  [[nodiscard]] std::string_view LeggiStringaVista() {
+    const std::string_view b = LeggiContato(1, "a string");
+    return b.substr(4);
+  }
   // A String converted to UTF-8.
   [[nodiscard]] std::string LeggiStringa();
   // The same into an existing string (one allocation at most).
-  void LeggiStringaIn(std::string& s);
+  void LeggiStringaIn(std::string& s) {
+    const std::string_view b = LeggiStringaVista();
+    if (SoloAscii(b)) {
+      // A record's strings start empty: constructed whole, then moved in.
+      s = std::string(b);
+    } else {
+      ConvertiIn(s, b);
+    }
+  }
   [[nodiscard]] TDataCol LeggiDataCol();
   [[nodiscard]] TDataIdx LeggiDataIdx();
   void Salta(std::size_t n);
+
+  // A counted item (String, TDataCol, TDataIdx) as it stands in the file, its 4-byte count
+  // included: the count's elements of `larghezza` bytes each must all be in the rest of the file.
+  // Valid until the next read.
+  [[nodiscard]] std::string_view LeggiContato(std::size_t larghezza, const char* cosa) {
+    // Nearly always the whole item is in the window already.
+    if (finestra_.size() - pos_ >= 4) {
+      std::int32_t n;
+      std::memcpy(&n, finestra_.data() + pos_, 4);
+      if (n >= 0 && static_cast<std::uint64_t>(n) * larghezza <= finestra_.size() - pos_ - 4) {
+        const std::string_view b = finestra_.substr(pos_, 4 + static_cast<std::size_t>(n) * larghezza);
+        pos_ += b.size();
+        return b;
+      }
+    }
+    const std::size_t n = LeggiLunghezza(larghezza, cosa);
+    pos_ -= 4;  // the count, read last, is still in the window
+    return LeggiByteGrezzi(4 + n * larghezza, cosa);
+  }
 
   // A count of elements of `larghezza` bytes each that must all fit in the rest of the file
   // (negative counts refused); `cosa` names them in the message.
@@ -98,6 +128,21 @@ class LettoreBinario {
   [[noreturn]] void Errore(const std::string& motivo) const;
 
  private:
+  // Catalogue texts are nearly always plain ASCII, which needs no conversion; looked at eight bytes
+  // at a time.
+  static bool SoloAscii(std::string_view b) {
+    std::size_t i = 0;
+    for (; i + 8 <= b.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b.data() + i, 8);
+      if (w & 0x8080808080808080ull) return false;
+    }
+    for (; i < b.size(); ++i) {
+      if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
+    }
+    return true;
+  }
+  static void ConvertiIn(std::string& s, std::string_view win1252);
   void Richiedi(std::size_t n, const char* cosa) {
     if (n > finestra_.size() - pos_) Riempi(n, cosa);
   }
