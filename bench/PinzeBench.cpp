@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -183,7 +183,8 @@ const FileCatalogo& VocePinze() {
 
 // What start-up does for the gripper file: read it, decode every record, build the code index.
 std::size_t CaricaComeAllAvvio(Catalogo& c, const std::string& percorso) {
-  LettoreBinario r(std::make_unique<FileInLettura>(percorso, kFileDatiPinze, kMassimoFileCatalogo, "catalogue"));
+  LettoreBinario r(
+      std::make_unique<FileInLettura>(percorso, kFileDatiPinze, kMassimoFileCatalogo, "catalogue"));
   return VocePinze().Leggi(r, c, nullptr);
 }
 

@@ -39,8 +39,11 @@ int Check() {
   try {
     CaricaCatalogo(
         ".", catalogo,
-        [](const std::string& nome, std::size_t n) { std::cout << nome << ": " << n << " records\n" << std::flush; },
-        [](const std::string& avviso) { std::cerr << "warning: " << avviso << "\n" << std::flush; });
+        [](const std::string& nome, std::size_t n) {
+          std::cout << nome << ": " << n << " records\n" << std::flush;
+        },
+        [](const std::string& avviso) { std::cerr << "warning: " << avviso << "\n"
+                                                  << std::flush; });
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

@@ -95,8 +95,9 @@ TEST_F(CatalogoCheckCli, NegativeAndUndefinedValuesAreWarnedAbout) {
   // The files of fixed-size records, with their count kept and every byte of the records given its
   // top bit: every Integer and Single is negative (or an undefined value), as random bytes would
   // make half of them. Each used to pass as sound.
-  for (const char* nome : {"DatiARS1QD.atr", "DatiARS2QD.atr", "DatiARS3QD.atr", "DatiARHUTRQD.atr",
-                           "DatiAmmortizzoQD.QD", "DatiLungAmmortQD.QD", "DatiALT28QD.atl", "DatiALNORVQD.atl"}) {
+  for (const char* nome :
+       {"DatiARS1QD.atr", "DatiARS2QD.atr", "DatiARS3QD.atr", "DatiARHUTRQD.atr", "DatiAmmortizzoQD.QD",
+        "DatiLungAmmortQD.QD", "DatiALT28QD.atl", "DatiALNORVQD.atl"}) {
     SCOPED_TRACE(nome);
     std::string b = Originale(nome);
     for (std::size_t i = 4; i < b.size(); ++i) b[i] = static_cast<char>(b[i] | 0x80);
@@ -152,26 +153,30 @@ TEST_F(CatalogoCheckCli, RecordsTheChecksCannotEvaluateLoadWithAWarning) {
       {"DatiISO6432QD.atl",
        "warning: DatiISO6432QD.atl: record 2: left out of the checks: the guide unit has no stroke range"},
       {"CurveVFQD.T28",
-       "warning: CurveVFQD.T28: record 0: left out of the checks: the curve has fewer than two grid masses (0)"},
+       "warning: CurveVFQD.T28: record 0: left out of the checks: the curve has fewer than two grid masses "
+       "(0)"},
   };
   for (std::size_t k = 0; k < t28Catalogo.size(); ++k) {
     if (t28Catalogo[k].Curva != 0) continue;
-    attesi.push_back({"CurveVFQD.T28", "warning: DatiALT28QD.atl: record " + std::to_string(k) +
-                                           ": left out of the checks with CurveVFQD.T28: curve 0: the curve has "
-                                           "fewer than two grid masses (0)"});
+    attesi.push_back(
+        {"CurveVFQD.T28", "warning: DatiALT28QD.atl: record " + std::to_string(k) +
+                              ": left out of the checks with CurveVFQD.T28: curve 0: the curve has "
+                              "fewer than two grid masses (0)"});
   }
   const std::size_t t27Record = LeggiDatiALT27(Originale("DatiALT27QD.atl"), "DatiALT27QD.atl").size();
   for (std::size_t k = t27.size(); k < t27Record; ++k) {
     attesi.push_back({"CurveVM.T27", "warning: DatiALT27QD.atl: record " + std::to_string(k) +
                                          ": left out of the checks with CurveVM.T27: the curve file holds no "
-                                         "curve set for it (" + std::to_string(t27.size()) + " sets)"});
+                                         "curve set for it (" +
+                                         std::to_string(t27.size()) + " sets)"});
   }
   EXPECT_EQ(AvvisiDopo(), attesi);
   // Every file loaded, with the records it holds.
   const EsitoCli e = EseguiCli({"catalog", "check"}, tmp_);
   EXPECT_EQ(e.codice, 0);
   EXPECT_NE(e.out.find("DatiCGQD.atl: 12 records\n"), std::string::npos) << e.out;
-  EXPECT_NE(e.out.find("CurveVM.T27: " + std::to_string(t27.size()) + " records\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("CurveVM.T27: " + std::to_string(t27.size()) + " records\n"), std::string::npos)
+      << e.out;
 }
 
 TEST_F(CatalogoCheckCli, FilesThatCannotBeCatalogueFilesFailByName) {
@@ -179,8 +184,9 @@ TEST_F(CatalogoCheckCli, FilesThatCannotBeCatalogueFilesFailByName) {
   fs::resize_file(tmp_ / "DatiDecelQD.dec", (std::uintmax_t{256} << 20) + 1);
   EsitoCli e = EseguiCli({"catalog", "check"}, tmp_);
   EXPECT_EQ(e.codice, 1);
-  EXPECT_EQ(e.err, "error: DatiDecelQD.dec: is too large to be a catalogue file (268435457 bytes; the largest is "
-                   "256 MiB)\n");
+  EXPECT_EQ(e.err,
+            "error: DatiDecelQD.dec: is too large to be a catalogue file (268435457 bytes; the largest is "
+            "256 MiB)\n");
   EXPECT_EQ(e.out, "");
   e = EseguiCli({"catalog", "dump", "DatiDecelQD.dec"}, tmp_);
   EXPECT_EQ(e.codice, 1);

@@ -37,7 +37,8 @@ inline std::string LeggiFino(int fd) {
 // argv[0] is a path, or a name looked up on PATH. With errInOut, stderr goes to the same pipe as
 // stdout (into out, in the order the program wrote them) and err stays empty.
 inline EsitoCli EseguiProgramma(std::vector<std::string> argv,
-                                const std::filesystem::path& cartella = SIZERION_BIN_DIR, bool errInOut = false) {
+                                const std::filesystem::path& cartella = SIZERION_BIN_DIR,
+                                bool errInOut = false) {
   std::vector<char*> puntatori;
   for (auto& a : argv) puntatori.push_back(a.data());
   puntatori.push_back(nullptr);

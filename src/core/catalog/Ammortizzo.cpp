@@ -18,7 +18,9 @@ TArrDatiLunghAmmortizzo LeggiDatiLunghAmmortizzo(std::string_view dati, const st
   return LeggiElenco<TDatiLunghAmmortizzo>(r);
 }
 
-std::string ScriviDatiLunghAmmortizzo(const TArrDatiLunghAmmortizzo& tabella) { return ScriviElenco(tabella); }
+std::string ScriviDatiLunghAmmortizzo(const TArrDatiLunghAmmortizzo& tabella) {
+  return ScriviElenco(tabella);
+}
 
 bool AmmortizzoAmmesso(const TArrDatiAmmortizzo& tabella, std::int32_t taglia, float massa, float velocita) {
   // With duplicate sizes the last record in file order counts.

@@ -22,7 +22,7 @@ struct TDatiAmmortizzo {
 using TArrDatiAmmortizzo = ElencoRecord<TDatiAmmortizzo>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiAmmortizzo>
+requires RecordDi<R, TDatiAmmortizzo>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
   v.Single("VelAmmessa1", d.VelAmmessa1);
@@ -40,7 +40,7 @@ struct TDatiLunghAmmortizzo {
 using TArrDatiLunghAmmortizzo = ElencoRecord<TDatiLunghAmmortizzo>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiLunghAmmortizzo>
+requires RecordDi<R, TDatiLunghAmmortizzo>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Tipo", d.Tipo);
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);

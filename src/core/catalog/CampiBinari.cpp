@@ -37,7 +37,8 @@ void LetturaCampi::Colonne(const char*, ElencoColonne& x, Grandezza) {
     std::memcpy(&n, c.data() + byte, 4);
     const std::size_t dove = r_.Posizione() + byte;
     if (n < 0) {
-      r_.Errore("negative length " + std::to_string(n) + " of a number array at byte " + std::to_string(dove));
+      r_.Errore("negative length " + std::to_string(n) + " of a number array at byte " +
+                std::to_string(dove));
     }
     if (static_cast<std::uint64_t>(n) * 4 > r_.Rimanenti() - byte - 4) {
       r_.Errore("length " + std::to_string(n) + " of a number array at byte " + std::to_string(dove) +

@@ -41,8 +41,12 @@ class JsonDaCampi {
   void Riservati(const char* nome, const std::array<std::int32_t, N>& a) {
     if (std::any_of(a.begin(), a.end(), [](std::int32_t x) { return x != 0; })) j_[nome] = a;
   }
-  void DataCol(const char* nome, const TDataCol& x, Grandezza = Grandezza::Altro) { j_[nome] = JsonDataCol(x); }
-  void DataIdx(const char* nome, const TDataIdx& x, Grandezza = Grandezza::Altro) { j_[nome] = JsonDataIdx(x); }
+  void DataCol(const char* nome, const TDataCol& x, Grandezza = Grandezza::Altro) {
+    j_[nome] = JsonDataCol(x);
+  }
+  void DataIdx(const char* nome, const TDataIdx& x, Grandezza = Grandezza::Altro) {
+    j_[nome] = JsonDataIdx(x);
+  }
   void RiservatoIdx(const char* nome, const TDataIdx& x) {
     if (!x.empty()) j_[nome] = JsonDataIdx(x);
   }
@@ -84,7 +88,8 @@ class CampiDaJson {
     a = {};
     const std::vector<std::int32_t> v = j_.DataIdx(nome, true);
     if (v.empty()) return;
-    if (v.size() != N) j_.Errore(std::string("field \"") + nome + "\" needs " + std::to_string(N) + " integers");
+    if (v.size() != N)
+      j_.Errore(std::string("field \"") + nome + "\" needs " + std::to_string(N) + " integers");
     std::copy(v.begin(), v.end(), a.begin());
   }
   void DataCol(const char* nome, TDataCol& x, Grandezza = Grandezza::Altro) { x = j_.DataCol(nome); }

@@ -22,7 +22,9 @@ void AvvisoOltre(const LettoreBinario& r, AvvisiFile& avvisi) {
                            : std::to_string(n) + " bytes after the last record are not read"));
 }
 
-std::string Record(const std::string& file, std::size_t k) { return file + ": record " + std::to_string(k) + ": "; }
+std::string Record(const std::string& file, std::size_t k) {
+  return file + ": record " + std::to_string(k) + ": ";
+}
 
 // One warning per value no catalogue can hold, and one per record the checks leave out (motivo(k)
 // says why record k cannot be evaluated).
@@ -31,13 +33,15 @@ void AvvisiRecord(const std::string& file, const std::vector<T>& elenco, AvvisiF
   for (std::size_t k = 0; k < elenco.size(); ++k) {
     ControlloValori valori(avvisi, file, static_cast<std::int64_t>(k));
     CampiRecordCatalogo(valori, elenco[k]);
-    if (const std::optional<std::string> m = motivo(k)) avvisi.push_back(Record(file, k) + "left out of the checks: " + *m);
+    if (const std::optional<std::string> m = motivo(k))
+      avvisi.push_back(Record(file, k) + "left out of the checks: " + *m);
   }
 }
 
 // A file of records of one type: the records, then (when asked) its warnings.
 template <class T, class F>
-ElencoRecord<T> LeggiFile(LettoreBinario& r, AvvisiFile* avvisi, ElencoRecord<T> (*leggi)(LettoreBinario&), F motivo) {
+ElencoRecord<T> LeggiFile(LettoreBinario& r, AvvisiFile* avvisi, ElencoRecord<T> (*leggi)(LettoreBinario&),
+                          F motivo) {
   ElencoRecord<T> elenco = leggi(r);
   if (avvisi) {
     AvvisoOltre(r, *avvisi);
@@ -52,9 +56,10 @@ ElencoRecord<T> LeggiFile(LettoreBinario& r, AvvisiFile* avvisi) {
 }
 
 // One of the four T28 curve files: its curves, then the catalogue records it cannot serve.
-std::size_t CaricaCurveT28(LettoreBinario& r, const Catalogo& c, TArrDatiALT28Curve& set, AvvisiFile* avvisi) {
-  TArrDatiALT28Curve curve = LeggiFile<TALT28Curve>(r, avvisi, LeggiElenco<TALT28Curve>,
-                                                    [](const TALT28Curve& k) { return MotivoNonValutabile(k); });
+std::size_t CaricaCurveT28(LettoreBinario& r, const Catalogo& c, TArrDatiALT28Curve& set,
+                           AvvisiFile* avvisi) {
+  TArrDatiALT28Curve curve = LeggiFile<TALT28Curve>(
+      r, avvisi, LeggiElenco<TALT28Curve>, [](const TALT28Curve& k) { return MotivoNonValutabile(k); });
   if (avvisi) {
     for (std::size_t k = 0; k < c.DatiALT28.size(); ++k) {
       if (const auto m = MotivoNonValutabile(c.DatiALT28[k], curve)) {
@@ -120,8 +125,9 @@ FileCatalogo VoceConMotivo(std::string unita, std::string nome, ElencoRecord<T> 
 }
 
 FileCatalogo VoceCurveT28(std::string nome, TArrDatiALT28Curve Catalogo::*membro) {
-  return {"UnitAttLinT28", std::move(nome),
-          [membro](LettoreBinario& r, Catalogo& c, AvvisiFile* a) { return CaricaCurveT28(r, c, c.*membro, a); }};
+  return {"UnitAttLinT28", std::move(nome), [membro](LettoreBinario& r, Catalogo& c, AvvisiFile* a) {
+            return CaricaCurveT28(r, c, c.*membro, a);
+          }};
 }
 
 }  // namespace

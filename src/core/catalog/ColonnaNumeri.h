@@ -60,7 +60,9 @@ class ColonnaNumeri {
   ColonnaNumeri(It primo, It ultimo) {
     assign(primo, ultimo);
   }
-  ColonnaNumeri(const std::vector<T>& valori) { Copia(valori.data(), valori.size()); }  // NOLINT: like a vector
+  ColonnaNumeri(const std::vector<T>& valori) {
+    Copia(valori.data(), valori.size());
+  }  // NOLINT: like a vector
   explicit ColonnaNumeri(std::span<const T> valori) { Copia(valori.data(), valori.size()); }
   ColonnaNumeri(const ColonnaNumeri& altra) { Copia(altra.data(), altra.size()); }
   ColonnaNumeri(ColonnaNumeri&& altra) {
@@ -212,9 +214,7 @@ class ColonnaNumeri {
   void swap(ColonnaNumeri& altra) noexcept { std::swap(p_, altra.p_); }
   friend void swap(ColonnaNumeri& a, ColonnaNumeri& b) noexcept { a.swap(b); }
 
-  friend bool operator==(const ColonnaNumeri& a, const ColonnaNumeri& b) noexcept {
-    return Uguali(a, b);
-  }
+  friend bool operator==(const ColonnaNumeri& a, const ColonnaNumeri& b) noexcept { return Uguali(a, b); }
   friend bool operator==(const ColonnaNumeri& a, std::span<const T> b) noexcept { return Uguali(a, b); }
   friend bool operator==(const ColonnaNumeri& a, const std::vector<T>& b) noexcept {
     return Uguali(a, std::span<const T>(b));
@@ -232,7 +232,9 @@ class ColonnaNumeri {
     return reinterpret_cast<const std::byte*>(p_ & ~kPropria);
   }
   // Only for owned values.
-  [[nodiscard]] std::byte* BloccoScrivibile() const noexcept { return reinterpret_cast<std::byte*>(p_ & ~kPropria); }
+  [[nodiscard]] std::byte* BloccoScrivibile() const noexcept {
+    return reinterpret_cast<std::byte*>(p_ & ~kPropria);
+  }
   [[nodiscard]] size_type Conteggio() const noexcept {
     std::uint32_t n;
     std::memcpy(&n, Blocco(), 4);

@@ -4,13 +4,20 @@ namespace sizerion::core {
 
 const char* NomeGrandezza(Grandezza g) {
   switch (g) {
-    case Grandezza::Taglia: return "size";
-    case Grandezza::Corsa: return "stroke";
-    case Grandezza::Forza: return "force";
-    case Grandezza::Momento: return "moment";
-    case Grandezza::Massa: return "mass";
-    case Grandezza::Energia: return "energy limit";
-    case Grandezza::Altro: break;
+    case Grandezza::Taglia:
+      return "size";
+    case Grandezza::Corsa:
+      return "stroke";
+    case Grandezza::Forza:
+      return "force";
+    case Grandezza::Momento:
+      return "moment";
+    case Grandezza::Massa:
+      return "mass";
+    case Grandezza::Energia:
+      return "energy limit";
+    case Grandezza::Altro:
+      break;
   }
   return "value";
 }
@@ -33,7 +40,12 @@ void ControlloValori::Serie(const char* nome, std::int64_t j, std::span<const fl
   if (j >= 0) serie.append("[").append(std::to_string(j)).append("]");
   std::string cosa = serie;
   cosa.append("[").append(std::to_string(primo)).append("]").append(Difetto(x[primo]));
-  if (quanti > 1) cosa.append(" (and ").append(std::to_string(quanti - 1)).append(" more values of ").append(serie).append(")");
+  if (quanti > 1)
+    cosa.append(" (and ")
+        .append(std::to_string(quanti - 1))
+        .append(" more values of ")
+        .append(serie)
+        .append(")");
   Aggiungi(cosa, g);
 }
 

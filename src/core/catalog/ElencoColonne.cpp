@@ -29,7 +29,8 @@ std::span<const float> CurvaDelBlocco(const std::byte* blocco, std::size_t j) no
 
 }  // namespace
 
-ElencoColonne::ElencoColonne(std::initializer_list<TDataCol> curve) : ElencoColonne(std::vector<TDataCol>(curve)) {}
+ElencoColonne::ElencoColonne(std::initializer_list<TDataCol> curve)
+    : ElencoColonne(std::vector<TDataCol>(curve)) {}
 
 ElencoColonne::ElencoColonne(std::vector<TDataCol> curve) {
   if (curve.empty()) return;

@@ -17,7 +17,9 @@ const Json& RecordSorgente(const Json& sorgente, const std::string& origine) {
   return sorgente["records"];
 }
 
-std::string NomeRecord(const std::string& origine, std::size_t k) { return origine + ": record " + std::to_string(k); }
+std::string NomeRecord(const std::string& origine, std::size_t k) {
+  return origine + ": record " + std::to_string(k);
+}
 
 const std::vector<FormatoCatalogo>& ElencoFormatiCatalogo() {
   static const std::vector<FormatoCatalogo> formati = {

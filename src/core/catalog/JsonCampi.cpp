@@ -143,7 +143,8 @@ std::vector<std::int32_t> LettoreJson::DataIdx(const char* campo, bool opzionale
 }
 
 std::vector<std::string> LettoreJson::Stringhe(const char* campo, std::size_t n) const {
-  const std::string errore = std::string("\"") + campo + "\" must be an array of " + std::to_string(n) + " strings";
+  const std::string errore =
+      std::string("\"") + campo + "\" must be an array of " + std::to_string(n) + " strings";
   if (!j_.is_object()) Errore("a record is not a JSON object");
   const auto it = j_.find(campo);
   if (it == j_.end() || !it->is_array() || it->size() != n) Errore(errore);

@@ -4,12 +4,11 @@
 // the same float, so a dump/build round trip is byte-identical and the sources stay readable.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/catalog/ErroreFile.h"
 

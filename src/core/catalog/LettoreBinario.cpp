@@ -126,7 +126,7 @@ FileInLettura::FileInLettura(const std::string& percorso, std::string nomeMostra
   // Without O_NONBLOCK a named pipe would wait for a writer here; the type is checked next.
   fd_ = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) throw ErroreFile(nome_, "cannot be opened (missing or unreadable)");
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_, &st) != 0) {
     const int err = errno;
     ::close(fd_);
@@ -140,8 +140,9 @@ FileInLettura::FileInLettura(const std::string& percorso, std::string nomeMostra
   dimensione_ = static_cast<std::size_t>(st.st_size);
   if (dimensione_ > limite) {
     ::close(fd_);
-    throw ErroreFile(nome_, "is too large to be a " + std::string(tipo) + " file (" + std::to_string(dimensione_) +
-                                " bytes; the largest is " + TestoDimensione(limite) + ")");
+    throw ErroreFile(nome_, "is too large to be a " + std::string(tipo) + " file (" +
+                                std::to_string(dimensione_) + " bytes; the largest is " +
+                                TestoDimensione(limite) + ")");
   }
 }
 

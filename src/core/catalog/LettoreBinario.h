@@ -172,7 +172,8 @@ class LettoreBinario {
 // nomeMostrato ("is too large to be a <tipo> file").
 class FileInLettura {
  public:
-  FileInLettura(const std::string& percorso, std::string nomeMostrato, std::size_t limite, std::string_view tipo);
+  FileInLettura(const std::string& percorso, std::string nomeMostrato, std::size_t limite,
+                std::string_view tipo);
   ~FileInLettura();
   FileInLettura(const FileInLettura&) = delete;
   FileInLettura& operator=(const FileInLettura&) = delete;

@@ -21,23 +21,24 @@ struct TDatiPinza {
   std::string Famiglia;
   std::string Codice;
   std::string Descrizione;
-  TDataCol DistanzeL;       // mm, where the curves are tabulated
-  TDataCol Pressioni;       // bar, one per curve
+  TDataCol DistanzeL;        // mm, where the curves are tabulated
+  TDataCol Pressioni;        // bar, one per curve
   ElencoColonne CurveForza;  // N; element i of curve j at Pressioni[j], DistanzeL[i]; 0 = no value
-  float MassaPinza = 0;     // kg
-  float PressMin = 0;       // bar
-  float PressMax = 0;       // bar
+  float MassaPinza = 0;      // kg
+  float PressMin = 0;        // bar
+  float PressMax = 0;        // bar
   std::array<std::int32_t, 5> Riservato1{};  // unused by the program, kept bit for bit
   float Corsa = 0;                           // mm (degrees for type 1)
   std::array<std::int32_t, 4> Riservato2{};
-  std::uint8_t Tipo = 0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
+  std::uint8_t Tipo =
+      0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
 };
 using TArrDatiPinze = ElencoRecord<TDatiPinza>;
 
 // The fields in file order. The count of CurveForza stands before the curves; it is read as it
 // stands, also when it differs from the number of pressures.
 template <class V, class R>
-  requires RecordDi<R, TDatiPinza>
+requires RecordDi<R, TDatiPinza>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("Famiglia", d.Famiglia);
   v.Byte("Tipo", d.Tipo);

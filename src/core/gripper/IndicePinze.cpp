@@ -1,10 +1,10 @@
 #include "core/gripper/IndicePinze.h"
 
-#include "core/catalog/Catalogo.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
+
+#include "core/catalog/Catalogo.h"
 
 namespace sizerion::core {
 namespace {
@@ -53,7 +53,8 @@ IndicePinze::IndicePinze(const TArrDatiPinze& pinze) : numeroRecord_(pinze.size(
     const std::string_view codice = pinze[i].Codice;
     const std::uint64_t h = avanti[i % kAvanti];
     if (i + kAvanti < pinze.size()) Prepara(i + kAvanti);
-    const std::uint32_t etichetta = bitIndice_ >= 32 ? 0u : static_cast<std::uint32_t>(h >> 32) & ~mascheraIndice;
+    const std::uint32_t etichetta =
+        bitIndice_ >= 32 ? 0u : static_cast<std::uint32_t>(h >> 32) & ~mascheraIndice;
     for (std::size_t p = h & maschera;; p = (p + 1) & maschera) {
       const std::uint32_t posto = posti_[p];
       if (posto == 0) {
@@ -61,7 +62,8 @@ IndicePinze::IndicePinze(const TArrDatiPinze& pinze) : numeroRecord_(pinze.size(
         break;
       }
       // A repeated code keeps its first record.
-      if ((posto & ~mascheraIndice) == etichetta && pinze[(posto & mascheraIndice) - 1].Codice == codice) break;
+      if ((posto & ~mascheraIndice) == etichetta && pinze[(posto & mascheraIndice) - 1].Codice == codice)
+        break;
     }
   }
 }
@@ -71,7 +73,8 @@ std::int32_t IndicePinze::Cerca(const TArrDatiPinze& pinze, std::string_view cod
   const std::size_t maschera = posti_.size() - 1;
   const std::uint32_t mascheraIndice = bitIndice_ >= 32 ? ~0u : (1u << bitIndice_) - 1;
   const std::uint64_t h = Hash(codice);
-  const std::uint32_t etichetta = bitIndice_ >= 32 ? 0u : static_cast<std::uint32_t>(h >> 32) & ~mascheraIndice;
+  const std::uint32_t etichetta =
+      bitIndice_ >= 32 ? 0u : static_cast<std::uint32_t>(h >> 32) & ~mascheraIndice;
   for (std::size_t p = h & maschera;; p = (p + 1) & maschera) {
     const std::uint32_t posto = posti_[p];
     if (posto == 0) return -1;

@@ -68,7 +68,8 @@ FitEsponenzialeRisultato FitEsponenziale(std::span<const double> x, std::span<co
 
 float ForzaCurva(const TDatiPinza& pinza, std::size_t j, float L) {
   // A missing curve (fewer curves than pressures) has no values.
-  const std::span<const float> curva = j < pinza.CurveForza.size() ? pinza.CurveForza[j] : std::span<const float>();
+  const std::span<const float> curva =
+      j < pinza.CurveForza.size() ? pinza.CurveForza[j] : std::span<const float>();
   const std::size_t n = std::min(pinza.DistanzeL.size(), curva.size());
   PuntiFit punti(n);
   for (std::size_t i = 0; i < n; ++i) {

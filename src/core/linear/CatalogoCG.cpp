@@ -30,8 +30,8 @@ std::string ScriviDatiALCG(const TCatalogoALCG& catalogo) {
 std::optional<std::string> MotivoNonValutabile(const TDatiALCG& d, const TDataIdx& corseCG) {
   if (d.Variante > 1) return "variant " + std::to_string(d.Variante) + " is neither 0 nor 1";
   if (d.CaricoMax.size() < corseCG.size() || d.MrMax.size() < corseCG.size()) {
-    return std::to_string(d.CaricoMax.size()) + " loads and " + std::to_string(d.MrMax.size()) + " torques for the " +
-           std::to_string(corseCG.size()) + " strokes of the stroke list";
+    return std::to_string(d.CaricoMax.size()) + " loads and " + std::to_string(d.MrMax.size()) +
+           " torques for the " + std::to_string(corseCG.size()) + " strokes of the stroke list";
   }
   return std::nullopt;
 }

@@ -27,7 +27,7 @@ struct TDatiALCG {
 using TArrDatiALCG = ElencoRecord<TDatiALCG>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALCG>
+requires RecordDi<R, TDatiALCG>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
   v.Byte("Variante", d.Variante);
@@ -50,7 +50,7 @@ struct TCatalogoALCG {
 
 // The fields of the file before the record count.
 template <class V, class R>
-  requires RecordDi<R, TCatalogoALCG>
+requires RecordDi<R, TCatalogoALCG>
 void CampiTestaCatalogo(V& v, R& c) {
   v.DataIdx("CorseCG", c.CorseCG, Grandezza::Corsa);
   v.RiservatoIdx("Riservato", c.Riservato);
@@ -67,6 +67,7 @@ void CampiTestaCatalogo(V& v, R& c) {
 // of its codes; fewer loads or torques than CorseCG has strokes, which are taken at the stroke's
 // position), or nothing when it can. The check leaves such a record out, and `catalog check` warns
 // about it.
-[[nodiscard]] std::optional<std::string> MotivoNonValutabile(const TDatiALCG& record, const TDataIdx& corseCG);
+[[nodiscard]] std::optional<std::string> MotivoNonValutabile(const TDatiALCG& record,
+                                                             const TDataIdx& corseCG);
 
 }  // namespace sizerion::core

@@ -28,7 +28,7 @@ struct TDatiGuidexISO {
 using TArrDatiGuidexISO = ElencoRecord<TDatiGuidexISO>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiGuidexISO>
+requires RecordDi<R, TDatiGuidexISO>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("TipoGuida", d.TipoGuida);
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);

@@ -34,7 +34,7 @@ struct TDatiALNORV {
 using TArrDatiALNORV = ElencoRecord<TDatiALNORV>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALNORV>
+requires RecordDi<R, TDatiALNORV>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Versione", d.Versione);
   v.Integer("NumeroCodice", d.NumeroCodice);

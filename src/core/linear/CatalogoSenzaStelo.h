@@ -39,7 +39,7 @@ using TArrDatiALSSGemra = ElencoRecord<TDatiALSSGemra>;
 
 // The fields in file order; Valido is not stored.
 template <class V, class R>
-  requires RecordDi<R, TDatiALSSStandard>
+requires RecordDi<R, TDatiALSSStandard>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("Ammortizzatore", d.Ammortizzatore);
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
@@ -82,7 +82,7 @@ struct TDatiALSSRicircolo {
 using TArrDatiALSSRicircolo = ElencoRecord<TDatiALSSRicircolo>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALSSRicircolo>
+requires RecordDi<R, TDatiALSSRicircolo>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("Ammortizzatore", d.Ammortizzatore);
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
@@ -126,7 +126,7 @@ struct TDatiALSSLX {
 using TArrDatiALSSLX = ElencoRecord<TDatiALSSLX>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALSSLX>
+requires RecordDi<R, TDatiALSSLX>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("Ammortizzatore", d.Ammortizzatore);
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);

@@ -29,7 +29,7 @@ struct TDatiALT27 {
 using TArrDatiALT27 = ElencoRecord<TDatiALT27>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALT27>
+requires RecordDi<R, TDatiALT27>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
   v.Riservato("Riservato1", d.Riservato1);
@@ -55,7 +55,7 @@ struct TCurvaVM {
 using TArrDatiALT27CurveH = std::vector<std::vector<TCurvaVM>>;
 
 template <class V, class R>
-  requires RecordDi<R, TCurvaVM>
+requires RecordDi<R, TCurvaVM>
 void CampiRecordCatalogo(V& v, R& c) {
   v.Single("QuotaL", c.QuotaL);
   v.Single("Massa1", c.Massa1, Grandezza::Massa);

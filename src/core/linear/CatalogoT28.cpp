@@ -22,10 +22,12 @@ std::optional<std::string> MotivoNonValutabile(const TALT28Curve& curva) {
   const std::size_t m = curva.Masse.size();
   // Interpolation at or below the first grid mass takes the first segment.
   if (m < 2) return "the curve has fewer than two grid masses (" + std::to_string(m) + ")";
-  if (curva.VelP2.size() != m || curva.VelP4.size() != m || curva.VelP6.size() != m || curva.VelP8.size() != m) {
+  if (curva.VelP2.size() != m || curva.VelP4.size() != m || curva.VelP6.size() != m ||
+      curva.VelP8.size() != m) {
     return "the speed columns of the curve (" + std::to_string(curva.VelP2.size()) + ", " +
            std::to_string(curva.VelP4.size()) + ", " + std::to_string(curva.VelP6.size()) + ", " +
-           std::to_string(curva.VelP8.size()) + " values) do not match its " + std::to_string(m) + " grid masses";
+           std::to_string(curva.VelP8.size()) + " values) do not match its " + std::to_string(m) +
+           " grid masses";
   }
   return std::nullopt;
 }

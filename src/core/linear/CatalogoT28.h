@@ -30,7 +30,7 @@ struct TDatiALT28 {
 using TArrDatiALT28 = ElencoRecord<TDatiALT28>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiALT28>
+requires RecordDi<R, TDatiALT28>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
   v.Integer("Curva", d.Curva);
@@ -57,7 +57,7 @@ struct TALT28Curve {
 using TArrDatiALT28Curve = ElencoRecord<TALT28Curve>;
 
 template <class V, class R>
-  requires RecordDi<R, TALT28Curve>
+requires RecordDi<R, TALT28Curve>
 void CampiRecordCatalogo(V& v, R& c) {
   v.DataCol("Masse", c.Masse, Grandezza::Massa);
   v.DataCol("VelP2", c.VelP2);
@@ -79,6 +79,7 @@ void CampiRecordCatalogo(V& v, R& c) {
 // that curve cannot be interpolated), or nothing when it can. The check leaves such a record out
 // for the mounting that uses the set; `catalog check` warns about each missing curve and each curve
 // that cannot be interpolated.
-[[nodiscard]] std::optional<std::string> MotivoNonValutabile(const TDatiALT28& record, const TArrDatiALT28Curve& set);
+[[nodiscard]] std::optional<std::string> MotivoNonValutabile(const TDatiALT28& record,
+                                                             const TArrDatiALT28Curve& set);
 
 }  // namespace sizerion::core

@@ -47,7 +47,8 @@ FormatoCatalogo FormatoCurveT27() {
       if (!set.is_array()) throw ErroreFile(dove, "a curve set must be an array of curves");
       auto& v = curve.emplace_back();
       std::size_t i = 0;
-      for (const auto& c : set) v.push_back(RecordDaJson<TCurvaVM>(c, dove + ", curve " + std::to_string(i++)));
+      for (const auto& c : set)
+        v.push_back(RecordDaJson<TCurvaVM>(c, dove + ", curve " + std::to_string(i++)));
     }
     return ScriviCurveT27(curve);
   };

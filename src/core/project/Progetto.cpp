@@ -143,7 +143,8 @@ void RicalcolaVelocitaImpatto(TDecel& d) {
 
 }  // namespace
 
-std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, std::uint8_t tipo, std::int32_t famiglia) {
+std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, std::uint8_t tipo,
+                                                std::int32_t famiglia) {
   struct Campo {
     const char* nome;
     std::uint8_t valore;
@@ -181,8 +182,8 @@ std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, std:
   }
   for (const Campo& c : campi) {
     if (c.valore >= c.quanti) {
-      return std::string(c.nome) + " is " + std::to_string(c.valore) + ", beyond its " + std::to_string(c.quanti) +
-             " values";
+      return std::string(c.nome) + " is " + std::to_string(c.valore) + ", beyond its " +
+             std::to_string(c.quanti) + " values";
     }
   }
   return std::nullopt;

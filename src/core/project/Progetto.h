@@ -39,8 +39,8 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
 // its list, the rotation axis 0-2, the rodless variant beyond its list. Nothing when all are in
 // range. A restore would press a button or select a list item that does not exist, so such a file
 // is refused on opening and never built.
-[[nodiscard]] std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& stato, std::uint8_t tipo,
-                                                              std::int32_t famiglia);
+[[nodiscard]] std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& stato,
+                                                              std::uint8_t tipo, std::int32_t famiglia);
 
 // Writes the project of stato.TipoDispositivo. The write is atomic: on failure (ErroreFile) the
 // previous file at that path is untouched.

@@ -81,7 +81,8 @@ std::string ByteDaJsonProgetto(const Json& sorgente, const std::string& origine)
   VisitaJsonEntrata v{sorgente, l};
   CampiBlocco(v, stato, stato.TipoDispositivo, stato.FamigliaLineare);
   // What the reader would refuse is not built.
-  if (const auto fuori = CampoFuoriIntervallo(stato, stato.TipoDispositivo, stato.FamigliaLineare)) l.Errore(*fuori);
+  if (const auto fuori = CampoFuoriIntervallo(stato, stato.TipoDispositivo, stato.FamigliaLineare))
+    l.Errore(*fuori);
   return ByteProgetto(stato, v.ultimoPresente);
 }
 

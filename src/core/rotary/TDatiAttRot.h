@@ -27,7 +27,7 @@ struct TDatiAttRot {
 using TArrDatiARSerie = ElencoRecord<TDatiAttRot>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiAttRot>
+requires RecordDi<R, TDatiAttRot>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
   v.Integer("Varianti", d.Varianti);

@@ -14,8 +14,9 @@ std::string ScriviDatiDecel(const TArrDatiDecel& catalogo) { return ScriviElenco
 std::optional<std::string> MotivoNonValutabile(const TDatiDecel& record) {
   const std::size_t n = record.EtCurva.size();
   if (record.VImpMin.size() != n || record.VImpMax.size() != n) {
-    return "the impact-speed band has " + std::to_string(n) + " energies, " + std::to_string(record.VImpMin.size()) +
-           " lowest and " + std::to_string(record.VImpMax.size()) + " highest speeds";
+    return "the impact-speed band has " + std::to_string(n) + " energies, " +
+           std::to_string(record.VImpMin.size()) + " lowest and " + std::to_string(record.VImpMax.size()) +
+           " highest speeds";
   }
   if (n < 2) return "the impact-speed band has fewer than two points (" + std::to_string(n) + ")";
   return std::nullopt;

@@ -35,7 +35,7 @@ struct TDatiDecel {
 using TArrDatiDecel = ElencoRecord<TDatiDecel>;
 
 template <class V, class R>
-  requires RecordDi<R, TDatiDecel>
+requires RecordDi<R, TDatiDecel>
 void CampiRecordCatalogo(V& v, R& d) {
   v.Stringa("Codice", d.Codice);
   v.Stringa("Taglia", d.Taglia);

@@ -1,14 +1,13 @@
 // The arrays of the catalogue records: a record read from a file shares one block per file, yet
 // every copy stands on its own and no change ever writes through into the shared block.
 
-#include "core/catalog/ColonnaNumeri.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "core/catalog/ColonnaNumeri.h"
 #include "core/catalog/ElencoColonne.h"
 #include "core/gripper/DatiPinze.h"
 #include "core/linear/ByteFixture.h"

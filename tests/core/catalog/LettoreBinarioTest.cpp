@@ -1,5 +1,3 @@
-#include "core/catalog/LettoreBinario.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "comune/ByteElencati.h"
 #include "comune/CartellaTemporanea.h"
+#include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
 
 namespace sizerion::core {
@@ -129,9 +128,9 @@ TEST(LettoreBinario, FromAFileReadsWhatTheBytesHoldAcrossTheWindow) {
   const test::CartellaTemporanea cartella("sizerion-lettore");
   const std::string percorso = (cartella.Percorso() / "f.bin").string();
   ScrittoreBinario w;
-  for (int i = 0; i < 300000; ++i) w.ScriviInteger(i);           // 1.2 MB of integers
-  w.ScriviDataCol(TDataCol(400000, 0.5f));                        // a 1.6 MB array
-  w.ScriviStringa(std::string(3, 'a'));                           // whatever the offset now is
+  for (int i = 0; i < 300000; ++i) w.ScriviInteger(i);                // 1.2 MB of integers
+  w.ScriviDataCol(TDataCol(400000, 0.5f));                            // a 1.6 MB array
+  w.ScriviStringa(std::string(3, 'a'));                               // whatever the offset now is
   for (int i = 0; i < 70000; ++i) w.ScriviDataCol({1.0f * i, 2.0f});  // many small arrays
   w.ScriviByte(9);
   std::ofstream(percorso, std::ios::binary) << w.Dati();
@@ -175,9 +174,11 @@ TEST(FileInLettura, AFileOverTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(e.Motivo(), "is too large to be a catalogue file (268435457 bytes; the largest is 256 MiB)");
   }
   std::filesystem::resize_file(percorso, kMassimoFileCatalogo);
-  EXPECT_EQ(FileInLettura(percorso.string(), "DatiPinzeQD.erd", kMassimoFileCatalogo, "catalogue").Dimensione(),
-            kMassimoFileCatalogo);
-  EXPECT_THROW((void)LeggiFileIntero(percorso.string(), "x", kMassimoFileCatalogo - 1, "catalogue"), ErroreFile);
+  EXPECT_EQ(
+      FileInLettura(percorso.string(), "DatiPinzeQD.erd", kMassimoFileCatalogo, "catalogue").Dimensione(),
+      kMassimoFileCatalogo);
+  EXPECT_THROW((void)LeggiFileIntero(percorso.string(), "x", kMassimoFileCatalogo - 1, "catalogue"),
+               ErroreFile);
 }
 
 }  // namespace

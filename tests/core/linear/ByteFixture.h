@@ -35,8 +35,7 @@ class ByteFixture {
   ByteFixture& Col(const std::vector<float>& v) { return Valori(v); }
   // Any other array of floats (a TDataCol); a braced list is a std::vector.
   template <class C>
-    requires std::convertible_to<const C&, std::span<const float>>
-  ByteFixture& Col(const C& v) {
+  requires std::convertible_to<const C&, std::span<const float>> ByteFixture& Col(const C& v) {
     return Valori(v);
   }
   ByteFixture& Idx(const std::vector<std::int32_t>& v) {

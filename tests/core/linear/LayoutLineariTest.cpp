@@ -521,12 +521,14 @@ TEST(LinearLayouts, RecordsTheChecksCannotEvaluateLoadAndSayWhy) {
       {"loads shorter than the stroke list", cg(0, {1, 1}, {1, 1, 1}), leggiCg, "2 loads and 3 torques"},
       {"torques shorter than the stroke list", cg(1, {1, 1, 1}, {1, 1}), leggiCg, "3 loads and 2 torques"},
       // The speed columns are interpolated at the grid masses, at least on one segment.
-      {"speed column shorter than the grid", t28({0.1f, 1}, {0.5f}), leggiT28, "do not match its 2 grid masses"},
+      {"speed column shorter than the grid", t28({0.1f, 1}, {0.5f}), leggiT28,
+       "do not match its 2 grid masses"},
       {"empty grid", t28({}, {}), leggiT28, "fewer than two grid masses"},
       {"a single grid mass", t28({0.5f}, {0.2f}), leggiT28, "fewer than two grid masses"},
       // The limits themselves: more values than needed can be evaluated.
       {"more loads than strokes", cg(1, {1, 1, 1, 1}, {1, 1, 1}), leggiCg, nullptr},
-      {"more code strokes and coefficients", iso({10}, {25}, {25, 50}, {1, 2, 3, 4, 5, 6, 7}), leggiIso, nullptr},
+      {"more code strokes and coefficients", iso({10}, {25}, {25, 50}, {1, 2, 3, 4, 5, 6, 7}), leggiIso,
+       nullptr},
       {"two grid masses", t28({0.5f, 1}, {0.2f, 0.1f}), leggiT28, nullptr},
   };
   for (const auto& c : casi) {
@@ -547,7 +549,16 @@ TEST(LinearLayouts, RecordsTheChecksCannotEvaluateAreWarnedAboutAtStartUp) {
   AvvisiFile avvisi;
   ByteFixture iso;
   iso.I32(2);
-  iso.Str("QFA").I32(16).F32(20).F32(420).F32(220).Col({10}).Col({25}).Col({25}).Col({1, 2, 3, 4, 5, 6}).U8(0);
+  iso.Str("QFA")
+      .I32(16)
+      .F32(20)
+      .F32(420)
+      .F32(220)
+      .Col({10})
+      .Col({25})
+      .Col({25})
+      .Col({1, 2, 3, 4, 5, 6})
+      .U8(0);
   iso.Str("QFB").I32(20).F32(20).F32(420).F32(220).Col({10}).Col({}).Col({}).Col({1, 2, 3, 4, 5, 6}).U8(0);
   EXPECT_EQ(Voce("DatiISO6432QD.atl").Carica(iso.Bytes(), "DatiISO6432QD.atl", c, &avvisi), 2u);
   EXPECT_EQ(avvisi, (AvvisiFile{"DatiISO6432QD.atl: record 1: left out of the checks: the guide unit has no "
@@ -574,8 +585,9 @@ TEST(LinearLayouts, CurveFilesThatMissRecordsLoadAndSayWhich) {
   EXPECT_EQ(Voce("CurveVM.T27").Carica(un.Bytes(), "CurveVM.T27", c, &avvisi), 1u);
   EXPECT_FALSE(MotivoNonValutabile(c.DatiALT27[0], 0, c.CurveVMT27).has_value());
   ASSERT_TRUE(MotivoNonValutabile(c.DatiALT27[1], 1, c.CurveVMT27).has_value());
-  EXPECT_EQ(avvisi, (AvvisiFile{"DatiALT27QD.atl: record 1: left out of the checks with CurveVM.T27: the curve "
-                                "file holds no curve set for it (1 sets)"}));
+  EXPECT_EQ(avvisi,
+            (AvvisiFile{"DatiALT27QD.atl: record 1: left out of the checks with CurveVM.T27: the curve "
+                        "file holds no curve set for it (1 sets)"}));
   ByteFixture due;
   due.I32(2).I32(0).I32(0);
   avvisi.clear();
