@@ -41,12 +41,12 @@ class LetturaCampi {
   void Stringa(const char*, std::string& x) { r_.LeggiStringaIn(x); }
   void Riservato(const char*, std::int32_t& x) { x = r_.LeggiInteger(); }
   template <std::size_t N>
-  void Riservati(const char*, std::array<std::int32_t, N>& a) {
+  void BloccoRiservato(const char*, std::array<std::int32_t, N>& a) {
     std::memcpy(a.data(), r_.LeggiByteGrezzi(4 * N, "a reserved field").data(), 4 * N);
   }
-  void DataCol(const char*, TDataCol& x, Grandezza = Grandezza::Altro) { Colonna(x, "a number array"); }
-  void DataIdx(const char*, TDataIdx& x, Grandezza = Grandezza::Altro) { Colonna(x, "an integer array"); }
-  void RiservatoIdx(const char*, TDataIdx& x) { Colonna(x, "an integer array"); }
+  void DataCol(const char*, TDataCol& x, Grandezza = Grandezza::Altro) { ContatoInArena(x, "a number array"); }
+  void DataIdx(const char*, TDataIdx& x, Grandezza = Grandezza::Altro) { ContatoInArena(x, "an integer array"); }
+  void RiservatoIdx(const char*, TDataIdx& x) { ContatoInArena(x, "an integer array"); }
   void Colonne(const char*, ElencoColonne& x, Grandezza = Grandezza::Altro);
   template <std::size_t N>
   void Stringhe(const char*, std::array<std::string, N>& a) {
@@ -58,7 +58,7 @@ class LetturaCampi {
 
  private:
   template <class T>
-  void Colonna(ColonnaNumeri<T>& x, const char* cosa) {
+  void ContatoInArena(ColonnaNumeri<T>& x, const char* cosa) {
     // The count and the values, copied as they stand.
     const std::string_view b = r_.LeggiContato(4, cosa);
     const std::size_t n = (b.size() - 4) / 4;
@@ -105,7 +105,7 @@ class ScritturaCampi {
   void Stringa(const char*, const std::string& x) { w_.ScriviStringa(x); }
   void Riservato(const char*, std::int32_t x) { w_.ScriviInteger(x); }
   template <std::size_t N>
-  void Riservati(const char*, const std::array<std::int32_t, N>& a) {
+  void BloccoRiservato(const char*, const std::array<std::int32_t, N>& a) {
     for (const auto x : a) w_.ScriviInteger(x);
   }
   void DataCol(const char*, const TDataCol& x, Grandezza = Grandezza::Altro) { w_.ScriviDataCol(x); }
@@ -137,7 +137,7 @@ class MisuraMinima {
   void Stringa(const char*, const std::string&) { byte_ += 4; }
   void Riservato(const char*, std::int32_t) { byte_ += 4; }
   template <std::size_t N>
-  void Riservati(const char*, const std::array<std::int32_t, N>&) {
+  void BloccoRiservato(const char*, const std::array<std::int32_t, N>&) {
     byte_ += 4 * N;
   }
   void DataCol(const char*, const TDataCol&, Grandezza = Grandezza::Altro) { byte_ += 4; }

@@ -13,7 +13,7 @@
 //   Carattere(nome, std::uint8_t&)            1 byte, a one-character JSON string ("" for 0)
 //   Stringa(nome, std::string&)               count + Windows-1252 bytes, UTF-8 in memory
 //   Riservato(nome, std::int32_t&)            4 unused bytes; in JSON only when not zero
-//   Riservati(nome, std::array<std::int32_t, N>&)   N unused Integers; in JSON only when not all zero
+//   BloccoRiservato(nome, std::array<std::int32_t, N>&)   N unused Integers; in JSON only when not all zero
 //   DataCol(nome, TDataCol&, Grandezza)       count + Singles
 //   DataIdx(nome, TDataIdx&)                  count + Integers
 //   RiservatoIdx(nome, TDataIdx&)             an unused TDataIdx; in JSON only when not empty

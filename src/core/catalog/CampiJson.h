@@ -38,7 +38,7 @@ class JsonDaCampi {
     if (x != 0) j_[nome] = x;
   }
   template <std::size_t N>
-  void Riservati(const char* nome, const std::array<std::int32_t, N>& a) {
+  void BloccoRiservato(const char* nome, const std::array<std::int32_t, N>& a) {
     if (std::any_of(a.begin(), a.end(), [](std::int32_t x) { return x != 0; })) j_[nome] = a;
   }
   void DataCol(const char* nome, const TDataCol& x, Grandezza = Grandezza::Altro) {
@@ -84,7 +84,7 @@ class CampiDaJson {
   void Stringa(const char* nome, std::string& x) { x = j_.Stringa(nome); }
   void Riservato(const char* nome, std::int32_t& x) { x = j_.Integer(nome, true); }
   template <std::size_t N>
-  void Riservati(const char* nome, std::array<std::int32_t, N>& a) {
+  void BloccoRiservato(const char* nome, std::array<std::int32_t, N>& a) {
     a = {};
     const std::vector<std::int32_t> v = j_.DataIdx(nome, true);
     if (v.empty()) return;

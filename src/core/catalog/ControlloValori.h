@@ -43,7 +43,7 @@ class ControlloValori {
   void Stringa(const char*, const std::string&) {}
   void Riservato(const char*, std::int32_t) {}
   template <std::size_t N>
-  void Riservati(const char*, const std::array<std::int32_t, N>&) {}
+  void BloccoRiservato(const char*, const std::array<std::int32_t, N>&) {}
   void DataCol(const char* nome, const TDataCol& x, Grandezza g = Grandezza::Altro) {
     if (g != Grandezza::Altro) Serie(nome, -1, x, g);
   }

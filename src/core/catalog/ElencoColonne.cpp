@@ -35,7 +35,7 @@ ElencoColonne::ElencoColonne(std::initializer_list<TDataCol> curve)
 ElencoColonne::ElencoColonne(std::vector<TDataCol> curve) {
   if (curve.empty()) return;
   auto proprie = std::make_unique<std::vector<TDataCol>>(std::move(curve));
-  p_ = reinterpret_cast<std::uintptr_t>(proprie.release()) | kProprio;
+  p_ = reinterpret_cast<std::uintptr_t>(proprie.release()) | kCurveProprie;
 }
 
 ElencoColonne::ElencoColonne(const ElencoColonne& altro) {
@@ -48,7 +48,7 @@ ElencoColonne::ElencoColonne(const ElencoColonne& altro) {
 }
 
 ElencoColonne::ElencoColonne(ElencoColonne&& altro) {
-  if (altro.Proprio()) {
+  if (altro.HaCurveProprie()) {
     p_ = std::exchange(altro.p_, 0);
   } else if (altro.p_ != 0) {
     ElencoColonne copia(altro);
@@ -81,12 +81,12 @@ void ElencoColonne::ImpostaVista(const std::byte* blocco) noexcept {
 
 std::size_t ElencoColonne::size() const noexcept {
   if (p_ == 0) return 0;
-  if (Proprio()) return Possedute()->size();
+  if (HaCurveProprie()) return Possedute()->size();
   return Parola(Blocco());
 }
 
 std::span<const float> ElencoColonne::operator[](size_type j) const noexcept {
-  if (Proprio()) return (*Possedute())[j];
+  if (HaCurveProprie()) return (*Possedute())[j];
   return CurvaDelBlocco(Blocco(), j);
 }
 
@@ -96,7 +96,7 @@ std::span<const float> ElencoColonne::at(size_type j) const {
 }
 
 void ElencoColonne::clear() noexcept {
-  if (Proprio()) {
+  if (HaCurveProprie()) {
     Possedute()->clear();
   } else {
     p_ = 0;
@@ -104,18 +104,18 @@ void ElencoColonne::clear() noexcept {
 }
 
 std::vector<TDataCol>& ElencoColonne::Curve() {
-  if (!Proprio()) {
+  if (!HaCurveProprie()) {
     std::vector<TDataCol> curve;
     curve.reserve(size());
     for (const std::span<const float> c : std::as_const(*this)) curve.emplace_back(c);
     auto proprie = std::make_unique<std::vector<TDataCol>>(std::move(curve));
-    p_ = reinterpret_cast<std::uintptr_t>(proprie.release()) | kProprio;
+    p_ = reinterpret_cast<std::uintptr_t>(proprie.release()) | kCurveProprie;
   }
   return *Possedute();
 }
 
 void ElencoColonne::Libera() noexcept {
-  if (Proprio()) delete Possedute();
+  if (HaCurveProprie()) delete Possedute();
   p_ = 0;
 }
 

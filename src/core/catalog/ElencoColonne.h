@@ -105,7 +105,7 @@ class ElencoColonne {
   // Makes this array a view of a block laid out as above; the block must outlive the array. Only
   // the catalogue readers call this.
   void ImpostaVista(const std::byte* blocco) noexcept;
-  [[nodiscard]] bool Vista() const noexcept { return p_ != 0 && !Proprio(); }
+  [[nodiscard]] bool Vista() const noexcept { return p_ != 0 && !HaCurveProprie(); }
 
   [[nodiscard]] size_type size() const noexcept;
   [[nodiscard]] bool empty() const noexcept { return size() == 0; }
@@ -141,10 +141,10 @@ class ElencoColonne {
   friend bool operator==(const ElencoColonne& a, const std::vector<TDataCol>& b) noexcept;
 
  private:
-  static constexpr std::uintptr_t kProprio = 1;
-  [[nodiscard]] bool Proprio() const noexcept { return (p_ & kProprio) != 0; }
+  static constexpr std::uintptr_t kCurveProprie = 1;
+  [[nodiscard]] bool HaCurveProprie() const noexcept { return (p_ & kCurveProprie) != 0; }
   [[nodiscard]] std::vector<TDataCol>* Possedute() const noexcept {
-    return reinterpret_cast<std::vector<TDataCol>*>(p_ & ~kProprio);
+    return reinterpret_cast<std::vector<TDataCol>*>(p_ & ~kCurveProprie);
   }
   [[nodiscard]] const std::byte* Blocco() const noexcept { return reinterpret_cast<const std::byte*>(p_); }
   // The owned curves, copied from the view first when needed.

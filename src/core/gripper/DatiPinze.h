@@ -50,9 +50,9 @@ void CampiRecordCatalogo(V& v, R& d) {
   v.Single("MassaPinza", d.MassaPinza, Grandezza::Massa);
   v.Single("PressMin", d.PressMin);
   v.Single("PressMax", d.PressMax);
-  v.Riservati("Riservato1", d.Riservato1);
+  v.BloccoRiservato("Riservato1", d.Riservato1);
   v.Single("Corsa", d.Corsa, Grandezza::Corsa);
-  v.Riservati("Riservato2", d.Riservato2);
+  v.BloccoRiservato("Riservato2", d.Riservato2);
 }
 
 inline constexpr const char* kFileDatiPinze = "DatiPinzeQD.erd";
