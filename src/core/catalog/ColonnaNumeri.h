@@ -60,9 +60,8 @@ class ColonnaNumeri {
   ColonnaNumeri(It primo, It ultimo) {
     assign(primo, ultimo);
   }
-  ColonnaNumeri(const std::vector<T>& valori) {
-    Copia(valori.data(), valori.size());
-  }  // NOLINT: like a vector
+  // Implicit, as a vector converts: a record's array can be assigned from one.
+  ColonnaNumeri(const std::vector<T>& valori) { Copia(valori.data(), valori.size()); }  // NOLINT
   explicit ColonnaNumeri(std::span<const T> valori) { Copia(valori.data(), valori.size()); }
   ColonnaNumeri(const ColonnaNumeri& altra) { Copia(altra.data(), altra.size()); }
   ColonnaNumeri(ColonnaNumeri&& altra) {
