@@ -1,4 +1,4 @@
-// Every binary catalogue layout of FormatiCatalogo through its reader (the one start-up uses,
+// Every binary catalogue layout of ElencoFormatiCatalogo through its reader (the one start-up uses,
 // behind `catalog dump`), then its readable form back to bytes as `catalog build` does: whatever
 // the reader accepts must come back unchanged from dump, build and dump again. The first byte
 // chooses the layout, the rest is the file.
@@ -20,7 +20,7 @@ constexpr std::size_t kHeapPerByte = 64;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sizerion;
-  const auto& formati = core::FormatiCatalogo();
+  const auto& formati = core::ElencoFormatiCatalogo();
   fuzz::FuzzInput in(data, size);
   const core::FormatoCatalogo& formato = formati[in.Byte() % formati.size()];
   const std::string_view dati = in.Rest();

@@ -20,7 +20,7 @@ constexpr std::size_t kHeapPerByte = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sizerion;
-  const auto& formati = core::FormatiCatalogo();
+  const auto& formati = core::ElencoFormatiCatalogo();
   fuzz::FuzzInput in(data, size);
   const core::FormatoCatalogo& formato = formati[in.Byte() % formati.size()];
   const std::string_view testo = in.Rest();

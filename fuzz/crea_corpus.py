@@ -63,7 +63,7 @@ def catalogue_files():
 
 
 def format_order():
-    """The layout names in FormatiCatalogo() order: the first byte of an input chooses by index."""
+    """The layout names in ElencoFormatiCatalogo() order: the first byte of an input chooses by index."""
     core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.cpp"))
     text = (ROOT / "src/core/catalog/FormatoCatalogo.cpp").read_text()
     body = text[text.index("formati = {"):]
@@ -79,15 +79,9 @@ def format_order():
 
 
 def startup_files():
-    """The file names of ElencoFileCatalogo() in start-up order (a name may be a named constant)."""
-    core = "\n".join(p.read_text() for p in (ROOT / "src/core").rglob("*.h"))
-    text = (ROOT / "src/core/catalog/Catalogo.cpp").read_text()
-    names = []
-    for literal, constant in re.findall(r'\{"Unit\w+",\s*(?:"([^"]+)"|(\w+))', text):
-        if not literal:
-            literal = re.search(r"constexpr const char\* %s = \"([^\"]+)\"" % constant, core).group(1)
-        names.append(literal)
-    return names
+    """The file names of ElencoFileCatalogo() in start-up order, as `catalog check` lists them."""
+    out = subprocess.run([str(CLI), "catalog", "check"], cwd=BIN, check=True, capture_output=True, text=True)
+    return [line.split(": ")[0] for line in out.stdout.splitlines()]
 
 
 def chunk(index, data):
@@ -167,6 +161,8 @@ def project_seeds():
                 src[name] = value(k, name, strings if k == "Stringa" else i)
                 strings += k == "Stringa"
             if kind == 3:
+                # The type list of the shock absorbers holds one item.
+                src["Tipo"] = 0
                 # Long enough filter lists that the file is no earlier version's.
                 src["CodiciTesto"] = ",".join("DV%04d" % n for n in range(40))
                 src["CodiciSpunte"] = "1" * 40
@@ -186,6 +182,75 @@ def project_seeds():
         t28 = bytearray((CORPUS / "fuzz_progetto" / "lineare4").read_bytes())
         t28[1:5] = struct.pack("<i", 7)
         write("fuzz_progetto", "lineare4.famiglia7", bytes(t28))
+
+
+def ints(*values):
+    return struct.pack("<%di" % len(values), *values)
+
+
+def floats(*values):
+    return struct.pack("<%df" % len(values), *values)
+
+
+def string(text):
+    data = text.encode("cp1252")
+    return ints(len(data)) + data
+
+
+def col(*values):
+    return ints(len(values)) + floats(*values)
+
+
+def hand_seeds():
+    """caso.*: the refusals of enumerated project fields out of range, and the catalogue shapes that
+    load with a warning (records the checks cannot evaluate, bytes after the last record, values no
+    catalogue can hold)."""
+    projects = CORPUS / "fuzz_progetto"
+    for stem, offset, byte, name in (
+        ("pinza", 1, 3, "pinza.tipo3"),
+        ("pinza", 2, 6, "pinza.orientamento6"),
+        ("pinza", 3, 2, "pinza.segno2"),
+        ("pinza", 4, 3, "pinza.asse3"),
+        ("pinza", 41, 2, "pinza.statico2"),
+        ("rotante", 1, 4, "rotante.serie4"),
+        ("rotante", 2, 201, "rotante.orientamento201"),
+        ("decel", 1, 1, "decel.tipo1"),
+        ("decel", 8, 2, "decel.lineare2"),  # with type 0, so the flag alone is refused
+        ("lineare2", 8, 7, "lineare2.variante7"),
+        ("lineare2", 9, 2, "lineare2.abc2"),
+        ("lineare3", 5, 7, "lineare3.tipo7"),
+    ):
+        data = bytearray((projects / stem).read_bytes())
+        if stem == "decel":
+            data[1] = 0
+        data[offset] = byte
+        write("fuzz_progetto", "caso." + name, bytes(data))
+    noise = random.Random(12)
+    write("fuzz_progetto", "caso.rotante.rumore", bytes([2]) + bytes(noise.randrange(256) for _ in range(999)))
+
+    names = startup_files()
+    k = names.index
+
+    def iso(*records):
+        return ints(len(records)) + b"".join(
+            string("QFA") + ints(16) + floats(20, 420, 220) + col(*a) + col(*b) + col(*c) + col(*d) + bytes([1])
+            for a, b, c, d in records)
+
+    seeds = {
+        "iso.senza_corse": chunk(k("DatiISO6432QD.atl"),
+                                 iso(((10,), (25,), (25,), (1, 2, 3, 4, 5, 6)), ((), (), (), (1, 2, 3, 4, 5)))),
+        "cg.carichi_corti": chunk(k("DatiCGQD.atl"), ints(3, 10, 20, 25, 0) + b"".join(string("10,20") for _ in range(15))
+                                  + ints(1, 16) + bytes([2]) + col(80, 70) + col(1.2, 1, 0.5) + floats(0.08)),
+        "t28.curva_vuota": chunk(k("DatiALT28QD.atl"), ints(2) + b"".join(ints(16, c, 50, 0) + floats(*[1] * 7) for c in (0, 3)))
+                           + chunk(k("CurveHFQD.T28"), ints(2) + col() * 5 + col(0.5, 1) + col(0.2) + col(0.3, 0.2) * 3),
+        "t27.insiemi_pochi": chunk(k("DatiALT27QD.atl"), ints(2) + b"".join(ints(12, 0, 0) + string("10,25") + floats(*[1] * 6)
+                                                                           for _ in range(2)))
+                             + chunk(k("CurveVM.T27"), ints(1, 1) + floats(0, 0.2, 500, 1.5, 150)),
+        "rot.valori_negativi": chunk(k("DatiARS1QD.atr"), ints(2, -32, 2) + floats(-560, float("inf"), float("nan"), -1, -5)
+                                     + ints(40, 136) + floats(560, 960, 17, 9.5, 5) + b"\xff" * 64),
+    }
+    for name, data in seeds.items():
+        write("fuzz_catalogo_avvio", "caso." + name, data)
 
 
 def stl_seeds():
@@ -211,6 +276,7 @@ def main():
         sys.exit("build sizerion-cli and the catalogue first (target sizerion_data)")
     catalogue_seeds()
     project_seeds()
+    hand_seeds()
     stl_seeds()
 
 

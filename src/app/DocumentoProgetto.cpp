@@ -161,7 +161,7 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
   const std::string percorso = nomeFile.toStdString();
   std::string dati;
   try {
-    dati = core::LeggiFileIntero(percorso, percorso);
+    dati = core::LeggiFileProgetto(percorso);
     // Read once into a copy: a refused file must leave everything as it was, also the page on screen.
     core::StatoApplicazione prova = stato;
     (void)core::LeggiByteProgetto(dati, percorso, prova);

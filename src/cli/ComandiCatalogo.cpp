@@ -32,12 +32,19 @@ const FormatoCatalogo* ScegliFormato(const std::string& formato, const std::stri
   return FormatoPerFile(file);
 }
 
+// Loads the catalogue as start-up does. What loads but looks damaged (bytes after the last record,
+// values no catalogue can hold, records that the checks leave out) is a warning on stderr, right
+// after the line of its file; the exit code stays 0.
 int Check() {
   Catalogo catalogo;
   try {
-    CaricaCatalogo(".", catalogo, [](const std::string& nome, std::size_t n) {
-      std::cout << nome << ": " << n << " records\n" << std::flush;
-    });
+    CaricaCatalogo(
+        ".", catalogo,
+        [](const std::string& nome, std::size_t n) {
+          std::cout << nome << ": " << n << " records\n" << std::flush;
+        },
+        [](const std::string& avviso) { std::cerr << "warning: " << avviso << "\n"
+                                                  << std::flush; });
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;
@@ -54,7 +61,7 @@ int Dump(const Argomenti& args) {
   if (!f) return ErroreUso("cannot tell the format of '" + pos[0] + "': give --format NAME");
   const std::string nome = std::filesystem::path(pos[0]).filename().string();
   try {
-    const std::string dati = LeggiFileIntero(pos[0], pos[0]);
+    const std::string dati = LeggiFileIntero(pos[0], pos[0], kMassimoFileCatalogo, "catalogue");
     Json out = Json::object();
     out["format"] = f->Nome;
     const Json corpo = f->Dump(dati, pos[0]);

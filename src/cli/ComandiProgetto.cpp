@@ -4,6 +4,7 @@
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
 #include "core/project/ErroreProgetto.h"
+#include "core/project/Progetto.h"
 #include "core/project/ProgettoJson.h"
 
 namespace sizerion::cli {
@@ -31,7 +32,7 @@ int Rifiutato(const ErroreFile& e) {
 int Dump(const Argomenti& args) {
   if (args.size() != 1) return ErroreUso("project dump FILE");
   try {
-    const std::string dati = LeggiFileIntero(args[0], args[0]);
+    const std::string dati = LeggiFileProgetto(args[0]);
     std::cout << JsonDaByteProgetto(dati, args[0], kInglese).dump(2) << "\n";
   } catch (const ErroreFile& e) {
     return Rifiutato(e);

@@ -16,7 +16,7 @@
 #include "comune/CartellaTemporanea.h"
 #include "comune/LeggiFile.h"
 #include "core/rotary/TDatiAttRot.h"
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/TDatiDecel.h"
 
 namespace sizerion::core {

@@ -34,9 +34,11 @@ inline std::string LeggiFino(int fd) {
 
 }  // namespace dettaglio
 
-// argv[0] is a path, or a name looked up on PATH.
+// argv[0] is a path, or a name looked up on PATH. With errInOut, stderr goes to the same pipe as
+// stdout (into out, in the order the program wrote them) and err stays empty.
 inline EsitoCli EseguiProgramma(std::vector<std::string> argv,
-                                const std::filesystem::path& cartella = SIZERION_BIN_DIR) {
+                                const std::filesystem::path& cartella = SIZERION_BIN_DIR,
+                                bool errInOut = false) {
   std::vector<char*> puntatori;
   for (auto& a : argv) puntatori.push_back(a.data());
   puntatori.push_back(nullptr);
@@ -50,7 +52,7 @@ inline EsitoCli EseguiProgramma(std::vector<std::string> argv,
   posix_spawn_file_actions_t azioni;
   posix_spawn_file_actions_init(&azioni);
   posix_spawn_file_actions_adddup2(&azioni, out[1], 1);
-  posix_spawn_file_actions_adddup2(&azioni, err[1], 2);
+  posix_spawn_file_actions_adddup2(&azioni, errInOut ? out[1] : err[1], 2);
   posix_spawn_file_actions_addclose(&azioni, out[0]);
   posix_spawn_file_actions_addclose(&azioni, err[0]);
   posix_spawn_file_actions_addchdir_np(&azioni, cartella.c_str());
@@ -71,9 +73,9 @@ inline EsitoCli EseguiProgramma(std::vector<std::string> argv,
 }
 
 inline EsitoCli EseguiCli(std::vector<std::string> args,
-                          const std::filesystem::path& cartella = SIZERION_BIN_DIR) {
+                          const std::filesystem::path& cartella = SIZERION_BIN_DIR, bool errInOut = false) {
   args.insert(args.begin(), SIZERION_CLI_PATH);
-  return EseguiProgramma(std::move(args), cartella);
+  return EseguiProgramma(std::move(args), cartella, errInOut);
 }
 
 }  // namespace sizerion::test

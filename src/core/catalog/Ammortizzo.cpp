@@ -2,65 +2,24 @@
 
 #include <cmath>
 
-#include "core/catalog/LettoreBinario.h"
-#include "core/catalog/ScrittoreBinario.h"
+#include "core/catalog/CampiBinari.h"
 
 namespace sizerion::core {
 
 TArrDatiAmmortizzo LeggiDatiAmmortizzo(std::string_view dati, const std::string& nomeFile) {
   LettoreBinario r(dati, nomeFile);
-  const std::int32_t n = r.LeggiConteggio(20);
-  TArrDatiAmmortizzo t(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k) {
-    r.ImpostaRecord(k);
-    auto& d = t[static_cast<std::size_t>(k)];
-    d.Taglia = r.LeggiInteger();
-    d.VelAmmessa1 = r.LeggiSingle();
-    d.Massa1 = r.LeggiSingle();
-    d.VelAmmessa2 = r.LeggiSingle();
-    d.Massa2 = r.LeggiSingle();
-  }
-  return t;
+  return LeggiElenco<TDatiAmmortizzo>(r);
 }
 
-std::string ScriviDatiAmmortizzo(const TArrDatiAmmortizzo& tabella) {
-  ScrittoreBinario w;
-  w.ScriviInteger(static_cast<std::int32_t>(tabella.size()));
-  for (const auto& d : tabella) {
-    w.ScriviInteger(d.Taglia);
-    w.ScriviSingle(d.VelAmmessa1);
-    w.ScriviSingle(d.Massa1);
-    w.ScriviSingle(d.VelAmmessa2);
-    w.ScriviSingle(d.Massa2);
-  }
-  return w.Prendi();
-}
+std::string ScriviDatiAmmortizzo(const TArrDatiAmmortizzo& tabella) { return ScriviElenco(tabella); }
 
 TArrDatiLunghAmmortizzo LeggiDatiLunghAmmortizzo(std::string_view dati, const std::string& nomeFile) {
   LettoreBinario r(dati, nomeFile);
-  const std::int32_t n = r.LeggiConteggio(16);
-  TArrDatiLunghAmmortizzo t(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k) {
-    r.ImpostaRecord(k);
-    auto& d = t[static_cast<std::size_t>(k)];
-    d.Tipo = r.LeggiInteger();
-    d.Taglia = r.LeggiInteger();
-    d.Lungh1 = r.LeggiSingle();
-    d.Lungh2 = r.LeggiSingle();
-  }
-  return t;
+  return LeggiElenco<TDatiLunghAmmortizzo>(r);
 }
 
 std::string ScriviDatiLunghAmmortizzo(const TArrDatiLunghAmmortizzo& tabella) {
-  ScrittoreBinario w;
-  w.ScriviInteger(static_cast<std::int32_t>(tabella.size()));
-  for (const auto& d : tabella) {
-    w.ScriviInteger(d.Tipo);
-    w.ScriviInteger(d.Taglia);
-    w.ScriviSingle(d.Lungh1);
-    w.ScriviSingle(d.Lungh2);
-  }
-  return w.Prendi();
+  return ScriviElenco(tabella);
 }
 
 bool AmmortizzoAmmesso(const TArrDatiAmmortizzo& tabella, std::int32_t taglia, float massa, float velocita) {

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ElencoRecord.h"
+
 namespace sizerion::core {
 
 struct TDatiAmmortizzo {
@@ -16,7 +19,17 @@ struct TDatiAmmortizzo {
   float VelAmmessa2 = 0;     // m/s, at Massa2
   float Massa2 = 0;          // kg, largest admissible mass
 };
-using TArrDatiAmmortizzo = std::vector<TDatiAmmortizzo>;
+using TArrDatiAmmortizzo = ElencoRecord<TDatiAmmortizzo>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiAmmortizzo>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Single("VelAmmessa1", d.VelAmmessa1);
+  v.Single("Massa1", d.Massa1, Grandezza::Massa);
+  v.Single("VelAmmessa2", d.VelAmmessa2);
+  v.Single("Massa2", d.Massa2, Grandezza::Massa);
+}
 
 struct TDatiLunghAmmortizzo {
   std::int32_t Tipo = 0;     // linear family index
@@ -24,7 +37,16 @@ struct TDatiLunghAmmortizzo {
   float Lungh1 = 0;
   float Lungh2 = 0;          // 0: same as Lungh1
 };
-using TArrDatiLunghAmmortizzo = std::vector<TDatiLunghAmmortizzo>;
+using TArrDatiLunghAmmortizzo = ElencoRecord<TDatiLunghAmmortizzo>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiLunghAmmortizzo>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Integer("Tipo", d.Tipo);
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Single("Lungh1", d.Lungh1);
+  v.Single("Lungh2", d.Lungh2);
+}
 
 [[nodiscard]] TArrDatiAmmortizzo LeggiDatiAmmortizzo(std::string_view dati, const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiAmmortizzo(const TArrDatiAmmortizzo& tabella);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/catalog/Ammortizzo.h"
+#include "core/catalog/ErroreFile.h"
+#include "core/gripper/DatiPinze.h"
+#include "core/gripper/IndicePinze.h"
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/IndiceDecel.h"
 #include "core/shock/TDatiDecel.h"
@@ -18,10 +21,12 @@
 #include "core/linear/CatalogoSenzaStelo.h"
 #include "core/linear/CatalogoT27.h"
 #include "core/linear/CatalogoT28.h"
-#include "core/gripper/DatiPinze.h"
-#include "core/gripper/IndicePinze.h"
+#include "core/rotary/TDatiAttRot.h"
+#include "core/shock/TDatiDecel.h"
 
 namespace sizerion::core {
+
+class LettoreBinario;
 
 struct Catalogo {
   TArrDatiDecel DatiDecel;
@@ -58,21 +63,35 @@ struct Catalogo {
   TArrDatiALNORV DatiALNORV;
 };
 
+// What `sizerion-cli catalog check` warns about once a file is loaded, one line per finding: bytes
+// after the last record, values no catalogue can hold, and records that a check cannot evaluate and
+// so leaves out. A line reads "FILE: record N: ..." with records counted from 0 as in the errors,
+// or "FILE: ..." when no record is concerned.
+using AvvisiFile = std::vector<std::string>;
+
 // One catalogue file of the start-up list: the unit that owns it, its fixed name, and how its bytes
-// go into the catalogue (returns the number of records read; throws ErroreFile).
+// go into the catalogue.
 struct FileCatalogo {
   std::string Unita;
   std::string Nome;
-  std::function<std::size_t(std::string_view dati, const std::string& nomeFile, Catalogo& catalogo)> Carica;
+  // Reads the file from r (standing at its first byte) into the catalogue and returns its record
+  // count; when avvisi is given, also adds what a check of the file warns about. Throws ErroreFile.
+  std::function<std::size_t(LettoreBinario& r, Catalogo& catalogo, AvvisiFile* avvisi)> Leggi;
+
+  // The same from the file's bytes in memory.
+  std::size_t Carica(std::string_view dati, const std::string& nomeFile, Catalogo& catalogo,
+                     AvvisiFile* avvisi = nullptr) const;
 };
 
 // The catalogue files in start-up order.
 [[nodiscard]] const std::vector<FileCatalogo>& ElencoFileCatalogo();
 
 // Loads every file of the start-up list from the folder (each by its bare name inside it), in
-// order. Stops at the first missing or corrupt file with ErroreFile naming it; perFile, when given,
-// is told each file and its record count.
+// order, reading each straight from the file. Stops at the first missing, corrupt or oversized file
+// (more than kMassimoFileCatalogo bytes) with ErroreFile naming it. perFile, when given, is told each
+// file and its record count; avviso, when given, each warning of that file right after.
 void CaricaCatalogo(const std::string& cartella, Catalogo& catalogo,
-                    const std::function<void(const std::string& nome, std::size_t record)>& perFile = {});
+                    const std::function<void(const std::string& nome, std::size_t record)>& perFile = {},
+                    const std::function<void(const std::string& avviso)>& avviso = {});
 
 }  // namespace sizerion::core

@@ -4,17 +4,19 @@
 // into the binary files. Dump uses the same readers as start-up, so what it shows is what the
 // program loads.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <functional>
 
+#include "core/catalog/CampiBinari.h"
+#include "core/catalog/CampiJson.h"
 #include "core/catalog/JsonCampi.h"
 
 namespace sizerion::core {
 
 struct FormatoCatalogo {
-  std::string Nome;                  // the --format name
+  std::string Nome;                    // the --format name
   std::vector<std::string> FileFissi;  // catalogue file names written in this layout
   // Bytes -> JSON object holding "records" (and any file-level arrays of the layout).
   std::function<Json(std::string_view dati, const std::string& nomeFile)> Dump;
@@ -22,38 +24,39 @@ struct FormatoCatalogo {
   std::function<std::string(const Json& sorgente, const std::string& origine)> Build;
 };
 
-[[nodiscard]] const std::vector<FormatoCatalogo>& FormatiCatalogo();
+[[nodiscard]] const std::vector<FormatoCatalogo>& ElencoFormatiCatalogo();
 [[nodiscard]] const FormatoCatalogo* FormatoPerNome(std::string_view nome);
 // By the file's name without its folder; nullptr when the name is not a catalogue name.
 [[nodiscard]] const FormatoCatalogo* FormatoPerFile(std::string_view percorso);
 
-// A layout that is a count followed by records of one type T.
+// The "records" array of a source; throws ErroreFile naming origine when there is none.
+[[nodiscard]] const Json& RecordSorgente(const Json& sorgente, const std::string& origine);
+
+// "origine: record k", the name of a record in messages.
+[[nodiscard]] std::string NomeRecord(const std::string& origine, std::size_t k);
+
+// A layout that is a count followed by records of one type T, walked from T's field list.
 template <class T>
-FormatoCatalogo FormatoARecord(std::string nome, std::vector<std::string> file,
-                               std::vector<T> (*leggi)(std::string_view, const std::string&),
-                               std::string (*scrivi)(const std::vector<T>&), Json (*aJson)(const T&),
-                               T (*daJson)(const LettoreJson&)) {
+FormatoCatalogo FormatoARecord(std::string nome, std::vector<std::string> file) {
   FormatoCatalogo f;
   f.Nome = std::move(nome);
   f.FileFissi = std::move(file);
-  f.Dump = [leggi, aJson](std::string_view dati, const std::string& nomeFile) {
+  f.Dump = [](std::string_view dati, const std::string& nomeFile) {
+    LettoreBinario r(dati, nomeFile);
+    const ElencoRecord<T> elenco = LeggiElenco<T>(r);
     Json rec = Json::array();
-    for (const auto& r : leggi(dati, nomeFile)) rec.push_back(aJson(r));
+    for (const T& d : elenco) rec.push_back(JsonDaRecord(d));
     Json out = Json::object();
     out["records"] = std::move(rec);
     return out;
   };
-  f.Build = [scrivi, daJson](const Json& sorgente, const std::string& origine) {
-    if (!sorgente.is_object() || !sorgente.contains("records") || !sorgente["records"].is_array()) {
-      throw ErroreFile(origine, "expected an object with a \"records\" array");
-    }
+  f.Build = [](const Json& sorgente, const std::string& origine) {
+    const Json& record = RecordSorgente(sorgente, origine);
     std::vector<T> v;
+    v.reserve(record.size());
     std::size_t k = 0;
-    for (const auto& r : sorgente["records"]) {
-      v.push_back(daJson(LettoreJson(r, origine + ": record " + std::to_string(k))));
-      ++k;
-    }
-    return scrivi(v);
+    for (const auto& r : record) v.push_back(RecordDaJson<T>(r, NomeRecord(origine, k++)));
+    return ScriviElenco(v);
   };
   return f;
 }

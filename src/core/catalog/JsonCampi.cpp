@@ -28,7 +28,7 @@ Json JsonSingle(float v) {
   return d;
 }
 
-Json JsonDataCol(const std::vector<float>& v) {
+Json JsonDataCol(std::span<const float> v) {
   Json a = Json::array();
   for (const float x : v) a.push_back(JsonSingle(x));
   return a;
@@ -138,6 +138,21 @@ std::vector<std::int32_t> LettoreJson::DataIdx(const char* campo, bool opzionale
     const auto n = InteroInIntervallo(x, kMinInteger, kMaxInteger);
     if (!n) Errore(std::string("field \"") + campo + "\" holds a number out of range");
     out.push_back(static_cast<std::int32_t>(*n));
+  }
+  return out;
+}
+
+std::vector<std::string> LettoreJson::Stringhe(const char* campo, std::size_t n) const {
+  const std::string errore =
+      std::string("\"") + campo + "\" must be an array of " + std::to_string(n) + " strings";
+  if (!j_.is_object()) Errore("a record is not a JSON object");
+  const auto it = j_.find(campo);
+  if (it == j_.end() || !it->is_array() || it->size() != n) Errore(errore);
+  std::vector<std::string> out;
+  out.reserve(n);
+  for (const auto& s : *it) {
+    if (!s.is_string()) Errore(errore);
+    out.push_back(s.get<std::string>());
   }
   return out;
 }

@@ -4,11 +4,11 @@
 // the same float, so a dump/build round trip is byte-identical and the sources stay readable.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/catalog/ErroreFile.h"
 
@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 
 // A float as a JSON value: a number, or "NaN", "Infinity", "-Infinity".
 [[nodiscard]] Json JsonSingle(float v);
-[[nodiscard]] Json JsonDataCol(const std::vector<float>& v);
+[[nodiscard]] Json JsonDataCol(std::span<const float> v);
 
 // Readers of a required field of a JSON object; a missing or ill-typed field throws ErroreFile
 // naming the source and the field. Fields marked optional default to zero/empty.
@@ -36,10 +36,14 @@ class LettoreJson {
   [[nodiscard]] std::string Stringa(const char* campo, bool opzionale = false) const;
   [[nodiscard]] std::vector<float> DataCol(const char* campo, bool opzionale = false) const;
   [[nodiscard]] std::vector<std::int32_t> DataIdx(const char* campo, bool opzionale = false) const;
+  // Exactly n strings.
+  [[nodiscard]] std::vector<std::string> Stringhe(const char* campo, std::size_t n) const;
   [[noreturn]] void Errore(const std::string& motivo) const;
+  // The field's value; nullptr for a missing optional field.
+  [[nodiscard]] const Json* Campo(const char* campo, bool opzionale) const;
+  [[nodiscard]] const std::string& Origine() const { return origine_; }
 
  private:
-  [[nodiscard]] const Json* Campo(const char* campo, bool opzionale) const;
   const Json& j_;
   std::string origine_;
 };

@@ -33,14 +33,21 @@ void ScrittoreBinario::ScriviStringaGrezza(std::string_view win1252) {
 
 void ScrittoreBinario::ScriviStringa(std::string_view utf8) { ScriviStringaGrezza(Utf8ToWin1252(utf8)); }
 
-void ScrittoreBinario::ScriviDataCol(const TDataCol& v) {
-  ScriviInteger(static_cast<std::int32_t>(v.size()));
-  for (const float x : v) ScriviSingle(x);
+void ScrittoreBinario::ScriviConteggio(std::size_t n) {
+  if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    throw std::length_error("too many items for the file format");
+  }
+  ScriviInteger(static_cast<std::int32_t>(n));
 }
 
-void ScrittoreBinario::ScriviDataIdx(const TDataIdx& v) {
-  ScriviInteger(static_cast<std::int32_t>(v.size()));
-  for (const std::int32_t x : v) ScriviInteger(x);
+void ScrittoreBinario::ScriviColonna(std::span<const float> v) {
+  ScriviConteggio(v.size());
+  if (!v.empty()) dati_.append(reinterpret_cast<const char*>(v.data()), v.size() * 4);
+}
+
+void ScrittoreBinario::ScriviColonna(std::span<const std::int32_t> v) {
+  ScriviConteggio(v.size());
+  if (!v.empty()) dati_.append(reinterpret_cast<const char*>(v.data()), v.size() * 4);
 }
 
 void ScriviFileAtomico(const std::string& percorso, std::string_view dati) {

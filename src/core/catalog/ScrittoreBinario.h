@@ -3,6 +3,7 @@
 // the matching Leggi*.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,13 @@ class ScrittoreBinario {
   void ScriviStringaGrezza(std::string_view win1252);
   // UTF-8 text written as Windows-1252.
   void ScriviStringa(std::string_view utf8);
-  void ScriviDataCol(const TDataCol& v);
-  void ScriviDataIdx(const TDataIdx& v);
+  void ScriviDataCol(const TDataCol& v) { ScriviColonna(v); }
+  void ScriviDataIdx(const TDataIdx& v) { ScriviColonna(v); }
+  // A counted array from any contiguous values (a TDataCol or TDataIdx, or one curve of a list).
+  void ScriviColonna(std::span<const float> v);
+  void ScriviColonna(std::span<const std::int32_t> v);
+  // A count of strings, arrays or records; throws std::length_error beyond what an Integer holds.
+  void ScriviConteggio(std::size_t n);
   void ScriviZeri(std::size_t n) { dati_.append(n, '\0'); }
 
   [[nodiscard]] const std::string& Dati() const { return dati_; }

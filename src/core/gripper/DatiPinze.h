@@ -7,31 +7,53 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/catalog/FormatoCatalogo.h"
-#include "core/catalog/JsonCampi.h"
-#include "core/catalog/LettoreBinario.h"
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ColonnaNumeri.h"
+#include "core/catalog/ElencoColonne.h"
+#include "core/catalog/ElencoRecord.h"
 
 namespace sizerion::core {
 
+// The fields are those of the file (CampiRecordCatalogo gives their order there); Tipo stands last,
+// where it costs no padding: a large catalogue holds a hundred thousand of these.
 struct TDatiPinza {
   std::string Famiglia;
-  std::uint8_t Tipo =
-      0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
   std::string Codice;
   std::string Descrizione;
-  TDataCol DistanzeL;                // mm, where the curves are tabulated
-  TDataCol Pressioni;                // bar, one per curve
-  std::vector<TDataCol> CurveForza;  // N; element i of curve j at Pressioni[j], DistanzeL[i]; 0 = no value
-  float MassaPinza = 0;              // kg
-  float PressMin = 0;                // bar
-  float PressMax = 0;                // bar
+  TDataCol DistanzeL;        // mm, where the curves are tabulated
+  TDataCol Pressioni;        // bar, one per curve
+  ElencoColonne CurveForza;  // N; element i of curve j at Pressioni[j], DistanzeL[i]; 0 = no value
+  float MassaPinza = 0;      // kg
+  float PressMin = 0;        // bar
+  float PressMax = 0;        // bar
   std::array<std::int32_t, 5> Riservato1{};  // unused by the program, kept bit for bit
   float Corsa = 0;                           // mm (degrees for type 1)
   std::array<std::int32_t, 4> Riservato2{};
+  std::uint8_t Tipo =
+      0;  // 0 parallel two jaws, 1 angular two jaws (stroke in degrees), 2 parallel three jaws
 };
-using TArrDatiPinze = std::vector<TDatiPinza>;
+using TArrDatiPinze = ElencoRecord<TDatiPinza>;
+
+// The fields in file order. The count of CurveForza stands before the curves; it is read as it
+// stands, also when it differs from the number of pressures.
+template <class V, class R>
+requires RecordDi<R, TDatiPinza>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Stringa("Famiglia", d.Famiglia);
+  v.Byte("Tipo", d.Tipo);
+  v.Stringa("Codice", d.Codice);
+  v.Stringa("Descrizione", d.Descrizione);
+  v.DataCol("DistanzeL", d.DistanzeL);
+  v.DataCol("Pressioni", d.Pressioni);
+  v.Colonne("CurveForza", d.CurveForza, Grandezza::Forza);
+  v.Single("MassaPinza", d.MassaPinza, Grandezza::Massa);
+  v.Single("PressMin", d.PressMin);
+  v.Single("PressMax", d.PressMax);
+  v.BloccoRiservato("Riservato1", d.Riservato1);
+  v.Single("Corsa", d.Corsa, Grandezza::Corsa);
+  v.BloccoRiservato("Riservato2", d.Riservato2);
+}
 
 inline constexpr const char* kFileDatiPinze = "DatiPinzeQD.erd";
 
@@ -42,12 +64,5 @@ inline constexpr const char* kFileDatiPinze = "DatiPinzeQD.erd";
 
 // Reads the gripper file at that path; errors name the file by its bare name.
 [[nodiscard]] TArrDatiPinze CaricaDatiPinze(const std::string& percorso);
-
-// The readable form used by the catalogue sources; reserved fields appear only when not zero.
-[[nodiscard]] Json DatiPinzaAJson(const TDatiPinza& d);
-[[nodiscard]] TDatiPinza DatiPinzaDaJson(const Json& record, const std::string& origine);
-
-// The "pinze" layout for `catalog dump/build`.
-[[nodiscard]] FormatoCatalogo FormatoDatiPinze();
 
 }  // namespace sizerion::core

@@ -15,7 +15,9 @@ struct Catalogo;
 
 // An open-addressing table of record indexes keyed by the hash of the code. It holds no text of its
 // own: a lookup compares with the codes of the array it was built from, so copying a catalogue
-// never leaves it pointing elsewhere.
+// never leaves it pointing elsewhere. Each slot keeps, above the record index, as many bits of the
+// code's hash as the index leaves free, so that a probe reads a record's code only when those bits
+// match (a record read from memory is what costs, at a hundred thousand grippers).
 class IndicePinze {
  public:
   IndicePinze() = default;
@@ -27,9 +29,11 @@ class IndicePinze {
   [[nodiscard]] std::size_t NumeroRecord() const { return numeroRecord_; }
 
  private:
-  static constexpr std::uint32_t kVuoto = 0xFFFFFFFFu;
-  std::vector<std::uint32_t> posti_;  // record index per slot, kVuoto when free; size a power of 2
+  // A slot: 0 when free, else (hash bits << bitIndice_) | (record index + 1). The table's size is a
+  // power of 2.
+  std::vector<std::uint32_t> posti_;
   std::size_t numeroRecord_ = 0;
+  unsigned bitIndice_ = 32;
 };
 
 // The catalogue index of the first gripper with that code (byte-wise, case-sensitive), -1 when

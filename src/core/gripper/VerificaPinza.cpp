@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
@@ -66,8 +67,9 @@ FitEsponenzialeRisultato FitEsponenziale(std::span<const double> x, std::span<co
 }
 
 float ForzaCurva(const TDatiPinza& pinza, std::size_t j, float L) {
-  const TDataCol vuota;
-  const TDataCol& curva = j < pinza.CurveForza.size() ? pinza.CurveForza[j] : vuota;
+  // A missing curve (fewer curves than pressures) has no values.
+  const std::span<const float> curva =
+      j < pinza.CurveForza.size() ? pinza.CurveForza[j] : std::span<const float>();
   const std::size_t n = std::min(pinza.DistanzeL.size(), curva.size());
   PuntiFit punti(n);
   for (std::size_t i = 0; i < n; ++i) {

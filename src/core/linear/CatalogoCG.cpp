@@ -1,53 +1,39 @@
 #include "core/linear/CatalogoCG.h"
 
-#include "core/catalog/ScrittoreBinario.h"
+#include "core/catalog/CampiBinari.h"
 
 namespace sizerion::core {
-namespace {
 
-constexpr std::size_t kMinimoRecord = 17;  // fixed fields and two empty arrays
-
-}  // namespace
+TCatalogoALCG LeggiDatiALCG(LettoreBinario& r) {
+  TCatalogoALCG c;
+  // The header's arrays are read into values of their own: they are not kept with the records.
+  LetturaCampi testa(r, LetturaCampi::Memoria::Propria);
+  CampiTestaCatalogo(testa, c);
+  c.DatiALCG = LeggiElenco<TDatiALCG>(r);
+  return c;
+}
 
 TCatalogoALCG LeggiDatiALCG(std::string_view dati, const std::string& nomeFile) {
   LettoreBinario r(dati, nomeFile);
-  TCatalogoALCG c;
-  c.CorseCG = r.LeggiDataIdx();
-  c.Riservato = r.LeggiDataIdx();
-  for (auto& s : c.ListeCorseCG) s = r.LeggiStringa();
-  const std::int32_t n = r.LeggiConteggio(kMinimoRecord);
-  c.DatiALCG.resize(static_cast<std::size_t>(n));
-  const std::size_t corse = c.CorseCG.size();
-  for (std::int32_t k = 0; k < n; ++k) {
-    r.ImpostaRecord(k);
-    auto& d = c.DatiALCG[static_cast<std::size_t>(k)];
-    d.Taglia = r.LeggiInteger();
-    d.Variante = r.LeggiByte();
-    d.CaricoMax = r.LeggiDataCol();
-    d.MrMax = r.LeggiDataCol();
-    d.EnergiaMax = r.LeggiSingle();
-    if (d.Variante > 1) r.Errore("variant " + std::to_string(d.Variante) + " is neither 0 nor 1");
-    if (d.CaricoMax.size() < corse || d.MrMax.size() < corse) {
-      r.Errore("fewer loads or torques than the " + std::to_string(corse) + " strokes of the stroke list");
-    }
-  }
-  return c;
+  return LeggiDatiALCG(r);
 }
 
 std::string ScriviDatiALCG(const TCatalogoALCG& catalogo) {
   ScrittoreBinario w;
-  w.ScriviDataIdx(catalogo.CorseCG);
-  w.ScriviDataIdx(catalogo.Riservato);
-  for (const auto& s : catalogo.ListeCorseCG) w.ScriviStringa(s);
-  w.ScriviInteger(static_cast<std::int32_t>(catalogo.DatiALCG.size()));
-  for (const auto& d : catalogo.DatiALCG) {
-    w.ScriviInteger(d.Taglia);
-    w.ScriviByte(d.Variante);
-    w.ScriviDataCol(d.CaricoMax);
-    w.ScriviDataCol(d.MrMax);
-    w.ScriviSingle(d.EnergiaMax);
-  }
+  ScritturaCampi s(w);
+  CampiTestaCatalogo(s, catalogo);
+  w.ScriviConteggio(catalogo.DatiALCG.size());
+  for (const auto& d : catalogo.DatiALCG) CampiRecordCatalogo(s, d);
   return w.Prendi();
+}
+
+std::optional<std::string> MotivoNonValutabile(const TDatiALCG& d, const TDataIdx& corseCG) {
+  if (d.Variante > 1) return "variant " + std::to_string(d.Variante) + " is neither 0 nor 1";
+  if (d.CaricoMax.size() < corseCG.size() || d.MrMax.size() < corseCG.size()) {
+    return std::to_string(d.CaricoMax.size()) + " loads and " + std::to_string(d.MrMax.size()) +
+           " torques for the " + std::to_string(corseCG.size()) + " strokes of the stroke list";
+  }
+  return std::nullopt;
 }
 
 }  // namespace sizerion::core

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ElencoRecord.h"
+
 namespace sizerion::core {
 
 struct TDatiALNORV {
@@ -28,7 +31,29 @@ struct TDatiALNORV {
   float MyMax = 0;                // Nm
   float MzMax = 0;                // Nm
 };
-using TArrDatiALNORV = std::vector<TDatiALNORV>;
+using TArrDatiALNORV = ElencoRecord<TDatiALNORV>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiALNORV>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Integer("Versione", d.Versione);
+  v.Integer("NumeroCodice", d.NumeroCodice);
+  v.Integer("CorsaMin", d.CorsaMin, Grandezza::Corsa);
+  v.Integer("CorsaMax", d.CorsaMax, Grandezza::Corsa);
+  v.Riservato("Riservato1", d.Riservato1);
+  v.Carattere("Lettera", d.Lettera);
+  v.Carattere("Montaggio", d.Montaggio);
+  v.Single("Spinta6A", d.Spinta6A, Grandezza::Forza);
+  v.Single("Spinta6B", d.Spinta6B, Grandezza::Forza);
+  v.Riservato("Riservato2", d.Riservato2);
+  v.Single("EnergiaMax", d.EnergiaMax, Grandezza::Energia);
+  v.Single("DistLx", d.DistLx);
+  v.Single("FyMax", d.FyMax, Grandezza::Forza);
+  v.Single("FzMax", d.FzMax, Grandezza::Forza);
+  v.Single("MxMax", d.MxMax, Grandezza::Momento);
+  v.Single("MyMax", d.MyMax, Grandezza::Momento);
+  v.Single("MzMax", d.MzMax, Grandezza::Momento);
+}
 
 [[nodiscard]] TArrDatiALNORV LeggiDatiALNORV(std::string_view dati, const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiALNORV(const TArrDatiALNORV& dati);

@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ElencoRecord.h"
+
 namespace sizerion::core {
+
+class LettoreBinario;
 
 // Standard, V guide and Gemra carriages share this layout.
 struct TDatiALSSStandard {
@@ -28,9 +33,28 @@ struct TDatiALSSStandard {
 };
 using TDatiALSSGuidaV = TDatiALSSStandard;
 using TDatiALSSGemra = TDatiALSSStandard;
-using TArrDatiALSSStandard = std::vector<TDatiALSSStandard>;
-using TArrDatiALSSGuidaV = std::vector<TDatiALSSGuidaV>;
-using TArrDatiALSSGemra = std::vector<TDatiALSSGemra>;
+using TArrDatiALSSStandard = ElencoRecord<TDatiALSSStandard>;
+using TArrDatiALSSGuidaV = ElencoRecord<TDatiALSSGuidaV>;
+using TArrDatiALSSGemra = ElencoRecord<TDatiALSSGemra>;
+
+// The fields in file order; Valido is not stored.
+template <class V, class R>
+requires RecordDi<R, TDatiALSSStandard>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Stringa("Ammortizzatore", d.Ammortizzatore);
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Integer("CorsaMax", d.CorsaMax, Grandezza::Corsa);
+  v.Single("DistA", d.DistA);
+  v.Riservato("Libero", d.Libero);
+  v.Single("LMax", d.LMax, Grandezza::Forza);
+  v.Single("MaMax", d.MaMax, Grandezza::Momento);
+  v.Single("MrMax", d.MrMax, Grandezza::Momento);
+  v.Single("MvMax", d.MvMax, Grandezza::Momento);
+  v.Single("VelAmmessa1", d.VelAmmessa1);
+  v.Single("Massa1", d.Massa1, Grandezza::Massa);
+  v.Single("VelAmmessa2", d.VelAmmessa2);
+  v.Single("Massa2", d.Massa2, Grandezza::Massa);
+}
 
 // Ball-recirculating carriages (variants 2 and 6). In the file the one-byte Lettera lies between
 // Taglia and CorsaMax.
@@ -55,7 +79,30 @@ struct TDatiALSSRicircolo {
   float VelAmmessa2 = 0;
   float Massa2 = 0;
 };
-using TArrDatiALSSRicircolo = std::vector<TDatiALSSRicircolo>;
+using TArrDatiALSSRicircolo = ElencoRecord<TDatiALSSRicircolo>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiALSSRicircolo>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Stringa("Ammortizzatore", d.Ammortizzatore);
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Carattere("Lettera", d.Lettera);
+  v.Integer("CorsaMax", d.CorsaMax, Grandezza::Corsa);
+  v.Single("DistV", d.DistV);
+  v.Single("DistVL", d.DistVL);
+  v.Single("DistA", d.DistA);
+  v.Single("DistAG", d.DistAG);
+  v.Riservato("Libero", d.Libero);
+  v.Single("LMax", d.LMax, Grandezza::Forza);
+  v.Single("GMax", d.GMax, Grandezza::Forza);
+  v.Single("MaMax", d.MaMax, Grandezza::Momento);
+  v.Single("MrMax", d.MrMax, Grandezza::Momento);
+  v.Single("MvMax", d.MvMax, Grandezza::Momento);
+  v.Single("VelAmmessa1", d.VelAmmessa1);
+  v.Single("Massa1", d.Massa1, Grandezza::Massa);
+  v.Single("VelAmmessa2", d.VelAmmessa2);
+  v.Single("Massa2", d.Massa2, Grandezza::Massa);
+}
 
 // LX standard and LX V guide (variants 4 and 5).
 struct TDatiALSSLX {
@@ -76,7 +123,27 @@ struct TDatiALSSLX {
   float VelAmmessa2 = 0;
   float Massa2 = 0;
 };
-using TArrDatiALSSLX = std::vector<TDatiALSSLX>;
+using TArrDatiALSSLX = ElencoRecord<TDatiALSSLX>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiALSSLX>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Stringa("Ammortizzatore", d.Ammortizzatore);
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Integer("CorsaMax", d.CorsaMax, Grandezza::Corsa);
+  v.Single("DistA", d.DistA);
+  v.Riservato("Libero1", d.Libero1);
+  v.Riservato("Libero2", d.Libero2);
+  v.Single("LMaxPos", d.LMaxPos, Grandezza::Forza);
+  v.Single("LMaxNeg", d.LMaxNeg, Grandezza::Forza);
+  v.Single("MaMax", d.MaMax, Grandezza::Momento);
+  v.Single("MrMax", d.MrMax, Grandezza::Momento);
+  v.Single("MvMax", d.MvMax, Grandezza::Momento);
+  v.Single("VelAmmessa1", d.VelAmmessa1);
+  v.Single("Massa1", d.Massa1, Grandezza::Massa);
+  v.Single("VelAmmessa2", d.VelAmmessa2);
+  v.Single("Massa2", d.Massa2, Grandezza::Massa);
+}
 
 // Readers of the whole file's bytes; a corrupt or truncated file throws ErroreFile naming the file
 // and the record.
@@ -86,6 +153,12 @@ using TArrDatiALSSLX = std::vector<TDatiALSSLX>;
 [[nodiscard]] TArrDatiALSSRicircolo LeggiDatiALSSRicircolo(std::string_view dati,
                                                            const std::string& nomeFile);
 [[nodiscard]] TArrDatiALSSLX LeggiDatiALSSLX(std::string_view dati, const std::string& nomeFile);
+
+// The same from a reader standing at the file's record count, left after the last record (start-up
+// reads the files this way and looks at what follows).
+[[nodiscard]] TArrDatiALSSStandard LeggiDatiALSSStandard(LettoreBinario& r);
+[[nodiscard]] TArrDatiALSSRicircolo LeggiDatiALSSRicircolo(LettoreBinario& r);
+[[nodiscard]] TArrDatiALSSLX LeggiDatiALSSLX(LettoreBinario& r);
 
 // Writers, each the exact inverse of its reader (Valido is not stored).
 [[nodiscard]] std::string ScriviDatiALSSStandard(const TArrDatiALSSStandard& dati);

@@ -1,100 +1,46 @@
 #include "core/linear/CatalogoT28.h"
 
-#include "core/catalog/ErroreFile.h"
-#include "core/catalog/ScrittoreBinario.h"
+#include "core/catalog/CampiBinari.h"
 
 namespace sizerion::core {
-namespace {
-
-constexpr std::size_t kByteRecord = 44;
-constexpr std::size_t kMinimoCurva = 20;  // five empty arrays
-
-}  // namespace
 
 TArrDatiALT28 LeggiDatiALT28(std::string_view dati, const std::string& nomeFile) {
   LettoreBinario r(dati, nomeFile);
-  const std::int32_t n = r.LeggiConteggio(kByteRecord);
-  TArrDatiALT28 v(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k) {
-    r.ImpostaRecord(k);
-    auto& d = v[static_cast<std::size_t>(k)];
-    d.Taglia = r.LeggiInteger();
-    d.Curva = r.LeggiInteger();
-    d.CorsaSlitta = r.LeggiInteger();
-    d.Riservato = r.LeggiInteger();
-    d.DistHa = r.LeggiSingle();
-    d.DistHr = r.LeggiSingle();
-    d.GMax = r.LeggiSingle();
-    d.LMax = r.LeggiSingle();
-    d.M1Max = r.LeggiSingle();
-    d.M2Max = r.LeggiSingle();
-    d.M3Max = r.LeggiSingle();
-  }
-  return v;
+  return LeggiElenco<TDatiALT28>(r);
 }
 
-std::string ScriviDatiALT28(const TArrDatiALT28& dati) {
-  ScrittoreBinario w;
-  w.ScriviInteger(static_cast<std::int32_t>(dati.size()));
-  for (const auto& d : dati) {
-    w.ScriviInteger(d.Taglia);
-    w.ScriviInteger(d.Curva);
-    w.ScriviInteger(d.CorsaSlitta);
-    w.ScriviInteger(d.Riservato);
-    w.ScriviSingle(d.DistHa);
-    w.ScriviSingle(d.DistHr);
-    w.ScriviSingle(d.GMax);
-    w.ScriviSingle(d.LMax);
-    w.ScriviSingle(d.M1Max);
-    w.ScriviSingle(d.M2Max);
-    w.ScriviSingle(d.M3Max);
-  }
-  return w.Prendi();
-}
+std::string ScriviDatiALT28(const TArrDatiALT28& dati) { return ScriviElenco(dati); }
 
 TArrDatiALT28Curve LeggiCurveT28(std::string_view dati, const std::string& nomeFile) {
   LettoreBinario r(dati, nomeFile);
-  const std::int32_t n = r.LeggiConteggio(kMinimoCurva);
-  TArrDatiALT28Curve v(static_cast<std::size_t>(n));
-  for (std::int32_t k = 0; k < n; ++k) {
-    r.ImpostaRecord(k);
-    auto& c = v[static_cast<std::size_t>(k)];
-    c.Masse = r.LeggiDataCol();
-    c.VelP2 = r.LeggiDataCol();
-    c.VelP4 = r.LeggiDataCol();
-    c.VelP6 = r.LeggiDataCol();
-    c.VelP8 = r.LeggiDataCol();
-    const std::size_t m = c.Masse.size();
-    if (m == 0) r.Errore("the curve has no grid mass");
-    if (c.VelP2.size() != m || c.VelP4.size() != m || c.VelP6.size() != m || c.VelP8.size() != m) {
-      r.Errore("the speed columns of the curve do not match its " + std::to_string(m) + " grid masses");
-    }
-  }
-  return v;
+  return LeggiElenco<TALT28Curve>(r);
 }
 
-std::string ScriviCurveT28(const TArrDatiALT28Curve& curve) {
-  ScrittoreBinario w;
-  w.ScriviInteger(static_cast<std::int32_t>(curve.size()));
-  for (const auto& c : curve) {
-    w.ScriviDataCol(c.Masse);
-    w.ScriviDataCol(c.VelP2);
-    w.ScriviDataCol(c.VelP4);
-    w.ScriviDataCol(c.VelP6);
-    w.ScriviDataCol(c.VelP8);
+std::string ScriviCurveT28(const TArrDatiALT28Curve& curve) { return ScriviElenco(curve); }
+
+std::optional<std::string> MotivoNonValutabile(const TALT28Curve& curva) {
+  const std::size_t m = curva.Masse.size();
+  // Interpolation at or below the first grid mass takes the first segment.
+  if (m < 2) return "the curve has fewer than two grid masses (" + std::to_string(m) + ")";
+  if (curva.VelP2.size() != m || curva.VelP4.size() != m || curva.VelP6.size() != m ||
+      curva.VelP8.size() != m) {
+    return "the speed columns of the curve (" + std::to_string(curva.VelP2.size()) + ", " +
+           std::to_string(curva.VelP4.size()) + ", " + std::to_string(curva.VelP6.size()) + ", " +
+           std::to_string(curva.VelP8.size()) + " values) do not match its " + std::to_string(m) +
+           " grid masses";
   }
-  return w.Prendi();
+  return std::nullopt;
 }
 
-void ControllaCurveT28(const TArrDatiALT28Curve& curve, const TArrDatiALT28& catalogo,
-                       const std::string& nomeFile) {
-  for (std::size_t k = 0; k < catalogo.size(); ++k) {
-    const std::int32_t c = catalogo[k].Curva;
-    if (c < 0 || static_cast<std::size_t>(c) >= curve.size()) {
-      throw ErroreFile(nomeFile, "has no curve " + std::to_string(c) + " for catalogue record " +
-                                     std::to_string(k) + " (" + std::to_string(curve.size()) + " curves)");
-    }
+std::optional<std::string> MotivoNonValutabile(const TDatiALT28& record, const TArrDatiALT28Curve& set) {
+  if (record.Curva < 0 || static_cast<std::size_t>(record.Curva) >= set.size()) {
+    return "no curve " + std::to_string(record.Curva) + " in the curve set (" + std::to_string(set.size()) +
+           " curves)";
   }
+  if (auto motivo = MotivoNonValutabile(set[static_cast<std::size_t>(record.Curva)])) {
+    return "curve " + std::to_string(record.Curva) + ": " + *motivo;
+  }
+  return std::nullopt;
 }
 
 }  // namespace sizerion::core

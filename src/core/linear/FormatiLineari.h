@@ -1,6 +1,6 @@
 #pragma once
 // The readable JSON forms of the linear actuator catalogue layouts, registered in
-// FormatiCatalogo(). Keys are the record field names; the unused fields (Libero, Riservato) are
+// ElencoFormatiCatalogo(). Keys are the record field names; the unused fields (Libero, Riservato) are
 // written only when not zero and read as zero when absent; one-byte letters are one-character
 // strings ("" for a zero byte).
 

@@ -5,9 +5,12 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
+#include "core/linear/RecordLineare.h"
+#include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/state/Dispositivi.h"
 #include "core/text/Win1252.h"
@@ -89,7 +92,12 @@ class VisitaLettura : public VisitaBlocco {
   bool ultimoPresente = true;
 
   void Byte(const char* campo, std::uint8_t& x) override { x = r.Byte(campo); }
-  void Flag(const char* campo, bool& x) override { x = r.Byte(campo) != 0; }
+  // A Boolean is 0 or 1; any other byte is not something a version of the program wrote.
+  void Flag(const char* campo, bool& x) override {
+    const std::uint8_t b = r.Byte(campo);
+    if (b > 1) r.Rifiuta(std::string(campo) + " is " + std::to_string(b) + ", neither 0 nor 1");
+    x = b != 0;
+  }
   void Integer(const char* campo, std::int32_t& x) override { x = r.Integer(campo); }
   void Riservato(const char* campo, std::int32_t& x) override { x = r.Integer(campo); }
   void Single(const char* campo, float& x) override { x = r.Single(campo); }
@@ -143,6 +151,52 @@ void RicalcolaVelocitaImpatto(TDecel& d) {
 
 }  // namespace
 
+std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, TipoDispositivo tipo,
+                                                std::int32_t famiglia) {
+  struct Campo {
+    const char* nome;
+    std::uint8_t valore;
+    std::size_t quanti;  // values 0 .. quanti - 1
+  };
+  std::vector<Campo> campi;
+  const auto comuni = [&](const char* nomeTipo, std::uint8_t t, std::size_t tipi, std::uint8_t orientamento,
+                          std::uint8_t segno) {
+    campi.push_back({nomeTipo, t, tipi});
+    campi.push_back({"Orientamento", orientamento, 6});
+    campi.push_back({"Segno", segno, 2});
+  };
+  const ListeTesti& l = s.Liste;
+  switch (tipo) {
+    case TipoDispositivo::Pinza:
+      comuni("Tipo", s.Pinza.Tipo, l.TipiPinza.size(), s.Pinza.Orientamento, s.Pinza.Segno ? 1 : 0);
+      campi.push_back({"AsseRot", s.Pinza.AsseRot, 3});
+      break;
+    case TipoDispositivo::AttuatoreLineare:
+      ConRecordLineare(s, famiglia, [&](const auto& d) {
+        // A T28 record of an earlier version stores 7, read as 4.
+        const std::uint8_t t = famiglia == 4 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
+        comuni("Tipo", t, l.TipiAttLin.size(), d.Orientamento, static_cast<std::uint8_t>(d.Segno));
+      });
+      if (famiglia == 2) campi.push_back({"Variante", s.DatiALSS.Variante, l.TipiSenzaStelo.size()});
+      break;
+    case TipoDispositivo::AttuatoreRotante:
+      comuni("Serie", s.DatiAR.Serie, l.TipiAttRot.size(), s.DatiAR.Orientamento, s.DatiAR.Segno);
+      break;
+    case TipoDispositivo::Deceleratore:
+      comuni("Tipo", s.Decel.Tipo, l.TipoDecel.size(), s.Decel.Orientamento, s.Decel.Segno);
+      break;
+    default:
+      break;
+  }
+  for (const Campo& c : campi) {
+    if (c.valore >= c.quanti) {
+      return std::string(c.nome) + " is " + std::to_string(c.valore) + ", beyond its " +
+             std::to_string(c.quanti) + " values";
+    }
+  }
+  return std::nullopt;
+}
+
 std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
   const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
   ScrittoreBinario w;
@@ -190,6 +244,7 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   if (tipo == TipoDispositivo::AttuatoreLineare && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) {
     nuovo.DatiSlittaT28.Tipo = 4;
   }
+  if (const auto fuori = CampoFuoriIntervallo(nuovo, tipo, famiglia)) r.Rifiuta(*fuori);
   if (tipo == TipoDispositivo::Deceleratore) RicalcolaVelocitaImpatto(nuovo.Decel);
   nuovo.TipoDispositivo = tipo;
   stato = std::move(nuovo);
@@ -206,9 +261,12 @@ void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato)
   ScriviFileAtomico(percorso, dati);
 }
 
+std::string LeggiFileProgetto(const std::string& percorso) {
+  return LeggiFileIntero(percorso, percorso, kMassimoFileProgetto, "project");
+}
+
 void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato) {
-  const std::string dati = LeggiFileIntero(percorso, percorso);
-  (void)LeggiByteProgetto(dati, percorso, stato);
+  (void)LeggiByteProgetto(LeggiFileProgetto(percorso), percorso, stato);
 }
 
 }  // namespace sizerion::core

@@ -4,6 +4,8 @@
 // the family index). The byte functions do the work and touch no file, so they can be tested alone.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,16 +26,34 @@ inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
 
 // Reads a project into stato: TipoDispositivo, the block's record and, for a linear project,
 // FamigliaLineare. Nothing else changes; on a refused file (ErroreProgetto, message in the language
-// of stato.Inglese, naming nomeFile) nothing changes at all. Returns false when the optional last
+// of stato.Inglese, naming nomeFile) nothing changes at all. Refused: a cut block, an impossible
+// string length, an unknown kind or family, and an enumerated field out of range (orientation 0-5,
+// sign 0-1, the kind's type or series beyond its list, the rotation axis 0-2, the rodless variant
+// beyond its list, a Boolean other than 0 or 1). Bytes after the block are accepted (earlier
+// versions padded). Returns false when the optional last
 // field is missing (a file of an earlier version): the field then keeps the value it had.
 bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato);
+
+// The first enumerated field of the block of kind `tipo` (family `famiglia` for a linear actuator)
+// that lies beyond its range: orientation 0-5, sign 0-1, the kind's type or series index beyond
+// its list, the rotation axis 0-2, the rodless variant beyond its list. Nothing when all are in
+// range. A restore would press a button or select a list item that does not exist, so such a file
+// is refused on opening and never built.
+[[nodiscard]] std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& stato,
+                                                              TipoDispositivo tipo, std::int32_t famiglia);
 
 // Writes the project of stato.TipoDispositivo. The write is atomic: on failure (ErroreFile) the
 // previous file at that path is untouched.
 void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato);
 
-// Reads a project file into stato (LeggiByteProgetto). A file that cannot be opened throws
-// ErroreFile; a refused one ErroreProgetto; either way stato stays exactly as it was.
+// The bytes of a project file, for LeggiByteProgetto. A file that cannot be opened, or that is larger
+// than kMassimoFileProgetto (16 MiB, far beyond any project), throws ErroreFile naming it before
+// anything is read.
+[[nodiscard]] std::string LeggiFileProgetto(const std::string& percorso);
+
+// Reads a project file into stato (LeggiFileProgetto, LeggiByteProgetto). A file that cannot be
+// opened or is too large throws ErroreFile; a refused one ErroreProgetto; either way stato stays
+// exactly as it was.
 void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato);
 
 }  // namespace sizerion::core

@@ -87,6 +87,9 @@ std::string ByteDaJsonProgetto(const Json& sorgente, const std::string& origine)
   }
   VisitaJsonEntrata v{sorgente, l};
   DatiDispositivo(stato.TipoDispositivo).Blocco(v, stato);
+  // What the reader would refuse is not built.
+  if (const auto fuori = CampoFuoriIntervallo(stato, stato.TipoDispositivo, stato.FamigliaLineare))
+    l.Errore(*fuori);
   return ByteProgetto(stato, v.ultimoPresente);
 }
 

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ElencoRecord.h"
+
 namespace sizerion::core {
 
 struct TDatiAttRot {
@@ -21,7 +24,19 @@ struct TDatiAttRot {
   float Coppia6 = 0;  // Nm at 6 bar
   float EkMax = 0;    // J
 };
-using TArrDatiARSerie = std::vector<TDatiAttRot>;
+using TArrDatiARSerie = ElencoRecord<TDatiAttRot>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiAttRot>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Integer("Taglia", d.Taglia, Grandezza::Taglia);
+  v.Integer("Varianti", d.Varianti);
+  v.Single("FaMax", d.FaMax, Grandezza::Forza);
+  v.Single("FrMax", d.FrMax, Grandezza::Forza);
+  v.Single("MMax", d.MMax, Grandezza::Momento);
+  v.Single("Coppia6", d.Coppia6, Grandezza::Momento);
+  v.Single("EkMax", d.EkMax, Grandezza::Energia);
+}
 
 inline constexpr std::size_t kByteRecordAttRot = 28;
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/TestoVirgole.h"
 

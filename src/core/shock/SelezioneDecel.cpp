@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "core/catalog/Catalogo.h"
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/VerificaDecel.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"

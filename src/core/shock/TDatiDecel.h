@@ -1,14 +1,17 @@
 #pragma once
 // One hydraulic shock absorber of the catalogue "DatiDecelQD.dec", and the file's reader and
 // writer. The admissibility flags of the selection are not part of the record: the catalogue is
-// read-only after start-up, so the flags live beside it (see CatalogoDecel.h).
+// read-only after start-up, so the flags live beside it (see RicercheDecel.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/catalog/LettoreBinario.h"
+#include "core/catalog/CampiCatalogo.h"
+#include "core/catalog/ColonnaNumeri.h"
+#include "core/catalog/ElencoRecord.h"
 
 namespace sizerion::core {
 
@@ -29,7 +32,32 @@ struct TDatiDecel {
   TDataCol VImpMin;
   TDataCol VImpMax;
 };
-using TArrDatiDecel = std::vector<TDatiDecel>;
+using TArrDatiDecel = ElencoRecord<TDatiDecel>;
+
+template <class V, class R>
+requires RecordDi<R, TDatiDecel>
+void CampiRecordCatalogo(V& v, R& d) {
+  v.Stringa("Codice", d.Codice);
+  v.Stringa("Taglia", d.Taglia);
+  v.Stringa("Modello", d.Modello);
+  v.Single("Corsa", d.Corsa, Grandezza::Corsa);
+  v.Single("EMaxCiclo", d.EMaxCiclo, Grandezza::Energia);
+  v.Single("EMaxOra", d.EMaxOra, Grandezza::Energia);
+  v.Single("FUrtoMax", d.FUrtoMax, Grandezza::Forza);
+  v.Single("SpintaMax", d.SpintaMax, Grandezza::Forza);
+  // The file holds the damping level before the mass, the record and its readable form the other
+  // way round.
+  if constexpr (V::kOrdineFile) {
+    v.Integer("LivelloSmorz", d.LivelloSmorz);
+    v.Single("MassaDec", d.MassaDec, Grandezza::Massa);
+  } else {
+    v.Single("MassaDec", d.MassaDec, Grandezza::Massa);
+    v.Integer("LivelloSmorz", d.LivelloSmorz);
+  }
+  v.DataCol("EtCurva", d.EtCurva);
+  v.DataCol("VImpMin", d.VImpMin);
+  v.DataCol("VImpMax", d.VImpMax);
+}
 
 inline constexpr std::string_view NomeFileDatiDecel = "DatiDecelQD.dec";
 
@@ -40,5 +68,10 @@ inline constexpr std::size_t kByteMinimoRecordDecel = 3 * 4 + 7 * 4 + 3 * 4;
 // than the rest of the file holds, or when the file ends before the last record it announces.
 [[nodiscard]] TArrDatiDecel LeggiDatiDecel(std::string_view dati, const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiDecel(const TArrDatiDecel& catalogo);
+
+// Why the impact-speed band check cannot evaluate this record (its band has fewer than two points,
+// or its three arrays differ in length), or nothing when it can. The check never admits such a
+// record, and `catalog check` warns about it.
+[[nodiscard]] std::optional<std::string> MotivoNonValutabile(const TDatiDecel& record);
 
 }  // namespace sizerion::core

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/TDatiDecel.h"
 #include "core/shock/TDecel.h"
 #include "core/verify/Traccia.h"

@@ -1,8 +1,12 @@
-#include "core/catalog/LettoreBinario.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 #include "comune/ByteElencati.h"
+#include "comune/CartellaTemporanea.h"
+#include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
 
 namespace sizerion::core {
@@ -115,6 +119,66 @@ TEST(LeggiFileIntero, FolderIsRefusedNamingIt) {
     EXPECT_EQ(e.File(), "DatiPinzeQD.erd");
     EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos);
   }
+}
+
+// Reading straight from a file keeps only a window of it in memory; what is read must be what the
+// same bytes give in memory, wherever a field or an array falls against the window's edge, and an
+// array larger than the window must come whole.
+TEST(LettoreBinario, FromAFileReadsWhatTheBytesHoldAcrossTheWindow) {
+  const test::CartellaTemporanea cartella("sizerion-lettore");
+  const std::string percorso = (cartella.Percorso() / "f.bin").string();
+  ScrittoreBinario w;
+  for (int i = 0; i < 300000; ++i) w.ScriviInteger(i);                // 1.2 MB of integers
+  w.ScriviDataCol(TDataCol(400000, 0.5f));                            // a 1.6 MB array
+  w.ScriviStringa(std::string(3, 'a'));                               // whatever the offset now is
+  for (int i = 0; i < 70000; ++i) w.ScriviDataCol({1.0f * i, 2.0f});  // many small arrays
+  w.ScriviByte(9);
+  std::ofstream(percorso, std::ios::binary) << w.Dati();
+
+  LettoreBinario r(std::make_unique<FileInLettura>(percorso, "f.bin", kSenzaLimite, "test"));
+  EXPECT_EQ(r.Rimanenti(), w.Dati().size());
+  for (int i = 0; i < 300000; ++i) {
+    if (r.LeggiInteger() != i) FAIL() << "integer " << i;
+  }
+  const TDataCol grande = r.LeggiDataCol();
+  ASSERT_EQ(grande.size(), 400000u);
+  EXPECT_EQ(grande[399999], 0.5f);
+  EXPECT_EQ(r.LeggiStringa(), "aaa");
+  for (int i = 0; i < 70000; ++i) {
+    const TDataCol c = r.LeggiDataCol();
+    if (c != TDataCol{1.0f * i, 2.0f}) FAIL() << "array " << i;
+  }
+  EXPECT_EQ(r.LeggiByte(), 9);
+  EXPECT_TRUE(r.Finito());
+  try {
+    (void)r.LeggiByte();
+    FAIL() << "read past the end";
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "f.bin");
+    EXPECT_NE(std::string(e.what()).find("at byte " + std::to_string(w.Dati().size())), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST(FileInLettura, AFileOverTheLimitIsRefusedBeforeItIsRead) {
+  const test::CartellaTemporanea cartella("sizerion-lettore");
+  const auto percorso = cartella.Percorso() / "DatiPinzeQD.erd";
+  std::ofstream(percorso, std::ios::binary) << "abcd";
+  // Sparse: the size alone decides.
+  std::filesystem::resize_file(percorso, kMassimoFileCatalogo + 1);
+  try {
+    FileInLettura f(percorso.string(), "DatiPinzeQD.erd", kMassimoFileCatalogo, "catalogue");
+    FAIL() << "opened";
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "DatiPinzeQD.erd");
+    EXPECT_EQ(e.Motivo(), "is too large to be a catalogue file (268435457 bytes; the largest is 256 MiB)");
+  }
+  std::filesystem::resize_file(percorso, kMassimoFileCatalogo);
+  EXPECT_EQ(
+      FileInLettura(percorso.string(), "DatiPinzeQD.erd", kMassimoFileCatalogo, "catalogue").Dimensione(),
+      kMassimoFileCatalogo);
+  EXPECT_THROW((void)LeggiFileIntero(percorso.string(), "x", kMassimoFileCatalogo - 1, "catalogue"),
+               ErroreFile);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "core/linear/SpiegazioneLineare.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/rotary/VerificaAR.h"
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/FiltriDecel.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "core/text/FormatoNumeri.h"

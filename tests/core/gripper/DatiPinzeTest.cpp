@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "comune/ByteElencati.h"
+#include "core/catalog/CampiJson.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/gripper/DatiPinze.h"
 
@@ -107,23 +108,23 @@ TEST(DatiPinze, DamagedFilesAreRefusedNamingFileAndRecord) {
 
 TEST(DatiPinze, JsonFormKeepsEveryFieldAndShowsReservedOnlyWhenSet) {
   const TDatiPinza d = LeggiDatiPinze(kUnRecord, "f")[0];
-  const Json j = DatiPinzaAJson(d);
+  const Json j = JsonDaRecord(d);
   EXPECT_EQ(j["Riservato1"], Json({0, 0, 7, 0, 0}));
   EXPECT_EQ(j["CurveForza"], Json::parse("[[50, 0]]"));
-  const TDatiPinza indietro = DatiPinzaDaJson(j, "src");
+  const TDatiPinza indietro = RecordDaJson<TDatiPinza>(j, "src");
   EXPECT_EQ(ScriviDatiPinze({indietro}), kUnRecord);
 
   TDatiPinza zero;
-  const Json jz = DatiPinzaAJson(zero);
+  const Json jz = JsonDaRecord(zero);
   EXPECT_FALSE(jz.contains("Riservato1"));
   EXPECT_FALSE(jz.contains("Riservato2"));
 
   Json senzaCurve = j;
   senzaCurve.erase("CurveForza");
-  EXPECT_THROW((void)DatiPinzaDaJson(senzaCurve, "src"), ErroreFile);
+  EXPECT_THROW((void)RecordDaJson<TDatiPinza>(senzaCurve, "src"), ErroreFile);
   Json curvaPiatta = j;
   curvaPiatta["CurveForza"] = Json::parse("[1, 2]");
-  EXPECT_THROW((void)DatiPinzaDaJson(curvaPiatta, "src"), ErroreFile);
+  EXPECT_THROW((void)RecordDaJson<TDatiPinza>(curvaPiatta, "src"), ErroreFile);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // Builds little-endian byte fixtures by hand, independently of the program's own writer, so a
 // mistake shared by reader and writer cannot hide behind a round trip.
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +32,11 @@ class ByteFixture {
     b_ += s;
     return *this;
   }
-  ByteFixture& Col(const std::vector<float>& v) {
-    I32(static_cast<std::int32_t>(v.size()));
-    for (const float x : v) F32(x);
-    return *this;
+  ByteFixture& Col(const std::vector<float>& v) { return Valori(v); }
+  // Any other array of floats (a TDataCol); a braced list is a std::vector.
+  template <class C>
+  requires std::convertible_to<const C&, std::span<const float>> ByteFixture& Col(const C& v) {
+    return Valori(v);
   }
   ByteFixture& Idx(const std::vector<std::int32_t>& v) {
     I32(static_cast<std::int32_t>(v.size()));
@@ -44,6 +47,12 @@ class ByteFixture {
   [[nodiscard]] std::size_t Size() const { return b_.size(); }
 
  private:
+  ByteFixture& Valori(std::span<const float> v) {
+    I32(static_cast<std::int32_t>(v.size()));
+    for (const float x : v) F32(x);
+    return *this;
+  }
+
   std::string b_;
 };
 

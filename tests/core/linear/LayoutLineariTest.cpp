@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "comune/ByteElencati.h"
@@ -461,13 +462,18 @@ TEST(LinearLayouts, CorruptCountsAreRefusedBeforeAllocating) {
   }
 }
 
-struct CasoIncoerente {
+// A record a check cannot evaluate: its bytes, the reason its predicate gives (nullptr when it can be
+// evaluated), and how to read it and ask.
+struct CasoNonValutabile {
   const char* nome;  // what the record lacks
   std::string byte;
-  std::function<void(std::string_view, const std::string&)> leggi;
+  std::function<std::optional<std::string>(std::string_view, const std::string&)> leggiEMotivo;
+  const char* motivo;  // expected in the reason; nullptr: the record can be evaluated
 };
 
-TEST(LinearLayouts, RecordsTheChecksCannotEvaluateAreRefused) {
+TEST(LinearLayouts, RecordsTheChecksCannotEvaluateLoadAndSayWhy) {
+  // Such records are read as they stand (a file the program always read must still load, and the
+  // bytes must come back unchanged); their predicate says why the checks leave them out.
   auto iso = [](const TDataCol& min, const TDataCol& max, const TDataCol& cod, const TDataCol& co) {
     ByteFixture b;
     b.I32(1).Str("QFA").I32(16).F32(20).F32(420).F32(220).Col(min).Col(max).Col(cod).Col(co).U8(0);
@@ -485,42 +491,85 @@ TEST(LinearLayouts, RecordsTheChecksCannotEvaluateAreRefused) {
     b.I32(1).Col(m).Col(m).Col(m).Col(m).Col(p8);
     return b.Bytes();
   };
-  const auto leggiIso = [](std::string_view d, const std::string& n) { (void)LeggiDatiGuidexISO(d, n); };
-  const auto leggiCg = [](std::string_view d, const std::string& n) { (void)LeggiDatiALCG(d, n); };
-  const auto leggiT28 = [](std::string_view d, const std::string& n) { (void)LeggiCurveT28(d, n); };
-  const std::vector<CasoIncoerente> casi = {
+  const auto leggiIso = [](std::string_view d, const std::string& n) {
+    const auto v = LeggiDatiGuidexISO(d, n);
+    EXPECT_EQ(ScriviDatiGuidexISO(v), d);
+    return MotivoNonValutabile(v.at(0));
+  };
+  const auto leggiCg = [](std::string_view d, const std::string& n) {
+    const auto f = LeggiDatiALCG(d, n);
+    EXPECT_EQ(ScriviDatiALCG(f), d);
+    return MotivoNonValutabile(f.DatiALCG.at(0), f.CorseCG);
+  };
+  const auto leggiT28 = [](std::string_view d, const std::string& n) {
+    const auto v = LeggiCurveT28(d, n);
+    EXPECT_EQ(ScriviCurveT28(v), d);
+    return MotivoNonValutabile(v.at(0));
+  };
+  const std::vector<CasoNonValutabile> casi = {
       // IndiceCorsa reads CorseMin[0] and the last CorseMax.
-      {"no lower stroke bound", iso({}, {25}, {25}, {1, 2, 3, 4, 5, 6}), leggiIso},
-      {"no stroke range", iso({10}, {}, {}, {1, 2, 3, 4, 5, 6}), leggiIso},
+      {"no lower stroke bound", iso({}, {25}, {25}, {1, 2, 3, 4, 5, 6}), leggiIso, "no lower stroke bound"},
+      {"no stroke range", iso({10}, {}, {}, {1, 2, 3, 4, 5, 6}), leggiIso, "no stroke range"},
       // The code stroke is taken at the index of the stroke range.
-      {"fewer code strokes than ranges", iso({10}, {25, 50}, {25}, {1, 2, 3, 4, 5, 6}), leggiIso},
+      {"fewer code strokes than ranges", iso({10}, {25, 50}, {25}, {1, 2, 3, 4, 5, 6}), leggiIso,
+       "1 code strokes for 2 stroke ranges"},
       // The load polynomial is evaluated from c5 down.
-      {"five coefficients", iso({10}, {25}, {25}, {1, 2, 3, 4, 5}), leggiIso},
+      {"five coefficients", iso({10}, {25}, {25}, {1, 2, 3, 4, 5}), leggiIso, "5 coefficients"},
       // The variant chooses one of two digit pairs.
-      {"variant 2", cg(2, {1, 1, 1}, {1, 1, 1}), leggiCg},
+      {"variant 2", cg(2, {1, 1, 1}, {1, 1, 1}), leggiCg, "variant 2"},
       // Loads and torques are taken at the position of the stroke in CorseCG.
-      {"loads shorter than the stroke list", cg(0, {1, 1}, {1, 1, 1}), leggiCg},
-      {"torques shorter than the stroke list", cg(1, {1, 1, 1}, {1, 1}), leggiCg},
-      // The speed columns are interpolated at the grid masses.
-      {"speed column shorter than the grid", t28({0.1f, 1}, {0.5f}), leggiT28},
-      {"empty grid", t28({}, {}), leggiT28},
+      {"loads shorter than the stroke list", cg(0, {1, 1}, {1, 1, 1}), leggiCg, "2 loads and 3 torques"},
+      {"torques shorter than the stroke list", cg(1, {1, 1, 1}, {1, 1}), leggiCg, "3 loads and 2 torques"},
+      // The speed columns are interpolated at the grid masses, at least on one segment.
+      {"speed column shorter than the grid", t28({0.1f, 1}, {0.5f}), leggiT28,
+       "do not match its 2 grid masses"},
+      {"empty grid", t28({}, {}), leggiT28, "fewer than two grid masses"},
+      {"a single grid mass", t28({0.5f}, {0.2f}), leggiT28, "fewer than two grid masses"},
+      // The limits themselves: more values than needed can be evaluated.
+      {"more loads than strokes", cg(1, {1, 1, 1, 1}, {1, 1, 1}), leggiCg, nullptr},
+      {"more code strokes and coefficients", iso({10}, {25}, {25, 50}, {1, 2, 3, 4, 5, 6, 7}), leggiIso,
+       nullptr},
+      {"two grid masses", t28({0.5f, 1}, {0.2f, 0.1f}), leggiT28, nullptr},
   };
   for (const auto& c : casi) {
-    try {
-      c.leggi(c.byte, "F.atl");
-      ADD_FAILURE() << c.nome << ": accepted";
-    } catch (const ErroreFile& e) {
-      EXPECT_EQ(e.File(), "F.atl") << c.nome;
-      EXPECT_NE(std::string(e.what()).find("record 0"), std::string::npos) << c.nome << ": " << e.what();
+    std::optional<std::string> motivo;
+    ASSERT_NO_THROW(motivo = c.leggiEMotivo(c.byte, "F.atl")) << c.nome;
+    if (c.motivo == nullptr) {
+      EXPECT_FALSE(motivo.has_value()) << c.nome << ": " << motivo.value_or("");
+    } else {
+      ASSERT_TRUE(motivo.has_value()) << c.nome;
+      EXPECT_NE(motivo->find(c.motivo), std::string::npos) << c.nome << ": " << *motivo;
     }
   }
-  // The limits themselves are accepted: a single-mass grid, more values than needed.
-  EXPECT_NO_THROW(leggiT28(t28({0.5f}, {0.2f}), "F"));
-  EXPECT_NO_THROW(leggiCg(cg(1, {1, 1, 1, 1}, {1, 1, 1}), "F"));
-  EXPECT_NO_THROW(leggiIso(iso({10}, {25}, {25, 50}, {1, 2, 3, 4, 5, 6, 7}), "F"));
 }
 
-TEST(LinearLayouts, CurveFilesMustServeEveryCatalogueRecord) {
+TEST(LinearLayouts, RecordsTheChecksCannotEvaluateAreWarnedAboutAtStartUp) {
+  // The start-up loaders take such files; with warnings asked for, each record left out is named.
+  Catalogo c;
+  AvvisiFile avvisi;
+  ByteFixture iso;
+  iso.I32(2);
+  iso.Str("QFA")
+      .I32(16)
+      .F32(20)
+      .F32(420)
+      .F32(220)
+      .Col({10})
+      .Col({25})
+      .Col({25})
+      .Col({1, 2, 3, 4, 5, 6})
+      .U8(0);
+  iso.Str("QFB").I32(20).F32(20).F32(420).F32(220).Col({10}).Col({}).Col({}).Col({1, 2, 3, 4, 5, 6}).U8(0);
+  EXPECT_EQ(Voce("DatiISO6432QD.atl").Carica(iso.Bytes(), "DatiISO6432QD.atl", c, &avvisi), 2u);
+  EXPECT_EQ(avvisi, (AvvisiFile{"DatiISO6432QD.atl: record 1: left out of the checks: the guide unit has no "
+                                "stroke range"}));
+  // Without warnings asked for, the same file loads the same.
+  Catalogo d;
+  EXPECT_EQ(Voce("DatiISO6432QD.atl").Carica(iso.Bytes(), "DatiISO6432QD.atl", d), 2u);
+  EXPECT_TRUE(d.DatiISO6432[1].CorseMax.empty());
+}
+
+TEST(LinearLayouts, CurveFilesThatMissRecordsLoadAndSayWhich) {
   Catalogo c;
   ByteFixture t27;
   t27.I32(2);
@@ -529,17 +578,21 @@ TEST(LinearLayouts, CurveFilesMustServeEveryCatalogueRecord) {
     for (int k = 0; k < 6; ++k) t27.F32(1);
   }
   ASSERT_EQ(Voce("DatiALT27QD.atl").Carica(t27.Bytes(), "DatiALT27QD.atl", c), 2u);
+  // One curve set for two records: it loads, record 1 has no set and is left out.
   ByteFixture un;
   un.I32(1).I32(0);
-  try {
-    (void)Voce("CurveVM.T27").Carica(un.Bytes(), "CurveVM.T27", c);
-    ADD_FAILURE() << "one curve set for two records was accepted";
-  } catch (const ErroreFile& e) {
-    EXPECT_EQ(e.File(), "CurveVM.T27");
-  }
+  AvvisiFile avvisi;
+  EXPECT_EQ(Voce("CurveVM.T27").Carica(un.Bytes(), "CurveVM.T27", c, &avvisi), 1u);
+  EXPECT_FALSE(MotivoNonValutabile(c.DatiALT27[0], 0, c.CurveVMT27).has_value());
+  ASSERT_TRUE(MotivoNonValutabile(c.DatiALT27[1], 1, c.CurveVMT27).has_value());
+  EXPECT_EQ(avvisi,
+            (AvvisiFile{"DatiALT27QD.atl: record 1: left out of the checks with CurveVM.T27: the curve "
+                        "file holds no curve set for it (1 sets)"}));
   ByteFixture due;
   due.I32(2).I32(0).I32(0);
-  EXPECT_EQ(Voce("CurveVM.T27").Carica(due.Bytes(), "CurveVM.T27", c), 2u);
+  avvisi.clear();
+  EXPECT_EQ(Voce("CurveVM.T27").Carica(due.Bytes(), "CurveVM.T27", c, &avvisi), 2u);
+  EXPECT_TRUE(avvisi.empty());
 
   ByteFixture t28;
   t28.I32(2);
@@ -549,16 +602,16 @@ TEST(LinearLayouts, CurveFilesMustServeEveryCatalogueRecord) {
   }
   ASSERT_EQ(Voce("DatiALT28QD.atl").Carica(t28.Bytes(), "DatiALT28QD.atl", c), 2u);
   ByteFixture una;
-  una.I32(1).Col({1}).Col({1}).Col({1}).Col({1}).Col({1});
+  una.I32(1).Col({1, 2}).Col({1, 1}).Col({1, 1}).Col({1, 1}).Col({1, 1});
   for (const char* f : {"CurveHFQD.T28", "CurveHDQD.T28", "CurveVFQD.T28", "CurveVDQD.T28"}) {
-    try {
-      (void)Voce(f).Carica(una.Bytes(), f, c);
-      ADD_FAILURE() << f << ": curve 1 is missing but the file was accepted";
-    } catch (const ErroreFile& e) {
-      EXPECT_EQ(e.File(), f);
-      EXPECT_NE(std::string(e.what()).find("record 1"), std::string::npos) << e.what();
-    }
+    avvisi.clear();
+    EXPECT_EQ(Voce(f).Carica(una.Bytes(), f, c, &avvisi), 1u) << f;
+    ASSERT_EQ(avvisi.size(), 1u) << f;
+    EXPECT_EQ(avvisi[0], std::string("DatiALT28QD.atl: record 1: left out of the checks with ") + f +
+                             ": no curve 1 in the curve set (1 curves)");
   }
+  EXPECT_FALSE(MotivoNonValutabile(c.DatiALT28[0], c.CurveHFT28).has_value());
+  EXPECT_TRUE(MotivoNonValutabile(c.DatiALT28[1], c.CurveVDT28).has_value());
 }
 
 }  // namespace

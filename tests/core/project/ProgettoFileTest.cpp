@@ -136,5 +136,38 @@ TEST_F(ProgettoFile, OpenThatFailsLeavesTheStateAsItWas) {
   }
 }
 
+TEST_F(ProgettoFile, ProjectFollowedByGigabytesIsRefusedBeforeItIsRead) {
+  // A project with 2 GB of zeros behind it used to be read whole (2 GB of memory, many seconds).
+  // The file is sparse, so the test costs no disk; the refusal comes from its size alone.
+  ScriviProgetto(Percorso("r.art"), Rotante(1.0f));
+  const std::uintmax_t progetto = fs::file_size(Percorso("r.art"));
+  struct Caso {
+    const char* nome;
+    std::uintmax_t dimensione;
+    bool letto;
+  };
+  for (const Caso& c : {Caso{"exactly 16 MiB: trailing zeros are accepted", std::uintmax_t{16} << 20, true},
+                        Caso{"one byte beyond 16 MiB", (std::uintmax_t{16} << 20) + 1, false},
+                        Caso{"2 GB of zeros", progetto + (std::uintmax_t{2} << 30), false}}) {
+    SCOPED_TRACE(c.nome);
+    fs::resize_file(Percorso("r.art"), c.dimensione);
+    StatoApplicazione s = Rotante(7.0f);
+    const StatoApplicazione prima = s;
+    if (c.letto) {
+      LeggiProgetto(Percorso("r.art"), s);
+      EXPECT_EQ(s.DatiAR.Cr, 1.0f);
+      continue;
+    }
+    try {
+      LeggiProgetto(Percorso("r.art"), s);
+      ADD_FAILURE() << "opened";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.File(), Percorso("r.art"));
+      EXPECT_NE(e.Motivo().find("too large to be a project file"), std::string::npos) << e.Motivo();
+    }
+    test::AspettaStatiUguali(s, prima);
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::core

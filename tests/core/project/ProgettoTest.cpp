@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/project/Progetto.h"
+#include "core/project/ProgettoJson.h"
 #include "core/project/ProgettoTestSupporto.h"
 
 namespace sizerion::core {
@@ -89,7 +91,7 @@ std::string TestoLungo(std::size_t n) {
 std::string FixtureDecel(std::size_t lunghezzaCodici, bool conRigaSel = true) {
   Byte b;
   b.U8(3)           // kind: shock absorber
-      .U8(1)        // Tipo
+      .U8(0)        // Tipo: the type list of the shock absorbers holds one item
       .U8(4)        // Orientamento
       .U8(1)        // Segno
       .F32(3.0f)    // Massa (before Lineare)
@@ -421,12 +423,25 @@ TEST(ProgettoLineare, EachLayoutFillsOnlyItsFamilysRecord) {
 }
 
 TEST(ProgettoLineare, TipoSevenIsMappedOnlyForTheT28Slides) {
-  // A T27 record with Tipo 7 keeps it: the rule belongs to family 4 alone.
+  // A T27 record with Tipo 7 is not read as 4: the rule belongs to family 4 alone, so its Tipo
+  // stays beyond the seven families and the file is refused.
   Byte b = TestaLineare(3, 7);
   b.I32(25).F32(1).F32(1).F32(6).F32(0).F32(0).I32(0);
-  StatoApplicazione s;
-  EXPECT_TRUE(LeggiByteProgetto(b.s(), "a.aln", s));
-  EXPECT_EQ(s.DatiSlittaT27.Tipo, 7);
+  StatoApplicazione s = StatoPieno();
+  const StatoApplicazione prima = s;
+  try {
+    (void)LeggiByteProgetto(b.s(), "a.aln", s);
+    ADD_FAILURE() << "a T27 record with Tipo 7 was read";
+  } catch (const ErroreProgetto& e) {
+    EXPECT_EQ(e.Causa(), ErroreProgetto::CausaRifiuto::FileNonValido);
+    EXPECT_NE(e.Dettaglio().find("Tipo is 7"), std::string::npos) << e.Dettaglio();
+  }
+  AspettaStatiUguali(s, prima);
+  // The same bytes with Tipo 3 are a T27 project.
+  Byte t = TestaLineare(3, 3);
+  t.I32(25).F32(1).F32(1).F32(6).F32(0).F32(0).I32(0);
+  EXPECT_TRUE(LeggiByteProgetto(t.s(), "a.aln", s));
+  EXPECT_EQ(s.DatiSlittaT27.Tipo, 3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -470,7 +485,7 @@ TEST(ProgettoDecel, HandMadeBlockFillsEveryFieldAndRecomputesTheImpactSpeeds) {
   EXPECT_TRUE(LeggiByteProgetto(f, "a.dcl", s));
   const TDecel& d = s.Decel;
   EXPECT_EQ(s.TipoDispositivo, TipoDispositivo::Deceleratore);
-  EXPECT_EQ(d.Tipo, 1);
+  EXPECT_EQ(d.Tipo, 0);
   EXPECT_EQ(d.Orientamento, 4);
   EXPECT_EQ(d.Segno, 1);
   EXPECT_EQ(d.Massa, 3.0f);
@@ -616,12 +631,28 @@ std::string ConConteggio(std::string f, std::size_t offset, std::int32_t n) {
   return f;
 }
 
+// The file with one byte replaced.
+std::string ConByte(std::string f, std::size_t offset, unsigned valore) {
+  f.at(offset) = static_cast<char>(valore);
+  return f;
+}
+
+std::string FixtureRodless() {
+  for (const auto& c : CasiLineari()) {
+    if (c.famiglia == 2) return c.byte;
+  }
+  return {};
+}
+
 TEST(ProgettoRifiutato, BadFilesChangeNothing) {
   struct Caso {
     const char* nome;
     std::string byte;
+    const char* dettaglio = nullptr;  // expected in the English detail, when given
   };
   const std::string gripper = FixturePinza();
+  const std::string decel = FixtureDecel(160);
+  const std::string rodless = FixtureRodless();
   const std::vector<Caso> casi = {
       // No kind byte at all.
       {"empty file", ""},
@@ -642,6 +673,25 @@ TEST(ProgettoRifiutato, BadFilesChangeNothing) {
       {"linear family 8", FixtureT28(8, 4)},
       {"linear family -1", FixtureT28(-1, 4)},
       {"linear family index cut", std::string("\x01\x02\x00", 3)},
+      // Enumerated fields beyond their range: a restore would press a button or select an item
+      // that does not exist. The fixtures hold the largest values that are read.
+      {"gripper type 3 of three", ConByte(gripper, 1, 3), "Tipo is 3"},
+      {"gripper orientation 6", ConByte(gripper, 2, 6), "Orientamento is 6"},
+      {"gripper sign 2", ConByte(gripper, 3, 2), "Segno is 2"},
+      {"gripper rotation axis 3", ConByte(gripper, 4, 3), "AsseRot is 3"},
+      {"gripper static flag 2", ConByte(gripper, 41, 2), "Statico is 2"},
+      {"rotary series 4 of four", ConByte(kRotanteEsadecimale, 1, 4), "Serie is 4"},
+      {"rotary orientation 201", ConByte(kRotanteEsadecimale, 2, 201), "Orientamento is 201"},
+      {"rotary sign 255", ConByte(kRotanteEsadecimale, 3, 255), "Segno is 255"},
+      {"shock absorber type 1 of one", ConByte(decel, 1, 1), "Tipo is 1"},
+      {"shock absorber orientation 6", ConByte(decel, 2, 6), "Orientamento is 6"},
+      {"shock absorber linear flag 2", ConByte(decel, 8, 2), "Lineare is 2"},
+      {"T28 type 8", FixtureT28(4, 8), "Tipo is 8"},
+      {"ISO guide unit orientation 6", ConByte(FixtureISO(0), 6, 6), "Orientamento is 6"},
+      {"ISO guide unit sign 2", ConByte(FixtureISO(1), 7, 2), "Segno is 2"},
+      {"rodless sign 2", ConByte(rodless, 7, 2), "Segno is 2"},
+      {"rodless variant 7 of seven", ConByte(rodless, 8, 7), "Variante is 7"},
+      {"rodless ABC flag 2", ConByte(rodless, 9, 2), "CodiceABC is 2"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -661,10 +711,60 @@ TEST(ProgettoRifiutato, BadFilesChangeNothing) {
                                       : "Il file \"dir/bad.pnz\" non è un file di progetto valido o è "
                                         "danneggiato: non è stato aperto.");
         EXPECT_FALSE(e.Dettaglio().empty());
+        if (c.dettaglio) {
+          EXPECT_NE(e.Dettaglio().find(c.dettaglio), std::string::npos) << e.Dettaglio();
+        }
       }
       AspettaStatiUguali(s, prima);
     }
   }
+}
+
+TEST(ProgettoRifiutato, RandomBytesAfterTheRotaryKindAreNotARotaryProject) {
+  // A thousand bytes of noise behind the rotary kind byte used to open with a series and an
+  // orientation that do not exist. Several draws, so that no lucky first bytes decide.
+  std::mt19937 generatore(12);
+  std::uniform_int_distribution<int> byte(0, 255);
+  int letti = 0;
+  for (int prova = 0; prova < 50; ++prova) {
+    std::string f(1000, '\0');
+    f[0] = 2;
+    for (std::size_t i = 1; i < f.size(); ++i) f[i] = static_cast<char>(byte(generatore));
+    StatoApplicazione s = StatoPieno();
+    const StatoApplicazione prima = s;
+    try {
+      (void)LeggiByteProgetto(f, "noise.art", s);
+      ++letti;
+      // Only series, orientation and sign in range can open: the rest of the block is numbers.
+      EXPECT_LT(s.DatiAR.Serie, 4);
+      EXPECT_LT(s.DatiAR.Orientamento, 6);
+      EXPECT_LT(s.DatiAR.Segno, 2);
+    } catch (const ErroreProgetto& e) {
+      EXPECT_EQ(e.Causa(), ErroreProgetto::CausaRifiuto::FileNonValido);
+      AspettaStatiUguali(s, prima);
+    }
+  }
+  // 4/256 · 6/256 · 2/256 of the draws could pass; none of these does.
+  EXPECT_EQ(letti, 0);
+}
+
+TEST(ProgettoRifiutato, SourcesWithFieldsOutOfRangeAreNotBuilt) {
+  // What the reader refuses, `project build` does not write.
+  Json j = JsonDaByteProgetto(kRotanteEsadecimale, "a.art", true);
+  EXPECT_NO_THROW((void)ByteDaJsonProgetto(j, "src.json"));
+  j["Orientamento"] = 6;
+  try {
+    (void)ByteDaJsonProgetto(j, "src.json");
+    ADD_FAILURE() << "orientation 6 was built";
+  } catch (const ErroreFile& e) {
+    EXPECT_EQ(e.File(), "src.json");
+    EXPECT_NE(e.Motivo().find("Orientamento is 6"), std::string::npos) << e.Motivo();
+  }
+  // An earlier version's T28 type 7 is still built, and read as 4.
+  Json t28 = JsonDaByteProgetto(FixtureT28(4, 7), "a.aln", true);
+  StatoApplicazione s;
+  EXPECT_TRUE(LeggiByteProgetto(ByteDaJsonProgetto(t28, "src.json"), "b.aln", s));
+  EXPECT_EQ(s.DatiSlittaT28.Tipo, 4);
 }
 
 TEST(ProgettoRifiutato, EveryCutOfEveryBlockIsRefusedUnlessOnlyTheLastFieldIsMissing) {

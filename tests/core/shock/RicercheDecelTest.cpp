@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 
 namespace sizerion::core {
 namespace {

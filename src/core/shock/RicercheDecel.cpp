@@ -1,4 +1,4 @@
-#include "core/shock/CatalogoDecel.h"
+#include "core/shock/RicercheDecel.h"
 
 namespace sizerion::core {
 
