@@ -31,7 +31,8 @@ constexpr const char* kUso =
     "                                  draw the project's 3D view into a PNG (no display needed)\n"
     "  report FILE.pnz -o OUT.pdf [--stroke X] [--row N] [--lang it|en]\n"
     "                                  size a gripper project as size does and write the report\n"
-    "                                  of row N of the list (default 1) as a PDF\n";
+    "                                  of row N of the list as a PDF (default: the row the\n"
+    "                                  project stores, row 1 when the list has not that row)\n";
 
 }  // namespace
 

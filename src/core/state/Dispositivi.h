@@ -69,10 +69,11 @@ struct Dispositivo {
                          const DatiCornice& dati) = nullptr;
   // `sizerion-cli size`: the text printed for a project of the kind; null while it has none.
   std::string (*Size)(const StatoApplicazione& stato, const Catalogo& catalogo, float corsa) = nullptr;
-  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for.
-  // An error text (naming no file) when the row is not in the list; null while the kind has no report.
+  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for;
+  // without one, the row opening the project chooses (the stored row when the list has it). An error
+  // text (naming no file) when the row is not in the list; null while the kind has no report.
   std::optional<std::string> (*SelezionePerReport)(StatoApplicazione& stato, const Catalogo& catalogo,
-                                                   float corsa, long long riga) = nullptr;
+                                                   float corsa, std::optional<long long> riga) = nullptr;
 };
 
 // The model the 3D view shows at start-up and after New, whatever the kind: the first gripper type's.
@@ -85,14 +86,15 @@ inline constexpr int kIndiceModelloIniziale = 0;
 // Every kind, in the order of their values.
 [[nodiscard]] std::span<const Dispositivo> Dispositivi();
 
-// The file types of the Open dialog, in the order the dialog lists them ("File pinza (*.pnz)" and
-// "*.pnz" for each), and the one it shows first.
+// The file types of the Open dialog, in the order the dialog lists them: every project of the program
+// ("Sizerion projects (*.pnz *.aln *.art *.dcl)"), then each kind ("File pinza (*.pnz)" and "*.pnz"),
+// and the one it shows first: all projects, so that none is hidden when the dialog opens.
 struct TipoFile {
   std::string Descrizione;
   std::string Modello;
 };
 [[nodiscard]] std::vector<TipoFile> TipiFileApri(bool inglese);
-inline constexpr std::size_t kTipoFileApriScelto = 2;
+inline constexpr std::size_t kTipoFileApriScelto = 0;
 // The single type Save As offers for a kind.
 [[nodiscard]] TipoFile TipoFileSalva(TipoDispositivo tipo, bool inglese);
 
