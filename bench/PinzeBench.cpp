@@ -262,11 +262,11 @@ BENCHMARK(BM_MemoriaCaricaDatiPinze)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_SelezioneTuttiICodici(benchmark::State& state) {
   Catalogo c;
   ImpostaDatiPinze(c, PinzeSintetiche());
-  std::vector<std::string> famiglie;
+  std::vector<std::string> codici;
   for (std::uint8_t tipo = 0; tipo < 3; ++tipo) {
-    for (auto& f : ElencoFamigliePinze(c, tipo)) famiglie.push_back(std::move(f));
+    for (auto& codice : ElencoCodiciPinze(c, tipo, ElencoFamigliePinze(c, tipo)))
+      codici.push_back(std::move(codice));
   }
-  const std::vector<std::string> codici = ElencoCodiciPinze(c, famiglie);
   IngressiForze in;
   in.Massa = 2;
   in.ParAttr = 0.5;

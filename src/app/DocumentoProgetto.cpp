@@ -1,5 +1,6 @@
 #include "app/DocumentoProgetto.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "core/catalog/LettoreBinario.h"
 #include "core/project/Progetto.h"
 #include "core/state/Dispositivi.h"
+#include "widgets/TFloatEdit.h"
 
 namespace sizerion::ui {
 
@@ -28,6 +30,9 @@ QString MotivoEccezione(const std::exception& e, bool inglese) {
   }
   return QString::fromLocal8Bit(e.what());
 }
+
+// A file as a message names it: with its full path, so the user knows which one.
+QString NomeCompleto(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
 
 }  // namespace
 
@@ -104,12 +109,15 @@ QString DocumentoProgetto::CartellaDialoghi() const {
 }
 
 bool DocumentoProgetto::Salva() {
+  // The value being typed goes into the project as leaving its field would put it there.
+  if (!TFloatEdit::CommitFocusedField(&finestra_)) return false;
   const core::StatoApplicazione& stato = ctx_.Stato();
   if (stato.SenzaNome) return SalvaCome();
   return ScriviFileProgetto(Q(stato.NomeFileProgetto));
 }
 
 bool DocumentoProgetto::SalvaCome() {
+  if (!TFloatEdit::CommitFocusedField(&finestra_)) return false;
   const core::StatoApplicazione& stato = ctx_.Stato();
   tipoSalvaCome_ = stato.TipoDispositivo;
   const QString estensione = Q(std::string(core::DatiDispositivo(stato.TipoDispositivo).Estensione));
@@ -143,7 +151,7 @@ bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
     dialoghi_->Messaggio(
         &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
         ctx_.Tr("Il progetto non è stato salvato nel file \"", "The project was not saved to the file \"") +
-            nomeFile + QStringLiteral("\": ") + motivo,
+            NomeCompleto(nomeFile) + QStringLiteral("\": ") + motivo,
         ctx_.Tr("Un file già presente con questo nome non è stato modificato.",
                 "A file already there under this name was left unchanged."));
     return false;
@@ -170,13 +178,14 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
     const bool versione = e.Causa() == core::ErroreProgetto::CausaRifiuto::VersioneNonCompatibile;
     dialoghi_->Messaggio(&finestra_,
                          versione ? DialoghiProgetto::Gravita::Avviso : DialoghiProgetto::Gravita::Errore,
-                         QStringLiteral("Sizerion"), Q(e.Motivo()), versione ? nomeFile : QString());
+                         QStringLiteral("Sizerion"), Q(e.Motivo()), versione ? NomeCompleto(nomeFile) : QString());
     return false;
   } catch (const std::exception& e) {
     const auto* erroreFile = dynamic_cast<const core::ErroreFile*>(&e);
     dialoghi_->Messaggio(
         &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
-        ctx_.Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") + nomeFile +
+        ctx_.Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") +
+            NomeCompleto(nomeFile) +
             QStringLiteral("\": ") +
             (erroreFile ? Q(erroreFile->Motivo()) : MotivoEccezione(e, stato.Inglese)),
         QString());

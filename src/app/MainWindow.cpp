@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,14 +13,17 @@
 
 #include "app/ContestoPagine.h"
 #include "app/DocumentoProgetto.h"
+#include "app/FinestraGuida.h"
 #include "app/PannelloLaterale.h"
 #include "app/SplashWindow.h"
 #include "app/routes/Percorsi.h"
 #include "app/shared/PaginaApplicazione.h"
 #include "app/shared/PaginaComponente.h"
 #include "core/state/Dispositivi.h"
+#include "core/text/FormatoNumeri.h"
 #include "report/AzioniEsterne.h"
 #include "view3d/Vista3D.h"
+#include "widgets/TFloatEdit.h"
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
 
@@ -29,11 +33,23 @@ namespace {
 
 constexpr int kLarghezzaPannello = 300;
 
+// Every numeric field shows its value through the engine's one number formatter, with the locale's
+// decimal separator.
+QString TestoCampo(double valore, int decimali, QChar separatore) {
+  QString testo = QString::fromStdString(core::FormatoFisso(valore, decimali));
+  testo.replace(QLatin1Char('.'), separatore);
+  return testo;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzioni, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent),
+      fileCatalogo_(opzioni.FileCatalogo),
+      cartellaCatalogo_(opzioni.CartellaCatalogo.isEmpty() ? QDir::currentPath() : opzioni.CartellaCatalogo),
+      salvaLingua_(opzioni.SalvaLingua) {
   setObjectName(QStringLiteral("Form1"));
+  TFloatEdit::SetNumberFormat(TestoCampo);
 
   wizard_ = new WizardControl(this);
   wizard_->setObjectName(QStringLiteral("JvWizard1"));
@@ -88,7 +104,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
 
   // Start-up of the window, in the order the routes rely on.
   core::StatoApplicazione& stato = ctx_->Stato();
-  if (opzioni.Inglese) ApplicaLingua(true);
+  ApplicaLingua(opzioni.Inglese);
   documento_->AggiornaTitolo();
   const QString dati =
       opzioni.CartellaDati.isEmpty() ? QCoreApplication::applicationDirPath() : opzioni.CartellaDati;
@@ -167,11 +183,28 @@ void MainWindow::CreaMenu() {
   QMenu* strumenti = menuBar()->addMenu(QString());
   strumenti->setObjectName(QStringLiteral("Strumenti1"));
   didascalie_.Titolo(strumenti, "Strumenti", "Tools");
+  QMenu* lingua = strumenti->addMenu(QString());
+  lingua->setObjectName(QStringLiteral("Lingua1"));
+  didascalie_.Titolo(lingua, "Lingua", "Language");
+  // Each language by its own name, the same whatever language is on.
+  auto* gruppoLingua = new QActionGroup(this);
+  gruppoLingua->setExclusive(true);
+  linguaItaliano_ = azione(lingua, "LinguaItaliano1", "Italiano", "Italiano");
+  linguaInglese_ = azione(lingua, "LinguaInglese1", "English", "English");
+  for (QAction* a : {linguaItaliano_, linguaInglese_}) {
+    a->setCheckable(true);
+    gruppoLingua->addAction(a);
+  }
+  connect(linguaItaliano_, &QAction::triggered, this, [this] { ScegliLingua(false); });
+  connect(linguaInglese_, &QAction::triggered, this, [this] { ScegliLingua(true); });
   QMenu* aiuto = menuBar()->addMenu(QString());
   aiuto->setObjectName(QStringLiteral("Aiuto1"));
   didascalie_.Titolo(aiuto, "Aiuto", "Help");
-  azione(aiuto, "AiutoAiuto1", "Aiuto", "Help");
-  azione(aiuto, "Informazioni1", "Informazioni", "Information");
+  QAction* guida = azione(aiuto, "AiutoAiuto1", "Aiuto", "Help");
+  guida->setShortcut(QKeySequence::HelpContents);
+  connect(guida, &QAction::triggered, this, &MainWindow::MostraGuida);
+  connect(azione(aiuto, "Informazioni1", "Informazioni", "Information"), &QAction::triggered, this,
+          &MainWindow::MostraInformazioni);
 }
 
 void MainWindow::MostraSplash(int durataMs) {
@@ -189,9 +222,35 @@ void MainWindow::MostraSplash(int durataMs) {
 void MainWindow::ApplicaLingua(bool inglese) {
   ctx_->Stato().ImpostaLingua(inglese);
   didascalie_.Applica(inglese);
+  (inglese ? linguaInglese_ : linguaItaliano_)->setChecked(true);
   applicazione_->ApplicaLingua(inglese);
   componente_->ApplicaLingua(inglese);
   for (const auto& p : percorsi_) p->ApplicaLingua(inglese);
+  if (guida_) guida_->ApplicaLingua(inglese);
+  if (informazioni_) informazioni_->ApplicaLingua(inglese);
+}
+
+void MainWindow::ScegliLingua(bool inglese) {
+  ApplicaLingua(inglese);
+  if (salvaLingua_) salvaLingua_(inglese);
+}
+
+void MainWindow::MostraGuida() {
+  if (!guida_) {
+    guida_ = new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
+    guida_->ApplicaLingua(ctx_->Stato().Inglese);
+  }
+  guida_->show();
+  guida_->raise();
+  guida_->activateWindow();
+}
+
+void MainWindow::MostraInformazioni() {
+  if (!informazioni_) {
+    informazioni_ = new FinestraInformazioni(ctx_->CartellaDati(), cartellaCatalogo_, fileCatalogo_, this);
+    informazioni_->ApplicaLingua(ctx_->Stato().Inglese);
+  }
+  informazioni_->open();
 }
 
 void MainWindow::AzzeraPercorso() {

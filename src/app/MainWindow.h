@@ -10,15 +10,19 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/FinestraInformazioni.h"
 #include "app/shared/Didascalie.h"
 #include "core/catalog/Catalogo.h"
 #include "core/state/StatoApplicazione.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QSplitter;
 
@@ -26,6 +30,7 @@ namespace sizerion::ui {
 
 class ContestoPagine;
 class DocumentoProgetto;
+class FinestraGuida;
 class PaginaApplicazione;
 class PaginaComponente;
 class PannelloLaterale;
@@ -36,9 +41,14 @@ class WizardPage;
 // What the program decides at start-up and tests choose freely.
 struct OpzioniAvvio {
   int DurataSplashMs = 3000;  // 0: no splash window
-  bool Inglese = true;        // apply the English switch (the program always does)
+  bool Inglese = true;        // the language to start in (the setting "language", English by default)
   QString CartellaLavoro;     // where file dialogs open when given no folder; empty: current directory
-  QString CartellaDati;       // models and pictures; empty: the executable's folder
+  QString CartellaDati;       // models, pictures and the guide; empty: the executable's folder
+  // The catalogue files start-up read, with their record counts, and where (Help > Information).
+  std::vector<FileLetto> FileCatalogo;
+  QString CartellaCatalogo;
+  // Remembers the language chosen in Tools > Language; empty: the choice is not kept.
+  std::function<void(bool inglese)> SalvaLingua;
 };
 
 class MainWindow : public QMainWindow {
@@ -56,6 +66,12 @@ class MainWindow : public QMainWindow {
 
   // Every caption of the window and every text the pages built, in either language, at any time.
   void ApplicaLingua(bool inglese);
+
+  // Help > Help and Help > Information; the windows they open (null when closed).
+  void MostraGuida();
+  void MostraInformazioni();
+  [[nodiscard]] FinestraGuida* Guida() const { return guida_; }
+  [[nodiscard]] FinestraInformazioni* Informazioni() const { return informazioni_; }
 
  protected:
   // Closing with unsaved changes asks first: Cancel, or a save that did not happen, keeps the
@@ -78,6 +94,8 @@ class MainWindow : public QMainWindow {
   // New: orientation, type list and model of a new project, then Main menu without moving.
   void NuovoSchermo();
   void Preferenze();
+  // Tools > Language: the language applied at once and remembered.
+  void ScegliLingua(bool inglese);
 
   QSplitter* splitter_ = nullptr;
   WizardControl* wizard_ = nullptr;
@@ -90,6 +108,13 @@ class MainWindow : public QMainWindow {
   QList<WizardPage*> pagineSenzaPercorso_;
   DocumentoProgetto* documento_ = nullptr;
   Didascalie didascalie_;
+  QAction* linguaItaliano_ = nullptr;
+  QAction* linguaInglese_ = nullptr;
+  std::vector<FileLetto> fileCatalogo_;
+  QString cartellaCatalogo_;
+  std::function<void(bool)> salvaLingua_;
+  QPointer<FinestraGuida> guida_;
+  QPointer<FinestraInformazioni> informazioni_;
 };
 
 }  // namespace sizerion::ui

@@ -133,6 +133,13 @@ void PannelloLaterale::PosizionaModelloOrigine() {
   if (vistaModello_) vistaModello_->ModelloAllOrigine();
 }
 
+void PannelloLaterale::ImpostaTipoDispositivo(core::TipoDispositivo tipo) {
+  if (tipoMostrato_ == tipo) return;
+  // A zoom chosen for a small gripper would not suit a long linear unit: a new kind starts afresh.
+  if (tipoMostrato_ && vistaModello_) vistaModello_->AzzeraZoom();
+  tipoMostrato_ = tipo;
+}
+
 void PannelloLaterale::MostraMarcatore(bool visibile) {
   marcatoreVisibile_ = visibile;
   if (vistaModello_) vistaModello_->MostraMarcatore(visibile);
@@ -159,6 +166,7 @@ void PannelloLaterale::ImpostaVettoreRaggio(const core::Vettore3& raggio) {
 
 void PannelloLaterale::MostraProgetto(const core::StatoApplicazione& stato) {
   const core::ParametriVista parametri = core::ParametriVistaDaStato(stato);
+  ImpostaTipoDispositivo(parametri.TipoDispositivo);
   if (const auto nome = core::NomeBaseModello(parametri.TipoDispositivo, parametri.Indice))
     ultimoModello_ = QString::fromStdString(*nome);
   marcatoreVisibile_ = core::DatiDispositivo(parametri.TipoDispositivo).Carico;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "core/gripper/ForzePinza.h"
 #include "core/state/StatoApplicazione.h"
@@ -57,6 +58,8 @@ class PannelloLaterale : public QSplitter {
   void CaricaModelloDi(core::TipoDispositivo tipo, int indice);
   [[nodiscard]] QString UltimoModelloRichiesto() const { return ultimoModello_; }
   void PosizionaModelloOrigine();
+  // The device kind the view shows: a kind other than the last one starts from the start-up zoom.
+  void ImpostaTipoDispositivo(core::TipoDispositivo tipo);
   void MostraMarcatore(bool visibile);
   [[nodiscard]] bool MarcatoreVisibile() const { return marcatoreVisibile_; }
   void OrientaModello(std::uint8_t codice, bool segno);
@@ -82,6 +85,7 @@ class PannelloLaterale : public QSplitter {
   QString ultimoModello_;
   bool marcatoreVisibile_ = false;
   bool graficoInstallato_ = false;
+  std::optional<core::TipoDispositivo> tipoMostrato_;
 };
 
 }  // namespace sizerion::ui

@@ -15,9 +15,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Sizerion"));
   QApplication::setApplicationVersion(QStringLiteral(SIZERION_VERSION));
 
+  // The language the user chose last (English unless Italian was chosen), from the first text on.
+  const bool inglese = sizerion::ui::LinguaIngleseSalvata();
+
   // The catalogue files are opened by bare name from the working directory, before any window.
   sizerion::core::Catalogo catalogo;
-  const QString errore = sizerion::ui::CaricaCatalogoAvvio(QStringLiteral("."), catalogo);
+  std::vector<sizerion::ui::FileLetto> letti;
+  const QString errore = sizerion::ui::CaricaCatalogoAvvio(QStringLiteral("."), catalogo, inglese, &letti);
   if (!errore.isEmpty()) {
     std::cerr << "sizerion: " << errore.toStdString() << '\n';
     QMessageBox::critical(nullptr, QStringLiteral("Sizerion"), errore);
@@ -26,9 +30,12 @@ int main(int argc, char* argv[]) {
 
   sizerion::ui::OpzioniAvvio opzioni;
   opzioni.DurataSplashMs = 3000;
-  opzioni.Inglese = true;
+  opzioni.Inglese = inglese;
   opzioni.CartellaLavoro = QDir::currentPath();
   opzioni.CartellaDati = QCoreApplication::applicationDirPath();
+  opzioni.FileCatalogo = std::move(letti);
+  opzioni.CartellaCatalogo = QDir::currentPath();
+  opzioni.SalvaLingua = sizerion::ui::SalvaLinguaInglese;
   sizerion::ui::MainWindow finestra(catalogo, opzioni);
   // Without a window manager a maximise request is not honoured: start from the whole screen.
   if (const QScreen* schermo = QGuiApplication::primaryScreen())

@@ -55,6 +55,7 @@ int ComandoReport(const Argomenti& args) {
   constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
   float corsa = 0;
+  // Without --row: the row the project stores, as opening it in the program chooses.
   std::optional<long long> riga;
   bool inglese = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,7 +65,9 @@ int ComandoReport(const Argomenti& args) {
       if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoReport);
       ++i;
     } else if (args[i] == "--row") {
-      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
+      long long n = 0;
+      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], n)) return ErroreUso(kUsoReport);
+      riga = n;
       ++i;
     } else if (args[i] == "--lang") {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoReport);

@@ -366,6 +366,20 @@ void Vista3D::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
 }
 
+void Vista3D::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) Adatta();
+}
+
+void Vista3D::Adatta() {
+  camera_.Adatta(scena_.Contenuto(), std::max(1, width()), std::max(1, height()));
+  Ridisegna();
+}
+
+void Vista3D::AzzeraZoom() {
+  camera_.AzzeraZoom();
+  Ridisegna();
+}
+
 void Vista3D::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   const bool orbita = e->buttons() == Qt::LeftButton;

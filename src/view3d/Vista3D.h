@@ -1,6 +1,7 @@
 #pragma once
 // The 3D view of the side panel: draws the scene (component model, axes and letters, marker,
-// links, rotation arrow), orbits with the left mouse button and zooms with the wheel. The main
+// links, rotation arrow), orbits with the left mouse button, zooms with the wheel and fits the whole
+// scene into view on a double-click. The main
 // window drives it through the calls below; a model that cannot be loaded is reported through
 // ErroreModello and changes nothing else.
 //
@@ -68,6 +69,10 @@ class Vista3D : public QWidget {
   // Marker, links and rotation arrow: shown for the gripper only.
   void MostraMarcatore(bool visibile);
   void ModelloAllOrigine();
+  // The fit of a double-click: the model, the marker, the links and every arrow in view.
+  void Adatta();
+  // The start-up distance and zoom, the direction kept (a new device kind).
+  void AzzeraZoom();
 
   // The current view as an image of the view's size, 32 bits per pixel, 96 dpi: read back from
   // OpenGL, or drawn by the software renderer when there is no OpenGL context.
@@ -89,6 +94,7 @@ class Vista3D : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:

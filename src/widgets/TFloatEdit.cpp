@@ -4,10 +4,12 @@
 #include <QFocusEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -44,6 +46,51 @@ TFloatEdit::MessageFn& ErrorMessageHook() {
   return fn;
 }
 
+QString DefaultNumberFormat(double value, int decimals, QChar decimalPoint) {
+  QString s = QString::number(value, 'f', decimals);
+  if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]")))) s.remove(0, 1);
+  s.replace(QLatin1Char('.'), decimalPoint);
+  return s;
+}
+
+TFloatEdit::NumberFormatFn& NumberFormatHook() {
+  static TFloatEdit::NumberFormatFn fn = DefaultNumberFormat;
+  return fn;
+}
+
+// The field whose range message is still to come: until it has been shown, no action moves on.
+QPointer<TFloatEdit>& RefusalPending() {
+  static QPointer<TFloatEdit> field;
+  return field;
+}
+
+enum class Shape { Empty, Partial, Number, Invalid };
+
+// What a typed text is: a sign, digits and at most one decimal separator ("." or ","), with no more
+// fraction digits than the field shows.
+Shape ShapeOf(const QString& text, int decimals) {
+  const QString t = text.trimmed();
+  qsizetype i = 0;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+  int integerDigits = 0, fractionDigits = 0;
+  bool separator = false;
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+      ++(separator ? fractionDigits : integerDigits);
+    } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+      // A second separator would be a group separator: never read as one.
+      if (separator || decimals == 0) return Shape::Invalid;
+      separator = true;
+    } else {
+      return Shape::Invalid;
+    }
+  }
+  if (fractionDigits > decimals) return Shape::Invalid;
+  if (integerDigits + fractionDigits == 0) return t.isEmpty() ? Shape::Empty : Shape::Partial;
+  return Shape::Number;
+}
+
 }  // namespace
 
 // The text box of the field: it lets the field react to a press after the caret was placed.
@@ -71,6 +118,33 @@ void TFloatEdit::SetErrorMessage(MessageFn fn) {
   ErrorMessageHook() = fn ? std::move(fn) : DefaultErrorMessage;
 }
 
+void TFloatEdit::SetNumberFormat(NumberFormatFn fn) {
+  NumberFormatHook() = fn ? std::move(fn) : DefaultNumberFormat;
+}
+
+std::optional<double> TFloatEdit::ParseNumber(const QString& text) {
+  if (ShapeOf(text, kMaxDecimals) != Shape::Number) return std::nullopt;
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+bool TFloatEdit::CommitFocusedField(QWidget* widget) {
+  if (RefusalPending()) return false;
+  if (!widget) return true;
+  QWidget* finestra = widget->window();
+  TFloatEdit* campo = nullptr;
+  for (QWidget* w = finestra->focusWidget(); w && !campo; w = w->isWindow() ? nullptr : w->parentWidget())
+    campo = qobject_cast<TFloatEdit*>(w);
+  // A field on a page that is not on screen holds no focus the user sees.
+  if (!campo || !campo->isEnabled() || !campo->isVisibleTo(finestra)) return true;
+  return campo->Commit();
+}
+
 TFloatEdit::TFloatEdit(QWidget* parent) : QDoubleSpinBox(parent) {
   setLineEdit(new FloatLineEdit(this));
   setDecimals(2);
@@ -78,19 +152,47 @@ TFloatEdit::TFloatEdit(QWidget* parent) : QDoubleSpinBox(parent) {
   setSingleStep(1);
   setValue(0);
   setAccelerated(false);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   savedBold_ = font().bold();
   savedUnderline_ = font().underline();
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    clean_ = false;
+    committed_ = false;
+  });
 }
 
-double TFloatEdit::Value() const {
-  bool ok = false;
-  const double v = locale().toDouble(cleanText(), &ok);
-  return ok ? v : value();
-}
+double TFloatEdit::Value() const { return ParseNumber(cleanText()).value_or(lastAccepted_); }
 
 void TFloatEdit::SetValue(double v) {
   if (Bounded()) v = std::clamp(v, min_, max_);
   setValue(v);
+  clean_ = true;
+  lastAccepted_ = Value();
+}
+
+QValidator::State TFloatEdit::validate(QString& input, int&) const {
+  switch (ShapeOf(input, decimals())) {
+    case Shape::Number:
+      return QValidator::Acceptable;
+    case Shape::Empty:
+    case Shape::Partial:
+      return QValidator::Intermediate;
+    case Shape::Invalid:
+      break;
+  }
+  return QValidator::Invalid;
+}
+
+double TFloatEdit::valueFromText(const QString& text) const { return ParseNumber(text).value_or(lastAccepted_); }
+
+void TFloatEdit::fixup(QString&) const {
+  // The base would drop the locale's group separator, which for "2.5" under an Italian locale makes
+  // 25: a separator typed is a decimal one, always.
+}
+
+QString TFloatEdit::textFromValue(double v) const {
+  const QString punto = locale().decimalPoint();
+  return NumberFormatHook()(v, decimals(), punto.isEmpty() ? QLatin1Char('.') : punto.front());
 }
 
 void TFloatEdit::SetMinValue(double v) {
@@ -118,13 +220,19 @@ void TFloatEdit::SetEditingMark() {
   editing_ = true;
 }
 
-void TFloatEdit::Accept() {
-  // No formula evaluation yet: AllowExpression is a setting without effect until an evaluator exists.
+void TFloatEdit::ClearEditingMark() {
   QFont f = font();
   f.setBold(savedBold_);
   f.setUnderline(savedUnderline_);
   setFont(f);
   editing_ = false;
+}
+
+void TFloatEdit::Accept() {
+  // No formula evaluation yet: AllowExpression is a setting without effect until an evaluator exists.
+  ClearEditingMark();
+  clean_ = true;
+  lastAccepted_ = Value();
   emit OnAccept(this);
 }
 
@@ -151,8 +259,8 @@ bool TFloatEdit::AcceptsCharacter(const QString& text) const {
   if (allowExpression_) return true;
   if (text.size() != 1) return false;
   const QChar c = text.front();
-  return c.isDigit() || c == locale().decimalPoint().front() || c == QLatin1Char('-') ||
-         c == QLatin1Char('+');
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+         c == QLatin1Char('-') || c == QLatin1Char('+');
 }
 
 void TFloatEdit::keyPressEvent(QKeyEvent* event) {
@@ -163,13 +271,21 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event) {
     } else if (event->modifiers() & Qt::ShiftModifier) {
       AskDecimal();
     } else {
+      // Enter accepts as leaving does: an emptied text is the last accepted value again, and a value
+      // beyond the bounds never raises OnAccept.
+      RestoreIfEmpty();
       interpretText();
-      Accept();
+      if (CheckRange()) {
+        Accept();
+      } else {
+        Refuse();
+      }
     }
     event->accept();
     return;
   }
   if (!event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
+    committed_ = false;
     SetEditingMark();
     if (AcceptsCharacter(event->text())) selectAllOnPress_ = true;
   }
@@ -185,38 +301,82 @@ void TFloatEdit::focusInEvent(QFocusEvent* event) {
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
     savedBold_ = font().bold();
     savedUnderline_ = font().underline();
+    committed_ = false;
   }
   QDoubleSpinBox::focusInEvent(event);
 }
 
 void TFloatEdit::focusOutEvent(QFocusEvent* event) {
-  QDoubleSpinBox::focusOutEvent(event);
   // A message box or another window taking the focus is not leaving the field: checking then would
   // raise the range message again from under its own message box.
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-  LeaveField();
+  const bool leaving =
+      event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+  // Before the base reads the text: an emptied field takes its last accepted value, not the last
+  // number that stood in it while it was typed.
+  if (leaving) RestoreIfEmpty();
+  QDoubleSpinBox::focusOutEvent(event);
+  if (leaving) LeaveField();
+}
+
+void TFloatEdit::RestoreIfEmpty() {
+  if (ParseNumber(cleanText())) return;
+  setValue(lastAccepted_);
+}
+
+bool TFloatEdit::CheckRange() {
+  if (!Bounded() || !(checkOptions_ & coCheckOnExit)) return true;
+  const double v = Value();
+  if (v >= min_ && v <= max_) return true;
+  if (checkOptions_ & coCropBeyondLimit) {
+    SetValue(v);
+    return true;
+  }
+  return false;
+}
+
+void TFloatEdit::Refuse() {
+  const QChar dp = locale().decimalPoint().front();
+  const QString text =
+      QStringLiteral("Value must be between %1 and %2").arg(FormatG(min_, dp), FormatG(max_, dp));
+  // The refused value stays, shown as the field shows a value, without the editing mark.
+  setValue(Value());
+  ClearEditingMark();
+  // The focus first: a button pressed to leave the field is released by it, so the refused value
+  // cannot slip through that press while the message box waits.
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+  ErrorMessageHook()(this, text);
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
+bool TFloatEdit::Commit() {
+  if (!clean_) {
+    RestoreIfEmpty();
+    if (!CheckRange()) {
+      Refuse();
+      return false;
+    }
+    if (acceptOnExit_) Accept();
+  }
+  committed_ = true;
+  return true;
 }
 
 void TFloatEdit::LeaveField() {
-  if (Bounded() && (checkOptions_ & coCheckOnExit)) {
-    const double v = Value();
-    if (!(v >= min_ && v <= max_)) {
-      if (checkOptions_ & coCropBeyondLimit) {
-        SetValue(v);
-      } else {
-        const QChar dp = locale().decimalPoint().front();
-        const QString text =
-            QStringLiteral("Value must be between %1 and %2").arg(FormatG(min_, dp), FormatG(max_, dp));
-        // Shown once the press that moved the focus has been delivered: taking the focus back then
-        // also releases the button that was pressed, so the refused value cannot slip through it.
-        QTimer::singleShot(0, this, [this, text] {
-          ErrorMessageHook()(this, text);
-          setFocus(Qt::OtherFocusReason);
-          selectAll();
-        });
-        return;
-      }
-    }
+  if (committed_) {
+    // The action that moved on used this value already.
+    committed_ = false;
+    return;
+  }
+  if (!CheckRange()) {
+    // Shown once the press that moved the focus has been delivered; until then no action moves on.
+    RefusalPending() = this;
+    QTimer::singleShot(0, this, [this] {
+      if (RefusalPending() == this) RefusalPending() = nullptr;
+      Refuse();
+    });
+    return;
   }
   if (acceptOnExit_) Accept();
 }
@@ -263,9 +423,15 @@ void TFloatEdit::AskIncrement() {
   const QString answer =
       InputBoxHook()(this, QStringLiteral("Modifica dato"), QStringLiteral("Incremento automatico"),
                      FormatG(Increment(), locale().decimalPoint().front()));
-  bool ok = false;
-  const double v = locale().toDouble(answer.trimmed(), &ok);
-  if (!ok || !std::isfinite(v)) {
+  // "." and "," as in the field; the offered text may also be in the general format ("1E-7").
+  std::optional<double> letto = ParseNumber(answer);
+  if (!letto) {
+    bool ok = false;
+    const double g = QLocale::c().toDouble(answer.trimmed(), &ok);
+    if (ok && std::isfinite(g)) letto = g;
+  }
+  const double v = letto.value_or(0);
+  if (!letto) {
     ErrorMessageHook()(this, QStringLiteral("'%1' is not a valid floating point value").arg(answer));
     return;
   }

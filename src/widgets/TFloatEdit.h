@@ -6,14 +6,25 @@
 //
 // Bounds: while MinValue and MaxValue are both 0 nothing is checked; once either is non-zero,
 // values set or stepped are held in [MinValue, MaxValue] and a typed value outside them is refused
-// when the field is left. The spin box's own range is kept wide open so such a value can be
-// typed at all and reach that check.
+// when the field is left or Enter is pressed: the range message, the focus back in the field, and no
+// OnAccept. The spin box's own range is kept wide open so such a value can be typed at all and reach
+// that check.
+//
+// Numbers: "." and "," are both a decimal separator whatever the locale, and a group separator is
+// never read (a second separator is refused as it is typed). The text shows the value with the
+// locale's decimal separator, formatted by the program's number formatter (SetNumberFormat). An
+// emptied field goes back to its last accepted value when it is left.
+//
+// Actions that move on (the wizard's Next and Back, Select - Verify, Save, ...) first call
+// CommitFocusedField: the field that holds the focus is accepted as leaving it would accept it, and
+// a refused value stops the action.
 
 #include <QDoubleSpinBox>
 #include <QFlags>
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace sizerion::ui {
 
@@ -43,10 +54,26 @@ class TFloatEdit : public QDoubleSpinBox {
   using MessageFn = std::function<void(QWidget* parent, const QString& text)>;
   static void SetInputBox(InputBoxFn fn);
   static void SetErrorMessage(MessageFn fn);
+  // The text of a value with a number of decimals and a decimal separator; the program hands in its
+  // one number formatter, so a field shows a figure as the memo and the report do.
+  using NumberFormatFn = std::function<QString(double value, int decimals, QChar decimalPoint)>;
+  static void SetNumberFormat(NumberFormatFn fn);
+
+  // Before an action that moves on: the numeric field that holds the focus in the window of `widget`
+  // is accepted as leaving it would accept it (range check, emptied text back to the last accepted
+  // value, OnAccept when its text was edited since the last accept). False when a value was refused:
+  // the range message was shown, the focus is back in the field, and the action must not happen.
+  // A field whose text was accepted already is left as it is, and leaving it afterwards raises no
+  // second OnAccept for the value the action used.
+  [[nodiscard]] static bool CommitFocusedField(QWidget* widget);
+
+  // The number a text holds when "." and "," both read as the decimal separator; empty when the text
+  // is no number (or is empty).
+  [[nodiscard]] static std::optional<double> ParseNumber(const QString& text);
 
   explicit TFloatEdit(QWidget* parent = nullptr);
 
-  // The number in the text box (the last valid value while the text is not a number).
+  // The number in the text box (the last accepted value while the text is not a number).
   [[nodiscard]] double Value() const;
   // Holds the value within the bounds (when bounded) and shows it with Decimal decimals.
   void SetValue(double value);
@@ -82,6 +109,10 @@ class TFloatEdit : public QDoubleSpinBox {
   void AskDecimal();
 
   void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  [[nodiscard]] double valueFromText(const QString& text) const override;
+  [[nodiscard]] QString textFromValue(double value) const override;
+  void fixup(QString& input) const override;
   // The text box (selection, caret), as the spin box keeps it.
   using QDoubleSpinBox::lineEdit;
   [[nodiscard]] QSize sizeHint() const override;
@@ -106,6 +137,16 @@ class TFloatEdit : public QDoubleSpinBox {
   bool LineEditPressed(Qt::KeyboardModifiers modifiers);
   void AfterLineEditPress();
   void LeaveField();
+  // The emptied (or unreadable) text goes back to the last accepted value.
+  void RestoreIfEmpty();
+  // The range check of leaving the field; a value beyond the bounds is cut to them with
+  // coCropBeyondLimit. False when the value is refused.
+  [[nodiscard]] bool CheckRange();
+  // The range message, the value shown in its display format and normal style, all selected, the
+  // focus in the field.
+  void Refuse();
+  bool Commit();
+  void ClearEditingMark();
   void SetEditingMark();
   [[nodiscard]] bool AcceptsCharacter(const QString& text) const;
 
@@ -117,6 +158,12 @@ class TFloatEdit : public QDoubleSpinBox {
   bool allowExpression_ = false;
   bool selectAllOnPress_ = true;
   bool editing_ = false;
+  // No edit since the last accept or SetValue.
+  bool clean_ = true;
+  // An action used the value (CommitFocusedField) and nothing was typed since: leaving the field
+  // accepts nothing more.
+  bool committed_ = false;
+  double lastAccepted_ = 0;
   int wheelRemainder_ = 0;
   bool savedBold_ = false;
   bool savedUnderline_ = false;

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "widgets/TFloatEdit.h"
 #include "widgets/WizardPage.h"
 #include "widgets/WizardRouteMap.h"
 
@@ -60,7 +61,9 @@ WizardControl::WizardControl(QWidget* parent)
 
   connect(next_, &QPushButton::clicked, this, &WizardControl::Next);
   connect(back_, &QPushButton::clicked, this, &WizardControl::Back);
-  connect(start_, &QPushButton::clicked, this, &WizardControl::StartButtonClick);
+  connect(start_, &QPushButton::clicked, this, [this] {
+    if (TFloatEdit::CommitFocusedField(this)) emit StartButtonClick();
+  });
   connect(cancel_, &QPushButton::clicked, this, &WizardControl::CancelButtonClick);
   UpdateButtons();
 }
@@ -117,7 +120,7 @@ void WizardControl::SetPagesEnabledFrom(const WizardPage* first, bool enabled) {
 }
 
 void WizardControl::Next() {
-  if (!active_) return;
+  if (!active_ || !TFloatEdit::CommitFocusedField(this)) return;
   bool stop = false;
   if (active_->OnNextButtonClick) active_->OnNextButtonClick(stop);
   if (stop) return;
@@ -125,7 +128,7 @@ void WizardControl::Next() {
 }
 
 void WizardControl::Back() {
-  if (!active_) return;
+  if (!active_ || !TFloatEdit::CommitFocusedField(this)) return;
   bool stop = false;
   if (active_->OnBackButtonClick) active_->OnBackButtonClick(stop);
   if (stop) return;

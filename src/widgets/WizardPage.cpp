@@ -1,6 +1,9 @@
 #include "widgets/WizardPage.h"
 
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace sizerion::ui {
@@ -26,6 +29,59 @@ QLabel* HeaderLabel(QWidget* parent, const QColor& background, int pointSizeDelt
   return l;
 }
 
+constexpr int kMargineCorpo = 12;
+
+// The body of a page. A page laid out by coordinates has no layout to tell its size: the body then
+// asks for the box of its children, so the scroll area around it scrolls rather than cuts controls
+// off when the window is small.
+class CorpoPagina : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    if (layout()) return QWidget::minimumSizeHint();
+    QRect box;
+    for (const QObject* o : children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (w && !w->isWindow() && !w->isHidden()) box |= w->geometry();
+    }
+    if (box.isEmpty()) return {0, 0};
+    return {box.right() + 1 + kMargineCorpo, box.bottom() + 1 + kMargineCorpo};
+  }
+  [[nodiscard]] QSize sizeHint() const override {
+    return layout() ? QWidget::sizeHint() : minimumSizeHint();
+  }
+
+ protected:
+  void childEvent(QChildEvent* e) override {
+    if (e->added()) e->child()->installEventFilter(this);
+    QWidget::childEvent(e);
+    if (e->added() || e->removed()) Cambiato();
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide:
+        if (!layout()) Cambiato();
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+  }
+
+ private:
+  // The scroll area measures the body again.
+  void Cambiato() {
+    updateGeometry();
+    if (QWidget* viewport = parentWidget())
+      if (QWidget* area = viewport->parentWidget())
+        QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
+  }
+};
+
 }  // namespace
 
 WizardPage::WizardPage(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -35,14 +91,20 @@ WizardPage::WizardPage(const QString& name, QWidget* parent) : QWidget(parent) {
   subtitle_ = HeaderLabel(this, QColor(89, 89, 89), 0, kHeaderHeight - kTitleHeight);
   title_->setObjectName(QStringLiteral("title"));
   subtitle_->setObjectName(QStringLiteral("subtitle"));
-  body_ = new QWidget(this);
+  // Below the size a page needs, the body scrolls; the header stays.
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("scroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  body_ = new CorpoPagina;
   body_->setObjectName(QStringLiteral("body"));
+  scroll_->setWidget(body_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(title_);
   layout->addWidget(subtitle_);
-  layout->addWidget(body_, 1);
+  layout->addWidget(scroll_, 1);
 }
 
 void WizardPage::SetCaption(const QString& caption) {

@@ -1,6 +1,6 @@
 #pragma once
 // One page of the wizard: a 60-pixel header (title on red-orange, subtitle on grey) above a body
-// that the page's owner fills. Routing is done by enabling and disabling pages; the handlers are
+// that the page's owner fills, inside a scroll area (a window too small for the page scrolls it). Routing is done by enabling and disabling pages; the handlers are
 // assigned by the owner and run by WizardControl:
 //   OnNextButtonClick(stop)  before Next leaves the page; setting stop keeps the wizard here
 //   OnBackButtonClick(stop)  before Back leaves the page
@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 
 namespace sizerion::ui {
 
@@ -41,8 +42,10 @@ class WizardPage : public QWidget {
   [[nodiscard]] int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
 
-  // The area under the header where the page's controls go.
+  // The area under the header where the page's controls go; it scrolls when the page is smaller
+  // than the controls need.
   [[nodiscard]] QWidget* Body() const { return body_; }
+  [[nodiscard]] QScrollArea* ScrollArea() const { return scroll_; }
   [[nodiscard]] QLabel* TitleLabel() const { return title_; }
   [[nodiscard]] QLabel* SubtitleLabel() const { return subtitle_; }
 
@@ -61,6 +64,7 @@ class WizardPage : public QWidget {
   QString caption_;
   QLabel* title_;
   QLabel* subtitle_;
+  QScrollArea* scroll_;
   QWidget* body_;
   bool enabled_ = true;
   bool startVisible_ = true;

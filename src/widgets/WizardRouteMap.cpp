@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/TFloatEdit.h"
 #include "widgets/WizardControl.h"
 #include "widgets/WizardPage.h"
 
@@ -74,7 +75,9 @@ void WizardRouteMap::paintEvent(QPaintEvent*) {
 
 void WizardRouteMap::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  if (WizardPage* page = PageAt(event->position().toPoint())) wizard_->SetActivePage(page);
+  WizardPage* page = PageAt(event->position().toPoint());
+  // Moving on from the map is moving on: the field with the focus is accepted first.
+  if (page && TFloatEdit::CommitFocusedField(this)) wizard_->SetActivePage(page);
 }
 
 void WizardRouteMap::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -40,6 +41,19 @@ TEST(DatiCampione, RodlessShockAbsorbersAreCataloguedCodes) {
   controlla(c.DatiALSSLXStd, "DatiALSSLXStdQD.atl");
   controlla(c.DatiALSSLXGdV, "DatiALSSLXGdVQD.atl");
   controlla(c.DatiALSSLXRcS, "DatiALSSLXRcSQD.atl");
+}
+
+TEST(DatiCampione, GripperFamilyNamesBelongToOneTypeAndCodesAreUnique) {
+  // As in a maker's catalogue: the family list of one type never names another type's family, and
+  // a code finds one gripper.
+  std::map<std::string, int> tipoDi;
+  std::set<std::string> codici;
+  for (const auto& d : CatalogoCampione().DatiPinze) {
+    const auto [it, nuovo] = tipoDi.emplace(d.Famiglia, d.Tipo);
+    EXPECT_TRUE(nuovo || it->second == d.Tipo) << d.Famiglia << " is a family of types " << it->second
+                                               << " and " << int(d.Tipo);
+    EXPECT_TRUE(codici.insert(d.Codice).second) << d.Codice << " is listed twice";
+  }
 }
 
 TEST(DatiCampione, IsoBoresHaveCushioningCurves) {

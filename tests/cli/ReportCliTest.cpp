@@ -44,6 +44,11 @@ core::StatoApplicazione StatoDinamico() {
   return s;
 }
 
+core::StatoApplicazione ConRiga(core::StatoApplicazione s, std::int32_t riga) {
+  s.Pinza.RigaSel = riga;
+  return s;
+}
+
 fs::path ScriviProgettoDi(const std::string& nome, const core::StatoApplicazione& stato) {
   const fs::path f = kScratch.Percorso() / nome;
   core::ScriviProgetto(f.string(), stato);
@@ -94,6 +99,8 @@ std::vector<std::vector<std::string>> GrigliaSize(const fs::path& progetto,
 TEST(ReportCli, WritesTheReportOfTheChosenRow) {
   const fs::path statico = ScriviProgettoDi("presa statica.pnz", StatoStatico());
   const fs::path dinamico = ScriviProgettoDi("presa dinamica.pnz", StatoDinamico());
+  const fs::path riga3 = ScriviProgettoDi("riga tre.pnz", ConRiga(StatoStatico(), 3));
+  const fs::path riga9 = ScriviProgettoDi("riga nove.pnz", ConRiga(StatoStatico(), 9));
   struct Caso {
     const char* nome;  // what the case pins down
     fs::path progetto;
@@ -123,6 +130,9 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
        {"DIMENSIONAMENTO PINZA", "Dimensionamento dinamico", "Velocità angolare (rad/s)", "Asse Z"},
        {"Dynamic sizing"}},
       {"the stroke narrows the list as for size", statico, {"--stroke", "8", "--row", "2"}, 2, {}, {}},
+      {"the row the project stores by default", riga3, {}, 3, {}, {}},
+      {"a stored row the list has not: row 1", riga9, {}, 1, {}, {}},
+      {"--row before the stored row", riga3, {"--row", "2"}, 2, {}, {}},
       {"nothing passes: the chosen gripper is five question marks",
        dinamico,
        {"--stroke", "20"},

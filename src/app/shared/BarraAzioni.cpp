@@ -1,6 +1,7 @@
 #include "app/shared/BarraAzioni.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
+#include "app/shared/Controlli.h"
 #include "app/shared/Didascalie.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
@@ -49,7 +51,7 @@ BarraAzioni::BarraAzioni(QWidget* parent, const Nomi& nomi, ContestoPagine& cont
   layout_->addWidget(catalogo_);
   layout_->addStretch(1);
 
-  connect(stampa_, &QPushButton::clicked, this, [this] { StampaReport(); });
+  CollegaAzione(stampa_, [this] { StampaReport(); });
   connect(catalogo_, &QPushButton::clicked, this, [this] { ApriCatalogo(); });
 }
 
@@ -72,7 +74,9 @@ void BarraAzioni::StampaReport() {
   const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
   const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
   const report::EsitoAzione esito =
-      ctx_.Azioni().StampaReport(pagina, sorgenti, QString::fromLatin1(report::kFileReport), stato.Inglese);
+      // The report goes to the working folder; its full name, so that a message says where it is.
+      ctx_.Azioni().StampaReport(pagina, sorgenti, QDir::current().absoluteFilePath(QString::fromLatin1(report::kFileReport)),
+                                 stato.Inglese);
   if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
 }
 

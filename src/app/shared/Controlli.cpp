@@ -1,6 +1,7 @@
 #include "app/shared/Controlli.h"
 
 #include <QLabel>
+#include <QAbstractButton>
 #include <QToolButton>
 
 #include "widgets/TLabeledFloatEdit.h"
@@ -60,6 +61,12 @@ QToolButton* Interruttore(QWidget* parent, const char* nome, const QString& test
       NuovoInterruttore(parent, QString::fromLatin1(nome), testo, kStileInterruttore + kStileDisabilitato);
   b->setGeometry(x, y, larghezza, altezza);
   return b;
+}
+
+void CollegaAzione(QAbstractButton* bottone, std::function<void()> azione) {
+  QObject::connect(bottone, &QAbstractButton::clicked, bottone, [bottone, azione = std::move(azione)] {
+    if (TFloatEdit::CommitFocusedField(bottone)) azione();
+  });
 }
 
 }  // namespace sizerion::ui

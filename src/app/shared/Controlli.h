@@ -1,9 +1,12 @@
 #pragma once
 // Small builders of the controls that several pages share, so that they look alike everywhere: a
-// numeric field with its caption placed by coordinates, a bold label, and a button that stays down.
+// numeric field with its caption placed by coordinates, a bold label, a button that stays down, and
+// the click of a button whose action moves on.
 
 #include <QString>
+#include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -22,5 +25,9 @@ inline constexpr int kLarghezzaCampo = 150;
 [[nodiscard]] QToolButton* Interruttore(QWidget* parent, const QString& nome, const QString& testo);
 [[nodiscard]] QToolButton* Interruttore(QWidget* parent, const char* nome, const QString& testo, int x, int y,
                                         int larghezza, int altezza);
+
+// A button whose action moves on (Select - Verify, Print Report): a click first accepts the numeric
+// field that holds the focus, as leaving it would; a value it refuses stops the action.
+void CollegaAzione(QAbstractButton* bottone, std::function<void()> azione);
 
 }  // namespace sizerion::ui

@@ -1,6 +1,9 @@
 #include "app/shared/GrigliaRisultati.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QSignalBlocker>
 
 #include "app/ContestoPagine.h"
@@ -18,6 +21,13 @@ GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int col
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The last column takes the width left over, so no text is cut that the window has room for.
+  horizontalHeader()->setStretchLastSection(true);
+  // The chosen row stays visibly chosen while another window (a message, a dialog) has the focus.
+  QPalette p = palette();
+  for (const QPalette::ColorRole ruolo : {QPalette::Highlight, QPalette::HighlightedText})
+    p.setColor(QPalette::Inactive, ruolo, p.color(QPalette::Active, ruolo));
+  setPalette(p);
   connect(this, &QTableWidget::currentCellChanged, this, [this](int riga, int, int, int) {
     if (riga >= 0 && !riempimento_) emit RigaScelta(riga);
   });
@@ -84,6 +94,23 @@ void GrigliaRisultati::Taglia() {
   const QSignalBlocker blocco(this);
   setRowCount(1);
   correnti_ = false;
+}
+
+bool GrigliaRisultati::viewportEvent(QEvent* evento) {
+  if (evento->type() == QEvent::ToolTip) {
+    // A text cut at its column's edge shows whole in a tooltip; a text shown whole needs none.
+    const auto* aiuto = static_cast<QHelpEvent*>(evento);
+    const QModelIndex indice = indexAt(aiuto->pos());
+    const QString testo = indice.data(Qt::DisplayRole).toString();
+    const int spazio = visualRect(indice).width() - 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) - 2;
+    if (indice.isValid() && !testo.isEmpty() && fontMetrics().horizontalAdvance(testo) > spazio) {
+      QToolTip::showText(aiuto->globalPos(), testo, viewport(), visualRect(indice));
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTableWidget::viewportEvent(evento);
 }
 
 void GrigliaRisultati::SelezionaRiga(int riga) {

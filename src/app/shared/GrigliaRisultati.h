@@ -3,7 +3,8 @@
 // the side panel and the rows here. Row 0 is the header row (painted by the header when there are
 // results) or the one "not found" cell; the items follow from row 1. A change of the modified mark
 // or of an input cuts the grid to row 0: its list is current only until then. Used by the gripper
-// and shock absorber routes.
+// and shock absorber routes. The last column takes the width left over, a text cut at a column's
+// edge shows whole in its tooltip, and the chosen row stays highlighted when the grid loses focus.
 
 #include <QStringList>
 #include <QTableWidget>
@@ -44,6 +45,9 @@ class GrigliaRisultati : public QTableWidget {
   [[nodiscard]] bool RisultatiCorrenti() const { return correnti_; }
   // Selects the whole row as the user would and raises RigaScelta for it.
   void SelezionaRiga(int riga);
+
+ protected:
+  bool viewportEvent(QEvent* evento) override;
 
  signals:
   // A row chosen by the user or by SelezionaRiga (not while the grid is being filled).

@@ -61,6 +61,7 @@ void PaginaApplicazione::Click(int item) {
   componente.SetPageEnabled(true);
   pannello.MostraVista3D(true);
   ctx_.Stato().TipoDispositivo = *tipo;
+  pannello.ImpostaTipoDispositivo(*tipo);
   componente.Imposta(*tipo);
   // Item 2 when the list has it; the shock absorber list of one item is left with none. Selecting
   // it is not the user's type change.

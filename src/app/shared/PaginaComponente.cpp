@@ -85,6 +85,8 @@ PaginaComponente::PaginaComponente(ContestoPagine& contesto)
 }
 
 void PaginaComponente::Imposta(core::TipoDispositivo tipo) {
+  // A device choice starts the kind afresh: the next entry runs the type list change.
+  tipoApplicato_.reset();
   tipoMostrato_ = tipo;
   tipoLista_ = tipo;
   ScriviTitolo();
@@ -121,6 +123,7 @@ void PaginaComponente::ScegliTipo(int item) {
 
 void PaginaComponente::CambioTipo() {
   const int item = cmbTipo_->currentIndex();
+  tipoApplicato_ = std::make_pair(ctx_.Stato().TipoDispositivo, item);
   ctx_.Pannello().CaricaModelloDi(ctx_.Stato().TipoDispositivo, item);
   ctx_.PercorsoCorrente().TipoCambiato(item);
   ctx_.ImpostaModificato(true);
@@ -128,8 +131,11 @@ void PaginaComponente::CambioTipo() {
 
 void PaginaComponente::EntraPagina() {
   ctx_.Pannello().MostraVista3D(true);
-  ctx_.Pannello().CancellaMemo();
   SetNextButtonEnabled(true);
+  // Looking at the page is no change: with the type the route already has, its filters, its results
+  // (and the memo that explains them) and the modified mark stay as they are.
+  if (tipoApplicato_ == std::make_pair(ctx_.Stato().TipoDispositivo, cmbTipo_->currentIndex())) return;
+  ctx_.Pannello().CancellaMemo();
   CambioTipo();
 }
 
@@ -174,6 +180,8 @@ void PaginaComponente::RipristinaComponente() {
   if (bottone) bottone->setChecked(true);
   (testa.Segno ? btnPos_ : btnNeg_)->setChecked(true);
   ApplicaOrientamento(bottone);
+  // The route restores the lists of this type itself: entering the page later changes nothing.
+  tipoApplicato_ = std::make_pair(stato.TipoDispositivo, cmbTipo_->currentIndex());
 }
 
 }  // namespace sizerion::ui

@@ -1,11 +1,13 @@
 #pragma once
 // The component page wComponente, shared by every route: the type (family, series) list of the
 // device kind and the orientation of the component (six orientation buttons and a sign). Its
-// type change and its Next go to the route of the current kind.
+// type change and its Next go to the route of the current kind. Entering the page runs the type
+// change only when the type differs from the one the route has (after a device choice, always).
 
 #include <QList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "app/shared/Pagina.h"
 #include "core/state/TipoDispositivo.h"
@@ -65,6 +67,9 @@ class PaginaComponente : public Pagina {
   // kind whose list the type list holds.
   std::optional<core::TipoDispositivo> tipoMostrato_;
   core::TipoDispositivo tipoLista_ = core::TipoDispositivo::Pinza;
+  // The kind and type item the route was last given by the type list change (or an opened project):
+  // entering the page with the same runs no change.
+  std::optional<std::pair<core::TipoDispositivo, int>> tipoApplicato_;
 };
 
 }  // namespace sizerion::ui

@@ -24,12 +24,12 @@ std::vector<std::string> ElencoFamigliePinze(const Catalogo& catalogo, std::uint
   return famiglie;
 }
 
-std::vector<std::string> ElencoCodiciPinze(const Catalogo& catalogo,
+std::vector<std::string> ElencoCodiciPinze(const Catalogo& catalogo, std::uint8_t tipo,
                                            const std::vector<std::string>& famiglieSpuntate) {
   const std::unordered_set<std::string_view> spuntate(famiglieSpuntate.begin(), famiglieSpuntate.end());
   std::vector<std::string> codici;
   for (const auto& d : catalogo.DatiPinze) {
-    if (spuntate.contains(d.Famiglia)) codici.push_back(d.Codice);
+    if (d.Tipo == tipo && spuntate.contains(d.Famiglia)) codici.push_back(d.Codice);
   }
   return codici;
 }
@@ -177,20 +177,30 @@ std::string EseguiSizePinza(const StatoApplicazione& stato, const Catalogo& cata
   return out;
 }
 
+int RigaDaRipristinare(const GrigliaPinze& griglia, std::int32_t rigaSalvata) {
+  return rigaSalvata >= 1 && rigaSalvata <= griglia.NumTrovati ? rigaSalvata : 1;
+}
+
 std::optional<std::string> PreparaReportPinza(StatoApplicazione& stato, const Catalogo& catalogo, float corsa,
-                                              long long riga) {
+                                              std::optional<long long> riga) {
   const TPinza& p = stato.Pinza;
+  // Select - Verify chooses row 1 and so overwrites the stored row: keep it first.
+  const std::int32_t salvata = p.RigaSel;
   const std::vector<std::string> codici = VociSpuntate(LeggiTestoVirgole(p.CodiciTesto), p.CodiciSpunte);
   const float pressione = p.Pressione;
   const float L = p.ParL;
   const EsitoSelezioneVerifica esito =
       SelezioneVerificaPinza(stato, catalogo, IngressiDaPinza(stato, '.'), codici, corsa, pressione, L);
   const int trovati = esito.Griglia.NumTrovati;
-  if (riga < 1 || (riga != 1 && riga > trovati)) {
-    return "row " + std::to_string(riga) + " is not in the list of " + std::to_string(trovati) +
+  if (!riga) {
+    ScegliRigaPinza(esito.Griglia, RigaDaRipristinare(esito.Griglia, salvata), catalogo, stato);
+    return std::nullopt;
+  }
+  if (*riga < 1 || (*riga != 1 && *riga > trovati)) {
+    return "row " + std::to_string(*riga) + " is not in the list of " + std::to_string(trovati) +
            (trovati == 1 ? " admissible gripper" : " admissible grippers");
   }
-  if (riga != 1) ScegliRigaPinza(esito.Griglia, static_cast<int>(riga), catalogo, stato);
+  if (*riga != 1) ScegliRigaPinza(esito.Griglia, static_cast<int>(*riga), catalogo, stato);
   return std::nullopt;
 }
 

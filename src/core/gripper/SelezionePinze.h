@@ -22,9 +22,11 @@ struct StatoApplicazione;
 // when the identical name is already listed.
 [[nodiscard]] std::vector<std::string> ElencoFamigliePinze(const Catalogo& catalogo, std::uint8_t tipo);
 
-// The codes, in catalogue order, of every gripper (of any type) whose family is one of the checked
-// families. Codes are listed whole, also when they hold a blank or a comma.
-[[nodiscard]] std::vector<std::string> ElencoCodiciPinze(const Catalogo& catalogo,
+// The codes, in catalogue order, of the grippers of one type whose family is one of the checked
+// families. A family name that another type uses too brings none of that type's codes: the forces
+// are computed for the type chosen, so only its grippers may be checked against them. Codes are
+// listed whole, also when they hold a blank or a comma.
+[[nodiscard]] std::vector<std::string> ElencoCodiciPinze(const Catalogo& catalogo, std::uint8_t tipo,
                                                          const std::vector<std::string>& famiglieSpuntate);
 
 // Column widths of the result grid, in pixels: the first three columns, and the default width
@@ -83,12 +85,17 @@ struct EsitoSelezioneVerifica {
 [[nodiscard]] std::string EseguiSizePinza(const StatoApplicazione& stato, const Catalogo& catalogo,
                                           float corsa);
 
+// The row of the list that opening a project chooses: the row the project stores when the list
+// has it, else row 1 (also for an empty list, whose row 1 is the "not found" line).
+[[nodiscard]] int RigaDaRipristinare(const GrigliaPinze& griglia, std::int32_t rigaSalvata);
+
 // `sizerion-cli report` for a gripper project in stato: Select - Verify as opening the project runs
-// it (which chooses row 1 when a gripper is listed), then row `riga` of the list. Row 1 stands for
-// the row the program chooses, which is none when no gripper passes; any other row must be one of
-// the list, else the result is the text saying so and the chosen gripper is the one of row 1.
+// it, then the chosen row: without `riga` the one opening the project chooses (RigaDaRipristinare of
+// the stored RigaSel), so a report printed again names the gripper the project was saved with. Row 1
+// stands for the first row, which is none when no gripper passes; any other row must be one of the
+// list, else the result is the text saying so and the chosen gripper is the one of row 1.
 [[nodiscard]] std::optional<std::string> PreparaReportPinza(StatoApplicazione& stato,
                                                             const Catalogo& catalogo, float corsa,
-                                                            long long riga);
+                                                            std::optional<long long> riga);
 
 }  // namespace sizerion::core

@@ -57,7 +57,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   pinza.SelezionePerReport = [](StatoApplicazione& s, const Catalogo& c, float corsa,
                                 std::optional<long long> riga) {
-    return PreparaReportPinza(s, c, corsa, riga.value_or(1));
+    return PreparaReportPinza(s, c, corsa, riga);
   };
 
   Dispositivo lineare{
@@ -205,7 +205,14 @@ const Dispositivo& DatiDispositivo(TipoDispositivo tipo) {
 std::span<const Dispositivo> Dispositivi() { return Tabella(); }
 
 std::vector<TipoFile> TipiFileApri(bool inglese) {
-  std::vector<TipoFile> tipi;
+  // First every project of the program, whatever its kind, then each kind on its own.
+  std::string modelli;
+  for (const Dispositivo& d : Dispositivi()) {
+    if (!modelli.empty()) modelli += ' ';
+    modelli += "*." + std::string(d.Estensione);
+  }
+  std::vector<TipoFile> tipi = {
+      {Tr(inglese, "Progetti Sizerion", "Sizerion projects") + " (" + modelli + ")", modelli}};
   for (const TipoDispositivo t : {TipoDispositivo::Pinza, TipoDispositivo::Deceleratore,
                                   TipoDispositivo::AttuatoreLineare, TipoDispositivo::AttuatoreRotante}) {
     const Dispositivo& d = DatiDispositivo(t);

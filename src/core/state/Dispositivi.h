@@ -75,9 +75,9 @@ struct Dispositivo {
   // The warnings of that sizing, one line each (records left out because a figure of their checks
   // is undefined); null when the kind's sizing has none to give.
   std::vector<std::string> (*AvvisiSize)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
-  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for (when
-  // none is given, the row the program chooses on opening). An error text (naming no file) when the
-  // row is not in the list; null while the kind has no report.
+  // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for;
+  // without one, the row opening the project chooses (the stored row when the list has it). An error
+  // text (naming no file) when the row is not in the list; null while the kind has no report.
   std::optional<std::string> (*SelezionePerReport)(StatoApplicazione& stato, const Catalogo& catalogo,
                                                    float corsa, std::optional<long long> riga) = nullptr;
 };
@@ -92,14 +92,15 @@ inline constexpr int kIndiceModelloIniziale = 0;
 // Every kind, in the order of their values.
 [[nodiscard]] std::span<const Dispositivo> Dispositivi();
 
-// The file types of the Open dialog, in the order the dialog lists them ("File pinza (*.pnz)" and
-// "*.pnz" for each), and the one it shows first.
+// The file types of the Open dialog, in the order the dialog lists them: every project of the program
+// ("Sizerion projects (*.pnz *.aln *.art *.dcl)"), then each kind ("File pinza (*.pnz)" and "*.pnz"),
+// and the one it shows first: all projects, so that none is hidden when the dialog opens.
 struct TipoFile {
   std::string Descrizione;
   std::string Modello;
 };
 [[nodiscard]] std::vector<TipoFile> TipiFileApri(bool inglese);
-inline constexpr std::size_t kTipoFileApriScelto = 2;
+inline constexpr std::size_t kTipoFileApriScelto = 0;
 // The single type Save As offers for a kind.
 [[nodiscard]] TipoFile TipoFileSalva(TipoDispositivo tipo, bool inglese);
 

@@ -1,22 +1,22 @@
 #include "core/text/FormatoNumeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
+
+#include "core/text/CifreDecimali.h"
 
 namespace sizerion::core {
 
 std::string FormatoFisso(double valore, int decimali, char separatore) {
   if (std::isnan(valore)) return "NAN";
   if (std::isinf(valore)) return valore > 0 ? "INF" : "-INF";
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimali, valore);
-  std::string s(buf);
+  CifreDecimali cifre = CifreEsatte(valore);
+  ArrotondaCifre(cifre, cifre.Interi + std::max(decimali, 0));
+  std::string s = TestoCifre(cifre, std::string_view(&separatore, 1));
   // "-0.00" reads as a sign error to an engineer; a value that rounds to zero prints as zero.
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  if (separatore != '.') {
-    if (const auto p = s.find('.'); p != std::string::npos) s[p] = separatore;
-  }
+  if (std::signbit(valore) && !CifreNulle(cifre)) s.insert(s.begin(), '-');
   return s;
 }
 

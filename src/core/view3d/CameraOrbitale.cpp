@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace sizerion::core {
 
@@ -11,7 +12,54 @@ constexpr double kGradi = std::numbers::pi / 180;
 // How close the orbit may come to the poles, where the screen's up direction is undefined.
 constexpr double kMarginePolo = 0.025;
 constexpr double kPixelPerMm = 96 / 25.4;
+// What share of the view's half width and half height the fitted scene may fill.
+constexpr double kMargineAdatta = 0.85;
+// Scales a fit may take: a scene of one point must not zoom without end.
+constexpr double kScalaMinima = 0.02, kScalaMassima = 50;
+
+std::vector<Vec3> PuntiDa(const ContenutoScena& c) {
+  std::vector<Vec3> punti;
+  for (const OggettoScena& o : c.oggetti) {
+    if (!o.mesh || o.mesh->Vuota()) continue;
+    const Vec3 a = o.mesh->Minimo(), b = o.mesh->Massimo();
+    for (int k = 0; k < 8; ++k)
+      punti.push_back(o.posa.Applica({(k & 1) ? b.x : a.x, (k & 2) ? b.y : a.y, (k & 4) ? b.z : a.z}));
+  }
+  for (const LineaScena& l : c.linee) {
+    punti.push_back(l.da);
+    punti.push_back(l.a);
+  }
+  for (const EtichettaScena& e : c.etichette) punti.push_back(e.punto);
+  return punti;
+}
+
 }  // namespace
+
+double CameraOrbitale::Lontano() const { return kVicino + std::max(kProfondita, 3 * Length(posizione_)); }
+
+void CameraOrbitale::AzzeraZoom() {
+  posizione_ = Length(kPosizioneIniziale) * Normalized(posizione_);
+  scala_ = kScalaIniziale;
+}
+
+void CameraOrbitale::Adatta(const ContenutoScena& contenuto, int larghezza, int altezza) {
+  const std::vector<Vec3> punti = PuntiDa(contenuto);
+  if (punti.empty() || larghezza <= 0 || altezza <= 0) return;
+  double raggio = 0;
+  for (const Vec3& p : punti)
+    if (std::isfinite(Length(p))) raggio = std::max(raggio, Length(p));
+  // Every point at least the scene's radius in front of the camera, never nearer than at start-up.
+  posizione_ = std::max(Length(kPosizioneIniziale), 2 * raggio) * Normalized(posizione_);
+  const double fUnitaria = FocalePixel(larghezza, altezza) / scala_;
+  double scala = kScalaMassima;
+  for (const Vec3& p : punti) {
+    const Vec3 c = InCamera(p);
+    if (!(c.z > kVicino)) continue;
+    if (std::abs(c.x) > 0) scala = std::min(scala, kMargineAdatta * (larghezza / 2.0) * c.z / (std::abs(c.x) * fUnitaria));
+    if (std::abs(c.y) > 0) scala = std::min(scala, kMargineAdatta * (altezza / 2.0) * c.z / (std::abs(c.y) * fUnitaria));
+  }
+  if (std::isfinite(scala)) scala_ = std::clamp(scala, kScalaMinima, kScalaMassima);
+}
 
 void CameraOrbitale::Orbita(double beccheggio, double giro) {
   const double r = Length(posizione_);

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "core/view3d/ContenutoScena.h"
 #include "core/view3d/Vec3.h"
 
 namespace sizerion::core {
@@ -25,7 +26,9 @@ class CameraOrbitale {
 
   [[nodiscard]] Vec3 Posizione() const { return posizione_; }
   [[nodiscard]] double Scala() const { return scala_; }
-  [[nodiscard]] double Lontano() const { return kVicino + kProfondita; }
+  // The far plane: the depth of view, or more once a fit has moved the camera back so far that the
+  // scene's far side would be cut.
+  [[nodiscard]] double Lontano() const;
 
   // Orbits about the origin at the same distance: `beccheggio` degrees away from the zenith
   // (positive moves the camera down; it stops just short of either pole), then `giro` degrees
@@ -36,6 +39,14 @@ class CameraOrbitale {
   // negative is reset to 1; so is one that becomes 0 or overflows, which would leave the view
   // blank for good.
   void Rotella(double w);
+
+  // The fit (a double-click on the view): the camera keeps its direction and brings every object,
+  // line and letter of the content into a view of that size with a margin: it moves back when a
+  // point would lie behind it or too close, then takes the scale at which the farthest point still
+  // shows. A rotation arrow far off the axis is brought in as much as the model.
+  void Adatta(const ContenutoScena& contenuto, int larghezza, int altezza);
+  // The start-up distance and scale, the direction kept (a new device kind).
+  void AzzeraZoom();
 
   // Mouse: a press remembers the position; a move orbits by the change (pitch y - previous y,
   // turn previous x - x, one degree per pixel) when only the left button is down, and always

@@ -31,46 +31,48 @@ void ScatolaCapo(CostruttoreMesh& c, double s, Vec3 minimo, Vec3 massimo) {
   }
 }
 
+// The grippers hang from their body: the body lies along +z, the fingers reach down to the
+// gripping area at the origin, as the load page's picture draws a gripper holding its part.
 void PinzaParallela(CostruttoreMesh& c) {
-  c.Scatola({-32, -20, -95}, {32, 20, -30});  // body
-  c.Cilindro({0, 0, -105}, {0, 0, -95}, 14);  // centring boss
-  c.Scatola({-36, -10, -30}, {36, 10, -24});  // jaw guide
+  c.Scatola({-32, -20, 30}, {32, 20, 95});   // body
+  c.Cilindro({0, 0, 105}, {0, 0, 95}, 14);   // centring boss
+  c.Scatola({-36, -10, 24}, {36, 10, 30});   // jaw guide
   for (const double s : {-1.0, 1.0}) {
-    ScatolaLato(c, s, {8, -12, -24}, {26, 12, -14});  // jaw
-    ScatolaLato(c, s, {9, -8, -14}, {17, 8, 12});     // finger
-    ScatolaLato(c, s, {5, -8, -6}, {9, 8, 10});       // gripping pad
+    ScatolaLato(c, s, {8, -12, 14}, {26, 12, 24});  // jaw
+    ScatolaLato(c, s, {9, -8, -12}, {17, 8, 14});   // finger
+    ScatolaLato(c, s, {5, -8, -10}, {9, 8, 6});     // gripping pad
   }
-  for (const double z : {-50.0, -75.0}) c.Cilindro({20, -20, z}, {20, -27, z}, 4, 16);  // air ports
+  for (const double z : {50.0, 75.0}) c.Cilindro({20, -20, z}, {20, -27, z}, 4, 16);  // air ports
 }
 
 void PinzaFulcrata(CostruttoreMesh& c) {
-  c.Cilindro({0, 0, -100}, {0, 0, -40}, 24, 40);  // body
-  c.Cilindro({0, 0, -108}, {0, 0, -100}, 12);     // centring boss
-  c.Scatola({-20, -14, -40}, {20, 14, -20});      // head
+  c.Cilindro({0, 0, 100}, {0, 0, 40}, 24, 40);  // body
+  c.Cilindro({0, 0, 108}, {0, 0, 100}, 12);     // centring boss
+  c.Scatola({-20, -14, 20}, {20, 14, 40});      // head
   for (const double s : {-1.0, 1.0}) {
-    const Vec3 perno{10 * s, 0, -26};
+    const Vec3 perno{10 * s, 0, 26};
     c.Cilindro(perno + Vec3{0, -16, 0}, perno + Vec3{0, 16, 0}, 4, 16);  // pivot pin
     // The finger opens outwards about its pin.
-    c.ImpostaPosa(Rotazione({0, 1, 0}, 20 * s, perno));
-    c.Scatola({-4, -8, 0}, {4, 8, 40});           // finger
-    ScatolaLato(c, -s, {4, -8, 28}, {8, 8, 40});  // gripping pad, on the inner side
+    c.ImpostaPosa(Rotazione({0, 1, 0}, -20 * s, perno));
+    c.Scatola({-4, -8, -40}, {4, 8, 0});             // finger
+    ScatolaLato(c, -s, {4, -8, -40}, {8, 8, -28});  // gripping pad, on the inner side
     c.AzzeraPosa();
   }
-  c.Cilindro({0, -24, -70}, {0, -30, -70}, 4, 16);  // air port
+  c.Cilindro({0, -24, 70}, {0, -30, 70}, 4, 16);  // air port
 }
 
 void PinzaTreGriffe(CostruttoreMesh& c) {
-  c.Cilindro({0, 0, -90}, {0, 0, -30}, 40, 48);  // body
-  c.Cilindro({0, 0, -100}, {0, 0, -90}, 16);     // centring boss
-  c.Cilindro({0, 0, -30}, {0, 0, -25}, 42, 48);  // cover
+  c.Cilindro({0, 0, 90}, {0, 0, 30}, 40, 48);  // body
+  c.Cilindro({0, 0, 100}, {0, 0, 90}, 16);     // centring boss
+  c.Cilindro({0, 0, 30}, {0, 0, 25}, 42, 48);  // cover
   for (const double angolo : {0.0, 120.0, 240.0}) {
     c.ImpostaPosa(Rotazione({0, 0, 1}, angolo));
-    c.Scatola({14, -9, -25}, {38, 9, -15});  // jaw
-    c.Scatola({12, -6, -15}, {20, 6, 12});   // finger
-    c.Scatola({8, -6, -4}, {12, 6, 10});     // gripping pad
+    c.Scatola({14, -9, 15}, {38, 9, 25});   // jaw
+    c.Scatola({12, -6, -12}, {20, 6, 15});  // finger
+    c.Scatola({8, -6, -10}, {12, 6, 4});    // gripping pad
     c.AzzeraPosa();
   }
-  c.Cilindro({0, -40, -60}, {0, -46, -60}, 4, 16);  // air port
+  c.Cilindro({0, -40, 60}, {0, -46, 60}, 4, 16);  // air port
 }
 
 // A guide unit: the cylinder behind a housing with two guide rods and a front plate.

@@ -3,9 +3,11 @@
 // cones so that each looks like its component. `sizerion-cli model generate DIR` writes them.
 //
 // Every model is in millimetres with the component's main axis (gripper axis, stroke, rotation
-// axis, plunger) along +z, which the orientation maps onto the catalogue x axis; the jaws of the
+// axis, plunger) along z, which the orientation maps onto the catalogue x axis; the jaws of the
 // grippers move along x, and the carriage or table of the linear actuators faces +y. A gripper's
-// origin is the centre of its gripping area, between the fingertips.
+// origin is the centre of its gripping area, between the fingertips, and its body lies along +z:
+// in the start-up orientation (Zx, "+") the gripper hangs over its part with the fingers pointing
+// down, as the load page's picture shows it.
 
 #include <string>
 #include <vector>

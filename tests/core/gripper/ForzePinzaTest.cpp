@@ -6,6 +6,7 @@
 #include "core/gripper/ForzePinza.h"
 #include "core/gripper/Orientamento.h"
 #include "core/gripper/RaggioRotazione.h"
+#include "core/report/ReportPinza.h"
 
 namespace sizerion::core {
 namespace {
@@ -127,6 +128,28 @@ TEST(CalcolaForze, RequiredForceTakesTheLargerOfNormalAndFrictionNeed) {
     EXPECT_EQ(r.Fs, c.fs) << c.nota;
   }
   EXPECT_EQ(CalcolaForze(Momenti(0.0)).Memo.back(), "FtEq=46.70    FyEq=36.00     Fs=INF");
+}
+
+// The memo and the printed report show a required force that is an exact tie with the same digits.
+TEST(CalcolaForze, MemoAndReportShowTheSameDigitsForATie) {
+  // Zx "+", no mass, Fz = -122.75 N: F_c = (-122.75, 0, 0), FtEq = 122.75, FyEq = 0, and with
+  // mu = 0.5 Q = FtEq, so Fs = 1.5 * 122.75 = 184.125, exact in binary: a tie at two decimals.
+  IngressiForze in;
+  in.Orientamento = 4;
+  in.Segno = true;
+  in.Fz = -122.75;
+  in.ParAttr = 0.5;
+  in.Inglese = true;
+  const RisultatoForze r = CalcolaForze(in);
+  ASSERT_EQ(r.Fs, 184.125f);
+  EXPECT_EQ(r.Memo.back(), "FtEq=122.75    FyEq=0.00     Fs=184.13");
+
+  TPinza pinza;
+  pinza.Fs = r.Fs;
+  const PaginaReport pagina = ReportPinza(pinza, DatiCornice{true, "01/01/2024", "", "."}, std::nullopt);
+  const ElementoReport* fs = pagina.Trova("PRLFS");
+  ASSERT_NE(fs, nullptr);
+  EXPECT_EQ(fs->Testo, "184.13");
 }
 
 TEST(CalcolaForze, NoTangentialLoadNeedsOnlyTheNormalForce) {

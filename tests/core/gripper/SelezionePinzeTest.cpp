@@ -51,14 +51,17 @@ TEST(ElencoFamigliePinze, OnlyIdenticalNamesAreSkipped) {
   EXPECT_TRUE(ElencoFamigliePinze(Catalogo{}, 0).empty());
 }
 
-TEST(ElencoCodiciPinze, CodesOfEveryTypeOfTheCheckedFamiliesInCatalogueOrder) {
+TEST(ElencoCodiciPinze, CodesOfTheChosenTypeOfTheCheckedFamiliesInCatalogueOrder) {
   const Catalogo c = Campione();
-  EXPECT_EQ(ElencoCodiciPinze(c, {"MK"}), (Voci{"QHAK080016DN", "QHTK080015DN"})) << "MK of types 1 and 2";
-  EXPECT_EQ(ElencoCodiciPinze(c, {"AB"}), (Voci{"QGPA020N006"})) << "ABC is not AB";
-  EXPECT_EQ(ElencoCodiciPinze(c, {"AB", "ABC"}), (Voci{"QGPA016N004", "QGPA020N006", "QGPA 25"}));
-  EXPECT_TRUE(ElencoCodiciPinze(c, {}).empty());
+  // MK is a family name of types 1 and 2: a sizing of one type never lists the other's grippers.
+  EXPECT_EQ(ElencoCodiciPinze(c, 1, {"MK"}), (Voci{"QHAK080016DN"})) << "MK of type 1 only";
+  EXPECT_EQ(ElencoCodiciPinze(c, 2, {"MK"}), (Voci{"QHTK080015DN"})) << "MK of type 2 only";
+  EXPECT_TRUE(ElencoCodiciPinze(c, 0, {"MK"}).empty()) << "no MK of type 0";
+  EXPECT_EQ(ElencoCodiciPinze(c, 0, {"AB"}), (Voci{"QGPA020N006"})) << "ABC is not AB";
+  EXPECT_EQ(ElencoCodiciPinze(c, 0, {"AB", "ABC"}), (Voci{"QGPA016N004", "QGPA020N006", "QGPA 25"}));
+  EXPECT_TRUE(ElencoCodiciPinze(c, 0, {}).empty());
   // A code with a blank stays one item through the project's comma text.
-  const Voci codici = ElencoCodiciPinze(c, {"ABC"});
+  const Voci codici = ElencoCodiciPinze(c, 0, {"ABC"});
   EXPECT_EQ(LeggiTestoVirgole(ScriviTestoVirgole(codici)), codici);
 }
 
@@ -197,6 +200,19 @@ TEST(EseguiSizePinza, DynamicProjectTakesRaggioFromTheStoredRadii) {
   s.Pinza.RaggioY = 0;
   s.Raggio = 250;
   EXPECT_NE(EseguiSizePinza(s, c, 0).find("\nAz=-1.00\n"), std::string::npos);
+}
+
+// Opening a project chooses the row it was saved with, when the list computed again has that row.
+TEST(RigaDaRipristinare, TheStoredRowWhenTheListHasIt) {
+  GrigliaPinze g;
+  g.NumTrovati = 3;
+  EXPECT_EQ(RigaDaRipristinare(g, 3), 3) << "the last listed row";
+  EXPECT_EQ(RigaDaRipristinare(g, 2), 2);
+  EXPECT_EQ(RigaDaRipristinare(g, 4), 1) << "beyond the list";
+  EXPECT_EQ(RigaDaRipristinare(g, 0), 1) << "the header is no gripper";
+  EXPECT_EQ(RigaDaRipristinare(g, -1), 1);
+  g.NumTrovati = 0;
+  EXPECT_EQ(RigaDaRipristinare(g, 1), 1) << "nothing listed";
 }
 
 }  // namespace

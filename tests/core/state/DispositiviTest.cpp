@@ -43,13 +43,16 @@ TEST(Dispositivi, FileTypesOfSaveAsAndOpen) {
     EXPECT_EQ(TipoFileSalva(c.tipo, true).Descrizione, c.english);
     EXPECT_EQ(TipoFileSalva(c.tipo, true).Modello, "*." + std::string(DatiDispositivo(c.tipo).Estensione));
   }
+  // Open: all projects first, shown first, then the four kinds.
   const auto apri = TipiFileApri(false);
-  ASSERT_EQ(apri.size(), 4u);
-  EXPECT_EQ(apri[0].Descrizione, "File pinza (*.pnz)");
-  EXPECT_EQ(apri[1].Descrizione, "File deceleratore (*.dcl)");
-  EXPECT_EQ(apri[2].Descrizione, "File attuatore lineare (*.aln)");
-  EXPECT_EQ(apri[3].Descrizione, "File attuatore rotante (*.art)");
-  EXPECT_EQ(TipiFileApri(true)[kTipoFileApriScelto].Descrizione, "Linear actuator file (*.aln)");
+  ASSERT_EQ(apri.size(), 5u);
+  EXPECT_EQ(apri[0].Descrizione, "Progetti Sizerion (*.pnz *.aln *.art *.dcl)");
+  EXPECT_EQ(apri[0].Modello, "*.pnz *.aln *.art *.dcl");
+  EXPECT_EQ(apri[1].Descrizione, "File pinza (*.pnz)");
+  EXPECT_EQ(apri[2].Descrizione, "File deceleratore (*.dcl)");
+  EXPECT_EQ(apri[3].Descrizione, "File attuatore lineare (*.aln)");
+  EXPECT_EQ(apri[4].Descrizione, "File attuatore rotante (*.art)");
+  EXPECT_EQ(TipiFileApri(true)[kTipoFileApriScelto].Descrizione, "Sizerion projects (*.pnz *.aln *.art *.dcl)");
 }
 
 // The component page's Next writes the head of the kind's record; reading it back gives the same.

@@ -80,8 +80,42 @@ TEST(FormatoFisso, TwoDecimalsWithTheGivenSeparator) {
   EXPECT_EQ(FormatoFisso(3.14159, 2), "3.14");
   EXPECT_EQ(FormatoFisso(3.14159, 2, ','), "3,14");
   EXPECT_EQ(FormatoFisso(-0.001, 2), "0.00");
-  EXPECT_EQ(FormatoFisso(2.5, 0), "2");
+  EXPECT_EQ(FormatoFisso(2.5, 0), "3");
   EXPECT_EQ(FormatoFisso(-12.345, 1), "-12.3");
+}
+
+// Ties go away from zero, decided on the exact value the double holds (expected texts checked with
+// Python's Decimal on that exact value, ROUND_HALF_UP); glibc's printf would break every tie here
+// towards the even digit.
+TEST(FormatoFisso, TiesAwayFromZeroOnTheExactValue) {
+  struct Caso {
+    double valore;
+    int decimali;
+    const char* atteso;
+    const char* perche;
+  };
+  const Caso casi[] = {
+      {185.125, 2, "185.13", "an exact binary tie: up, not to the even 185.12"},
+      {0.125, 2, "0.13", "a tie below one"},
+      {-0.125, 2, "-0.13", "a negative tie goes away from zero too"},
+      {2.5, 0, "3", "a tie with no decimals"},
+      {-2.5, 0, "-3", "a negative tie with no decimals"},
+      {1.0625, 3, "1.063", "a tie at the third decimal"},
+      {2.675, 2, "2.67", "the double nearest 2.675 lies below the tie"},
+      {static_cast<float>(2.675), 2, "2.67", "so does the float nearest 2.675"},
+      {1.005, 2, "1.00", "1.00499999999999989... is below the tie"},
+      {99.995, 2, "100.00", "99.99500000000000454... is above it and carries into a new digit"},
+      {9.996, 2, "10.00", "a carry through every digit"},
+      {4503599627370494.5, 0, "4503599627370495", "a tie at the last binary digit of a large value"},
+      {5e-324, 2, "0.00", "the smallest double"},
+      {-5e-324, 2, "0.00", "a negative value that rounds to zero has no sign"},
+      {1e21, 2, "1000000000000000000000.00", "no exponent, no group separators"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(FormatoFisso(c.valore, c.decimali), c.atteso) << c.perche;
+  EXPECT_EQ(FormatoFisso(185.125, 2, ','), "185,13");
+  EXPECT_EQ(FormatoFissoLarghezza(0.125, 2, 6), "  0.13");
+  // A field showing a tie reads back the value it shows.
+  EXPECT_EQ(ArrotondaComeTesto(0.125, 2), 0.13);
 }
 
 TEST(ArrotondaComeTesto, TheValueAFieldShowsAndReadsBack) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/view3d/CameraOrbitale.h"
+#include "core/view3d/Scena3D.h"
 
 namespace sizerion::core {
 namespace {
@@ -102,6 +103,74 @@ TEST(CameraOrbitale, PointsBehindTheCameraAreNotProjected) {
   const CameraOrbitale c;
   EXPECT_FALSE(c.Proietta({18, 6, 12}, 300, 305));
   EXPECT_FALSE(c.Proietta(c.Posizione(), 300, 305));
+}
+
+// Every line end and letter of a scene, projected into a view of that size, lies inside it.
+void AttesoTuttoInVista(const CameraOrbitale& c, const ContenutoScena& contenuto, int w, int h) {
+  for (const LineaScena& l : contenuto.linee) {
+    for (const Vec3 p : {l.da, l.a}) {
+      const auto s = c.Proietta(p, w, h);
+      ASSERT_TRUE(s) << p.x << " " << p.y << " " << p.z << " lies behind the camera";
+      EXPECT_GE(s->x, 0);
+      EXPECT_LE(s->x, w);
+      EXPECT_GE(s->y, 0);
+      EXPECT_LE(s->y, h);
+      EXPECT_LT(s->profondita, c.Lontano());
+    }
+  }
+}
+
+TEST(CameraOrbitale, FitBringsARotationArrowFarOffTheAxisIntoView) {
+  Scena3D scena;
+  scena.ImpostaAsseRotazione(2);
+  scena.ImpostaVettoreRaggio(500, 0, 0);  // 500 mm: the arrow stands 12.5 units off the origin
+  const ContenutoScena contenuto = scena.Contenuto();
+  CameraOrbitale c;
+  // From the start-up camera the arrow's top lies behind the camera.
+  EXPECT_FALSE(c.Proietta({12.5, 0, 2.5}, 300, 305));
+  const Vec3 direzione = Normalized(c.Posizione());
+  c.Adatta(contenuto, 300, 305);
+  AttesoTuttoInVista(c, contenuto, 300, 305);
+  // The direction is kept; only the distance and the scale change.
+  EXPECT_NEAR(Dot(Normalized(c.Posizione()), direzione), 1, 1e-12);
+}
+
+TEST(CameraOrbitale, FitZoomsInOnASmallSceneAndOutOnALargeOne) {
+  ContenutoScena piccola;
+  piccola.linee.push_back({{-0.2, 0, 0}, {0.2, 0, 0}, {}});
+  CameraOrbitale c;
+  c.Adatta(piccola, 300, 305);
+  EXPECT_GT(c.Scala(), 1.6) << "a scene smaller than the view is enlarged";
+  AttesoTuttoInVista(c, piccola, 300, 305);
+  // The scene fills the view up to its margin: the farther end is close to the edge.
+  const auto estremo = c.Proietta({0.2, 0, 0}, 300, 305);
+  ASSERT_TRUE(estremo);
+  EXPECT_GT(std::max(std::abs(estremo->x - 150), std::abs(estremo->y - 152.5)), 0.8 * 150);
+
+  ContenutoScena grande;
+  grande.linee.push_back({{0, 0, 0}, {0, 40, 0}, {}});
+  c.Adatta(grande, 300, 305);
+  AttesoTuttoInVista(c, grande, 300, 305);
+}
+
+TEST(CameraOrbitale, FitOfNothingChangesNothingAndZoomResetKeepsTheDirection) {
+  CameraOrbitale c;
+  c.Rotella(600);
+  c.Orbita(10, 30);
+  const Vec3 posizione = c.Posizione();
+  const double scala = c.Scala();
+  c.Adatta({}, 300, 305);
+  EXPECT_EQ(c.Posizione(), posizione);
+  EXPECT_EQ(c.Scala(), scala);
+
+  ContenutoScena lontana;
+  lontana.linee.push_back({{0, 0, 0}, {60, 0, 0}, {}});
+  c.Adatta(lontana, 300, 305);
+  c.AzzeraZoom();
+  EXPECT_DOUBLE_EQ(c.Scala(), 1.6);
+  EXPECT_NEAR(Length(c.Posizione()), Length(Vec3{9, 3, 6}), 1e-9);
+  EXPECT_NEAR(Dot(Normalized(c.Posizione()), Normalized(posizione)), 1, 1e-12);
+  EXPECT_DOUBLE_EQ(c.Lontano(), 100.1) << "the start-up depth of view";
 }
 
 }  // namespace

@@ -57,12 +57,13 @@ TEST(GeneratoreModelli, OneClosedModelPerBaseName) {
 }
 
 TEST(GeneratoreModelli, GrippersGripAtTheOrigin) {
-  // The gripping area is the frame origin: the fingers reach up to it from below.
+  // The gripping area is the frame origin: the fingers reach down to it from the body above, as the
+  // load page's picture shows a gripper in the start-up orientation (mesh +z up).
   for (const auto& m : GeneraModelliEsempio()) {
     if (m.NomeBase.find("griffe") == std::string::npos && m.NomeBase != "Fulcrate") continue;
-    EXPECT_LT(m.Mesh.Minimo().z, -50) << m.NomeBase;
-    EXPECT_GT(m.Mesh.Massimo().z, 0) << m.NomeBase;
-    EXPECT_LT(m.Mesh.Massimo().z, 20) << m.NomeBase;
+    EXPECT_GT(m.Mesh.Massimo().z, 50) << m.NomeBase;
+    EXPECT_LT(m.Mesh.Minimo().z, 0) << m.NomeBase;
+    EXPECT_GT(m.Mesh.Minimo().z, -20) << m.NomeBase;
   }
 }
 

@@ -27,7 +27,9 @@ TEST(Avvio, MissingOrCorruptCatalogueFileIsNamed) {
   const QString primo = QString::fromStdString(elenco[0].Nome);
   const QString secondo = QString::fromStdString(elenco[1].Nome);
   const QString mancante = CaricaCatalogoAvvio(cartella.path(), catalogo);
-  EXPECT_TRUE(mancante.contains(primo)) << mancante.toStdString();
+  // Named with its full path: where the program looked for it.
+  EXPECT_TRUE(mancante.contains(QDir::toNativeSeparators(QDir(cartella.path()).absoluteFilePath(primo))))
+      << mancante.toStdString();
 
   // The first file copied from the build, the second truncated to a count with no records.
   ASSERT_TRUE(QFile::copy(QStringLiteral(SIZERION_BIN_DIR "/") + primo, cartella.filePath(primo)));

@@ -157,7 +157,9 @@ TEST_F(AzioniPinza, ReportThatCannotBeWrittenIsReportedByName) {
   SelezionaVerifica();
   W<QPushButton>("JvSpeedButton1")->click();
   ASSERT_EQ(messaggi.size(), 1);
-  EXPECT_TRUE(messaggi.front().contains("default.pdf")) << messaggi.front().toStdString();
+  // Named with its full path: the user learns where the program wanted to write it.
+  EXPECT_TRUE(messaggi.front().contains(QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("default.pdf"))))
+      << messaggi.front().toStdString();
   EXPECT_TRUE(apertura.aperti.isEmpty());
 }
 

@@ -67,8 +67,9 @@ TEST_F(Lingua, EnglishSwitchCaptions) {
   EXPECT_EQ(menu, QStringList({"File", "&New", "&Open", "&Save", "Save as...", "&Print", "Preferences",
                                "E&xit", "Tools", "Help", "Help", "Information"}));
   EXPECT_EQ(mw->Documento().FiltroApri(),
-            QStringLiteral("Gripper file (*.pnz);;Shock absorber file (*.dcl);;"
-                           "Linear actuator file (*.aln);;Rotary actuator file (*.art)"));
+            QStringLiteral("Sizerion projects (*.pnz *.aln *.art *.dcl);;Gripper file (*.pnz);;"
+                           "Shock absorber file (*.dcl);;Linear actuator file (*.aln);;"
+                           "Rotary actuator file (*.art)"));
   EXPECT_EQ(mw->Documento().FiltroSalvaCome(), QStringLiteral("Gripper file (*.pnz)"));
   EXPECT_TRUE(mw->Stato().Inglese);
 }

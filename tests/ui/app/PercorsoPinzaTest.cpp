@@ -56,7 +56,7 @@ TEST_F(PercorsoPinza, StaticSizingShowsTheEnginesMemoAndGrid) {
   in.Segno = true;
   in.Inglese = true;
   const std::vector<std::string> codici =
-      core::ElencoCodiciPinze(catalogo, core::ElencoFamigliePinze(catalogo, 0));
+      core::ElencoCodiciPinze(catalogo, 0, core::ElencoFamigliePinze(catalogo, 0));
   const auto atteso = Atteso(catalogo, in, codici, 0, 6, 20);
   EXPECT_EQ(memo, Righe(atteso.Forze.Memo));
   EXPECT_EQ(celle, atteso.Griglia.Celle);
@@ -114,7 +114,7 @@ TEST_F(PercorsoPinza, DynamicSizingShowsTheEnginesMemoAndGrid) {
   in.Segno = true;
   in.Inglese = true;
   const std::vector<std::string> codici =
-      core::ElencoCodiciPinze(catalogo, core::ElencoFamigliePinze(catalogo, 2));
+      core::ElencoCodiciPinze(catalogo, 2, core::ElencoFamigliePinze(catalogo, 2));
   const auto atteso = Atteso(catalogo, in, codici, 0, 5, 20);
   EXPECT_EQ(memo, Righe(atteso.Forze.Memo));
   EXPECT_EQ(Celle(), atteso.Griglia.Celle);
@@ -156,7 +156,10 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_EQ(g->columnWidth(0), 170);
   EXPECT_EQ(g->columnWidth(1), 78);
   EXPECT_EQ(g->columnWidth(2), 250);
-  EXPECT_EQ(g->columnWidth(3), client / 4 - 1);
+  // The last column takes the width left over (at least its default width), so that no text is cut
+  // while the window has room for it.
+  EXPECT_GE(g->columnWidth(3), client / 4 - 1);
+  EXPECT_EQ(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3), client);
   ASSERT_GE(g->rowCount(), 4);
 
   // A click on the third gripper makes it the chosen one.
@@ -179,26 +182,24 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_EQ(Verifica().NumTrovati(), 0);
 }
 
-// The family and code lists: families of the type in order, codes of every type of a checked
+// The family and code lists: families of the type in order, the codes of that type of a checked
 // family, the check patterns kept in Pinza, and the grid cut by a code change.
 TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
-  FinoAlCarico(1);  // hinged grippers: AGS, AGR, MK
+  FinoAlCarico(1);  // hinged grippers: AGS, AGR, MKA
   CheckedComboBox* famiglie = Lista("chkcmbpnzFamiglia");
   CheckedComboBox* codici = Lista("chkcmbpnzCodice");
-  EXPECT_EQ(famiglie->Items(), QStringList({"AGS", "AGR", "MK"}));
+  EXPECT_EQ(famiglie->Items(), QStringList({"AGS", "AGR", "MKA"}));
   for (int i = 0; i < famiglie->Count(); ++i) EXPECT_TRUE(famiglie->Checked(i));
-  EXPECT_EQ(mw->Stato().Pinza.FamiglieTesto, "AGS,AGR,MK");
+  EXPECT_EQ(mw->Stato().Pinza.FamiglieTesto, "AGS,AGR,MKA");
   EXPECT_EQ(mw->Stato().Pinza.FamiglieSpunte, "111");
 
   famiglie->SetChecked(0, false);
   famiglie->SetChecked(1, false);
-  // MK is a family of hinged and of three-jaw grippers: both sets of codes come in, all checked.
-  const QStringList attesi = {"QHAK080016DN", "QHAK100018DN", "QHAK120020DN", "QHAK160022DN",
-                              "QHTK080015DN", "QHTK100020DN", "QHTK120025DN", "QHTK160030DN"};
+  const QStringList attesi = {"QHAK080016DN", "QHAK100018DN", "QHAK120020DN", "QHAK160022DN"};
   EXPECT_EQ(codici->Items(), attesi);
   EXPECT_EQ(mw->Stato().Pinza.FamiglieSpunte, "001");
   EXPECT_EQ(mw->Stato().Pinza.CodiciTesto, core::ScriviTestoVirgole(Verifica().CodiciSpuntati()));
-  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11111111");
+  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "1111");
 
   Carico leggero;  // small grippers: Fs = 1.5 * 0.981 / 0.5 = 2.94 N
   leggero.massa = 0.1;
@@ -210,7 +211,7 @@ TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
   ASSERT_GT(Griglia()->rowCount(), 1);
   ImpostaModificato(true);
   codici->SetChecked(2, false);
-  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "11011111");
+  EXPECT_EQ(mw->Stato().Pinza.CodiciSpunte, "1101");
   EXPECT_EQ(Griglia()->rowCount(), 1);  // cut directly, the mark being set already
   EXPECT_FALSE(Verifica().RisultatiCorrenti());
 

@@ -175,7 +175,7 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
     dialoghi->FileApri = {file};
     Azione("Apri1")->trigger();
     ASSERT_EQ(dialoghi->Aperture.size(), 1);
-    EXPECT_EQ(dialoghi->Aperture[0].filtroScelto, QStringLiteral("Linear actuator file (*.aln)"));
+    EXPECT_EQ(dialoghi->Aperture[0].filtroScelto, QStringLiteral("Sizerion projects (*.pnz *.aln *.art *.dcl)"));
     EXPECT_EQ(dialoghi->Aperture[0].filtri, mw->Documento().FiltroApri());
     EXPECT_TRUE(dialoghi->Messaggi.isEmpty());
     EXPECT_EQ(core::ByteProgetto(mw->Stato()), dati);

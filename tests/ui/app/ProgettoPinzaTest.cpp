@@ -44,7 +44,7 @@ class ProgettoPinza : public FinestraDiProva {
     p.Pressione = 6;
     p.RigaSel = 1;
     const std::vector<std::string> famiglie = core::ElencoFamigliePinze(catalogo, 0);
-    const std::vector<std::string> codici = core::ElencoCodiciPinze(catalogo, famiglie);
+    const std::vector<std::string> codici = core::ElencoCodiciPinze(catalogo, 0, famiglie);
     p.FamiglieTesto = core::ScriviTestoVirgole(famiglie);
     p.FamiglieSpunte = std::string(famiglie.size(), '1');
     p.CodiciTesto = core::ScriviTestoVirgole(codici);

@@ -138,10 +138,24 @@ TEST_F(RipristinoPinza, DynamicProjectIsRestoredAndListedAgain) {
   // The same memo and grid as the engine gives for the project read from the file.
   EXPECT_EQ(ComeCli(*this), core::EseguiSizePinza(letto, catalogo, letto.Pinza.CorsaRichiesta));
   ASSERT_GT(Verifica().NumTrovati(), 0);
-  // Select - Verify chose row 1, which is then selected in the grid.
-  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 1);
+  // The row the project was saved with (3) is chosen again and selected in the grid, so a report
+  // printed again names the same gripper.
+  ASSERT_GE(Verifica().NumTrovati(), 3);
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 3);
   ASSERT_EQ(Griglia()->selectionModel()->selectedRows().size(), 1);
-  EXPECT_EQ(Griglia()->selectionModel()->selectedRows().front().row(), 1);
+  EXPECT_EQ(Griglia()->selectionModel()->selectedRows().front().row(), 3);
+  EXPECT_EQ(mw->Stato().CodiceSelezionato, Griglia()->item(3, 3)->text().toStdString());
+  EXPECT_EQ(mw->Stato().Pinza.IndiceSel, Griglia()->item(3, 0)->data(Qt::UserRole).toInt());
+}
+
+TEST_F(RipristinoPinza, AStoredRowTheListHasNotGivesRowOne) {
+  core::TPinza progetto = Progetto(false);
+  progetto.RigaSel = 40;
+  (void)Apri(progetto);
+  ASSERT_GT(Verifica().NumTrovati(), 0);
+  ASSERT_LT(Verifica().NumTrovati(), 40);
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 1);
+  EXPECT_EQ(Griglia()->currentRow(), 1);
   EXPECT_EQ(mw->Stato().CodiceSelezionato, Griglia()->item(1, 3)->text().toStdString());
 }
 

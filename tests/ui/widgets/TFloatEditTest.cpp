@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -295,6 +296,102 @@ TEST_F(TFloatEditTest, GeneralNumberFormatOfTheRangeMessage) {
   for (const Caso& c : casi)
     EXPECT_EQ(TFloatEdit::FormatG(c.valore), QString::fromLatin1(c.atteso)) << c.valore;
   EXPECT_EQ(TFloatEdit::FormatG(0.5, QLatin1Char(',')), QStringLiteral("0,5"));
+}
+
+// Under an Italian locale "." is the group separator: a field must still read "2.5" as two and a
+// half, "," as well, and never read a group separator; it shows "," as the decimal separator.
+TEST_F(TFloatEditTest, BothSeparatorsAreDecimalWhateverTheLocale) {
+  campo->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  campo->SetDecimal(3);
+  struct Caso {
+    const char* digitato;
+    double atteso;
+    const char* mostrato;  // after Enter
+  };
+  const Caso casi[] = {
+      {"2.5", 2.5, "2,500"},
+      {"2,5", 2.5, "2,500"},
+      {"-0.125", -0.125, "-0,125"},
+      {"1,000", 1.0, "1,000"},      // one, not a thousand
+      {"1.000", 1.0, "1,000"},      // one, not a thousand
+      {"1.234,5", 1.234, "1,234"},  // the second separator is refused as it is typed
+      {"12345", 12345, "12345,000"},  // no group separator shown either
+  };
+  for (const Caso& c : casi) {
+    Digita(QString::fromLatin1(c.digitato));
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(campo->Value(), c.atteso) << c.digitato;
+    campo->SetValue(campo->Value());
+    EXPECT_EQ(campo->text(), QString::fromLatin1(c.mostrato)) << c.digitato;
+  }
+  EXPECT_EQ(TFloatEdit::ParseNumber(QStringLiteral("3,25")), 3.25);
+  EXPECT_FALSE(TFloatEdit::ParseNumber(QStringLiteral("1.000,5")));
+  EXPECT_FALSE(TFloatEdit::ParseNumber(QString()));
+}
+
+TEST_F(TFloatEditTest, AnEmptiedFieldGoesBackToItsLastAcceptedValue) {
+  Mostra();
+  campo->SetValue(4);
+  Entra();
+  Digita(QStringLiteral("7"));
+  QTest::keyClick(campo, Qt::Key_Return);
+  ASSERT_EQ(accettazioni, 1);
+  campo->lineEdit()->selectAll();
+  QTest::keyClick(campo, Qt::Key_Backspace);
+  ASSERT_TRUE(campo->text().isEmpty());
+  EXPECT_DOUBLE_EQ(campo->Value(), 7.0) << "the value in use while the text is empty";
+  Esci();
+  EXPECT_EQ(campo->text(), QStringLiteral("7.00"));
+  EXPECT_DOUBLE_EQ(campo->Value(), 7.0);
+  EXPECT_EQ(accettazioni, 2);
+}
+
+TEST_F(TFloatEditTest, AfterTheRangeMessageTheValueShowsInItsDisplayFormatAndNormalStyle) {
+  Mostra();
+  campo->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  campo->SetMinValue(0);
+  campo->SetMaxValue(100000);
+  Entra();
+  Digita(QStringLiteral("999999999"));
+  EXPECT_TRUE(campo->font().bold());
+  Esci();
+  ASSERT_EQ(errori.size(), 1);
+  EXPECT_EQ(errori.front(), QStringLiteral("Value must be between 0 and 100000"));
+  EXPECT_EQ(campo->text(), QStringLiteral("999999999,00"));
+  EXPECT_FALSE(campo->font().bold());
+  EXPECT_FALSE(campo->font().underline());
+  EXPECT_TRUE(campo->hasFocus());
+  EXPECT_EQ(campo->lineEdit()->selectedText(), campo->text());
+  EXPECT_EQ(accettazioni, 0);
+  // Enter does not take the refused value either.
+  errori.clear();
+  QTest::keyClick(campo, Qt::Key_Return);
+  EXPECT_EQ(errori.size(), 1);
+  EXPECT_EQ(accettazioni, 0);
+}
+
+// An action that moves on accepts the field with the focus as leaving it would: the range message and
+// no action for a refused value, one OnAccept for an edited one, nothing for a value accepted already.
+TEST_F(TFloatEditTest, CommitFocusedFieldAcceptsAsLeavingWould) {
+  campo->SetMinValue(0);
+  campo->SetMaxValue(10);
+  campo->setFocus(Qt::OtherFocusReason);
+  Digita(QStringLiteral("12"));
+  EXPECT_FALSE(TFloatEdit::CommitFocusedField(finestra_.get()));
+  EXPECT_EQ(errori.size(), 1);
+  EXPECT_EQ(accettazioni, 0);
+
+  Digita(QStringLiteral("8"));
+  EXPECT_TRUE(TFloatEdit::CommitFocusedField(finestra_.get()));
+  EXPECT_EQ(accettazioni, 1);
+  EXPECT_FALSE(campo->IsEditing());
+  EXPECT_TRUE(TFloatEdit::CommitFocusedField(finestra_.get()));
+  EXPECT_EQ(accettazioni, 1) << "accepted already";
+  EXPECT_EQ(errori.size(), 1);
+  // Without a numeric field in focus there is nothing to accept.
+  altro->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(TFloatEdit::CommitFocusedField(finestra_.get()));
+  EXPECT_TRUE(TFloatEdit::CommitFocusedField(nullptr));
 }
 
 TEST(TLabeledFloatEditTest, LabelPlacementTable) {

@@ -1,9 +1,12 @@
 #include "app/routes/gripper/PaginaCarico.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
@@ -15,19 +18,23 @@ namespace sizerion::ui {
 
 PaginaCarico::PaginaCarico(ContestoPagine& contesto) : Pagina(QStringLiteral("wpnzCarico"), contesto) {
   QWidget* corpo = Body();
-  edtMassa_ = Campo(corpo, "edtMassa", 24, 40);
+  // The fields by coordinates in a block of fixed size; the example picture takes the width left
+  // beside it, down to a size where the page scrolls instead.
+  auto* dati = new QWidget(corpo);
+  dati->setObjectName(QStringLiteral("pnlDatiCarico"));
+  dati->setFixedSize(480, 372);
+  edtMassa_ = Campo(dati, "edtMassa", 8, 28);
   edtMassa_->SetDecimal(3);
   edtMassa_->SetMaxValue(100000);
-  edtPrL_ = Campo(corpo, "edtPrL", 24, 100);
-  edtCoeffAttr_ = Campo(corpo, "edtCoeffAttr", 24, 160);
-  edtCoeffAttr_->SetMaxValue(1);
-  edtPrS_ = Campo(corpo, "edtPrS", 264, 40);
-  edtPrT_ = Campo(corpo, "edtPrT", 264, 100);
-  edtPrd_ = Campo(corpo, "edtPrd", 264, 160);
+  edtPrL_ = Campo(dati, "edtPrL", 8, 88);
+  edtCoeffAttr_ = Campo(dati, "edtCoeffAttr", 8, 148);
+  edtPrS_ = Campo(dati, "edtPrS", 248, 28);
+  edtPrT_ = Campo(dati, "edtPrT", 248, 88);
+  edtPrd_ = Campo(dati, "edtPrd", 248, 148);
 
-  grpAreaPresa_ = new QGroupBox(corpo);
+  grpAreaPresa_ = new QGroupBox(dati);
   grpAreaPresa_->setObjectName(QStringLiteral("grpAreaPresa"));
-  grpAreaPresa_->setGeometry(16, 212, 472, 168);
+  grpAreaPresa_->setGeometry(0, 200, 472, 168);
   lblSpiegazione_ = new QLabel(grpAreaPresa_);
   lblSpiegazione_->setObjectName(QStringLiteral("lblSpiegazione"));
   lblSpiegazione_->setWordWrap(true);
@@ -38,12 +45,25 @@ PaginaCarico::PaginaCarico(ContestoPagine& contesto) : Pagina(QStringLiteral("wp
 
   grpEsempio_ = new QGroupBox(corpo);
   grpEsempio_->setObjectName(QStringLiteral("grpEsempio"));
-  grpEsempio_->setGeometry(508, 12, 440, 368);
+  grpEsempio_->setFixedHeight(372);
+  grpEsempio_->setMinimumWidth(240);
+  grpEsempio_->setMaximumWidth(520);
   imgEsempio_ = new QLabel(grpEsempio_);
   imgEsempio_->setObjectName(QStringLiteral("imgEsempio"));
   imgEsempio_->setAlignment(Qt::AlignCenter);
   imgEsempio_->setWordWrap(true);
-  imgEsempio_->setGeometry(8, 24, 424, 336);
+  imgEsempio_->setMinimumSize(1, 1);
+  imgEsempio_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  imgEsempio_->installEventFilter(this);
+  auto* esempio = new QVBoxLayout(grpEsempio_);
+  esempio->setContentsMargins(8, 8, 8, 8);
+  esempio->addWidget(imgEsempio_);
+
+  auto* layout = new QHBoxLayout(corpo);
+  layout->setContentsMargins(16, 12, 16, 12);
+  layout->setSpacing(16);
+  layout->addWidget(dati, 0, Qt::AlignTop);
+  layout->addWidget(grpEsempio_, 1, Qt::AlignTop);
 
   didascalie_.Pagina(this, "Carico", "Load", " Carico", " Load", " Definizione del carico",
                      " Load definition");
@@ -127,7 +147,7 @@ void PaginaCarico::CancellaMemo() {
 }
 
 void PaginaCarico::CaricaImmagineEsempio() {
-  if (!imgEsempio_->pixmap().isNull()) return;
+  if (!immagine_.isNull()) return;
   const QString file =
       QDir(ctx_.CartellaDati())
           .filePath(QString::fromLatin1(core::kFileGeometriaPresa.data(),
@@ -140,7 +160,19 @@ void PaginaCarico::CaricaImmagineEsempio() {
     return;
   }
   immagineMancante_.clear();
-  imgEsempio_->setPixmap(immagine.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  immagine_ = immagine;
+  ScalaImmagine();
+}
+
+void PaginaCarico::ScalaImmagine() {
+  if (immagine_.isNull()) return;
+  imgEsempio_->setPixmap(immagine_.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool PaginaCarico::eventFilter(QObject* oggetto, QEvent* evento) {
+  // The picture follows the room the page gives it.
+  if (oggetto == imgEsempio_ && evento->type() == QEvent::Resize) ScalaImmagine();
+  return Pagina::eventFilter(oggetto, evento);
 }
 
 void PaginaCarico::RicostruisciTesti() {

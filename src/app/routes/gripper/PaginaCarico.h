@@ -3,6 +3,7 @@
 // the offset of the centre of gravity, with an example picture. Mass, L and the offset move the
 // model and the load marker of the 3D view.
 
+#include <QPixmap>
 #include <QString>
 
 #include "app/shared/Pagina.h"
@@ -40,10 +41,12 @@ class PaginaCarico : public Pagina {
 
  protected:
   void RicostruisciTesti() override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void CancellaMemo();
   void CaricaImmagineEsempio();
+  void ScalaImmagine();
 
   TLabeledFloatEdit* edtMassa_;
   TLabeledFloatEdit* edtPrL_;
@@ -58,6 +61,7 @@ class PaginaCarico : public Pagina {
   QLabel* lblSpiegazione_;
   QGroupBox* grpEsempio_;
   QLabel* imgEsempio_;
+  QPixmap immagine_;
   // The picture file that could not be loaded (its message is built again in another language).
   QString immagineMancante_;
   WizardPage* seguente_ = nullptr;

@@ -27,25 +27,30 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
       dinamico_(dinamico) {
   SetNextButtonEnabled(false);
   QWidget* corpo = Body();
+  // Two rows, so that the page fits a window 1280 pixels wide beside the 3D view: the filters, then
+  // the stroke, the pressure and "Select - Verify".
   auto* comandi = new QWidget(corpo);
   comandi->setObjectName(QStringLiteral("pnlComandiPinza"));
-  comandi->setFixedHeight(72);
+  comandi->setFixedHeight(128);
+  comandi->setMinimumWidth(520);
   filtro_ =
       new FiltroFamiglieCodici(comandi, {"lblFamiglia", "chkcmbpnzFamiglia", "lblCodice", "chkcmbpnzCodice"},
                                ctx_, [this](const std::vector<std::string>& famiglie) {
-                                 return core::ElencoCodiciPinze(ctx_.Catalogo(), famiglie);
+                                 return core::ElencoCodiciPinze(ctx_.Catalogo(), tipoFamiglie_, famiglie);
                                });
-  filtro_->Disponi(QRect(0, 34, 200, 28), QRect(216, 34, 240, 28));
-  edtCorsa_ = Campo(comandi, "edtCorsa", 472, 34, 140);
+  filtro_->Disponi(QRect(0, 30, 220, 28), QRect(240, 30, 270, 28));
+  edtCorsa_ = Campo(comandi, "edtCorsa", 0, 92, 150);
   lblCorsa_ = edtCorsa_->EditLabel();
   lblCorsa_->setObjectName(QStringLiteral("lblCorsa"));
   edtCorsa_->setEnabled(false);
-  edtPressione_ = Campo(comandi, "edtPressione", 660, 34, 120);
+  edtPressione_ = Campo(comandi, "edtPressione", 170, 92, 130);
   btnPnzSelVer_ = new QPushButton(comandi);
   btnPnzSelVer_->setObjectName(QStringLiteral("btnPnzSelVer"));
-  btnPnzSelVer_->setGeometry(800, 32, 170, 32);
+  btnPnzSelVer_->setGeometry(320, 89, 190, 32);
+  btnPnzSelVer_->setDefault(false);
 
   grigliaPnz_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridPnz"), 4, ctx_);
+  grigliaPnz_->setMinimumHeight(120);
   // One line per gripper, as in a string grid: a long text is cut at its column's edge.
   grigliaPnz_->setWordWrap(false);
   grigliaPnz_->setTextElideMode(Qt::ElideNone);
@@ -56,7 +61,6 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   testata->setSectionResizeMode(QHeaderView::Interactive);
   testata->setSectionsClickable(false);
   testata->setHighlightSections(false);
-  testata->setStretchLastSection(false);
   testata->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   barra_ = new BarraAzioni(corpo, {"JvSpeedButton1", "JvSpeedButton2", "mnuKavo3D", "btnURLCatPnz"}, ctx_);
@@ -94,7 +98,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
     TagliaGriglia();
     ctx_.ImpostaModificato(true);
   });
-  connect(btnPnzSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
+  CollegaAzione(btnPnzSelVer_, [this] { SelezionaVerifica(); });
   connect(grigliaPnz_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaPinza::RigaScelta);
 
   OnEnterPage = [this](WizardPage*) {
@@ -107,6 +111,25 @@ void PaginaVerificaPinza::RicostruisciTesti() {
   ScriviIntestazione();
   lblCorsa_->setText(tipoCorsa_ == 1 ? ctx_.Tr("Corsa minima (°)", "Minimum stroke (°)")
                                      : ctx_.Tr("Corsa minima (mm)", "Minimum stroke (mm)"));
+  // A text is never translated once built: the memo and the rows on screen are built again by the
+  // engine, in the language now on, from the same inputs; the chosen row stays chosen.
+  if (RisultatiCorrenti()) {
+    const int riga = grigliaPnz_->currentRow();
+    const core::RisultatoForze forze = core::CalcolaForze(IngressiDaSchermo());
+    MostraGriglia(forze.Memo, core::SelezionaPinze(ctx_.Catalogo(), CodiciSpuntati(),
+                                                   static_cast<float>(edtCorsa_->Value()),
+                                                   static_cast<float>(edtPressione_->Value()),
+                                                   carico_.DistanzaL(), forze.Fs, ctx_.Stato().Inglese));
+    SelezionaRiga(riga < 1 ? 1 : riga);
+  }
+}
+
+void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia) {
+  QStringList memo;
+  for (const std::string& riga : righeMemo) memo << QString::fromStdString(riga);
+  griglia_ = std::move(griglia);
+  grigliaPnz_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati},
+                               core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
 }
 
 void PaginaVerificaPinza::ScriviIntestazione() {
@@ -120,6 +143,7 @@ void PaginaVerificaPinza::ImpostaDidascaliaCorsa(int tipo) {
 }
 
 void PaginaVerificaPinza::RiempiFamiglie(int tipo) {
+  tipoFamiglie_ = static_cast<std::uint8_t>(tipo < 0 ? 0 : tipo);
   filtro_->ImpostaFamiglie(tipo < 0
                                ? std::vector<std::string>{}
                                : core::ElencoFamigliePinze(ctx_.Catalogo(), static_cast<std::uint8_t>(tipo)));
@@ -144,6 +168,8 @@ void PaginaVerificaPinza::CodiciCambiati() {
 void PaginaVerificaPinza::AggiornaCampoCorsa() { edtCorsa_->setEnabled(filtro_->NumeroCodiciSpuntati() > 1); }
 
 void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
+  // The restored families are the project's type's: a change of them lists that type's codes.
+  tipoFamiglie_ = p.Tipo;
   filtro_->Ripristina(p.FamiglieTesto, p.FamiglieSpunte, p.CodiciTesto, p.CodiciSpunte);
   edtCorsa_->SetValue(p.CorsaRichiesta);
   edtPressione_->SetValue(p.Pressione);
@@ -196,11 +222,7 @@ void PaginaVerificaPinza::SelezionaVerifica() {
       core::SelezioneVerificaPinza(ctx_.Stato(), ctx_.Catalogo(), IngressiDaSchermo(), CodiciSpuntati(),
                                    static_cast<float>(edtCorsa_->Value()),
                                    static_cast<float>(edtPressione_->Value()), carico_.DistanzaL());
-  QStringList memo;
-  for (const std::string& riga : esito.Forze.Memo) memo << QString::fromStdString(riga);
-  griglia_ = std::move(esito.Griglia);
-  grigliaPnz_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati},
-                               core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
+  MostraGriglia(esito.Forze.Memo, std::move(esito.Griglia));
   SelezionaRiga(1);
 }
 

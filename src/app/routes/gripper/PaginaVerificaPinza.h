@@ -4,6 +4,7 @@
 // the bar of external actions. Select - Verify reads the inputs of the load and sizing pages as
 // they are on screen and hands them to the engine (core/gripper); the page shows what it returns.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class PaginaVerificaPinza : public Pagina {
   void FamiglieCambiate();
   void CodiciCambiati();
   void RigaScelta(int riga);
+  // The memo and the rows of a result on screen.
+  void MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia);
   void ScriviIntestazione();
   void AggiornaCampoCorsa();
   // Copies into Pinza what the computation reads from the screen, so the report prints the inputs
@@ -84,6 +87,8 @@ class PaginaVerificaPinza : public Pagina {
   BarraAzioni* barra_;
   core::GrigliaPinze griglia_;
   int tipoCorsa_ = 0;
+  // The gripper type whose families the family list holds.
+  std::uint8_t tipoFamiglie_ = 0;
 };
 
 }  // namespace sizerion::ui

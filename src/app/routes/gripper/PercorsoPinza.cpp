@@ -9,6 +9,7 @@
 #include "app/routes/gripper/PaginaVerificaPinza.h"
 #include "app/shared/PaginaComponente.h"
 #include "core/gripper/RaggioRotazione.h"
+#include "core/gripper/SelezionePinze.h"
 #include "widgets/WizardControl.h"
 
 namespace sizerion::ui {
@@ -64,7 +65,9 @@ void PercorsoPinza::RipristinaProgetto() {
   ctx_.ImpostaModificato(false);
   ctx_.Wizard().SetActivePage(verifica_);
   verifica_->SelezionaVerifica();
-  verifica_->SelezionaRiga(stato.Pinza.RigaSel);
+  // Select - Verify chose row 1; the row the project was saved with comes back when the list has it,
+  // so a report printed again names the same gripper.
+  verifica_->SelezionaRiga(core::RigaDaRipristinare(verifica_->Griglia(), p.RigaSel));
 }
 
 void PercorsoPinza::TagliaRisultati() { verifica_->TagliaGriglia(); }
