@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/FinestraInformazioni.h"
+#include "app/FinestraGuida.h"
 #include "app/shared/Didascalie.h"
 #include "core/catalog/Catalogo.h"
 #include "core/state/StatoApplicazione.h"
@@ -30,7 +31,6 @@ namespace sizerion::ui {
 
 class ContestoPagine;
 class DocumentoProgetto;
-class FinestraGuida;
 class PaginaApplicazione;
 class PaginaComponente;
 class PannelloLaterale;

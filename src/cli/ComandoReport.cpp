@@ -65,9 +65,7 @@ int ComandoReport(const Argomenti& args) {
       if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoReport);
       ++i;
     } else if (args[i] == "--row") {
-      long long n = 0;
-      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], n)) return ErroreUso(kUsoReport);
-      riga = n;
+      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
       ++i;
     } else if (args[i] == "--lang") {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoReport);

@@ -23,7 +23,7 @@ using test::EsitoCli;
 
 const test::CartellaTemporanea kScratch("sizerion_decel_cli");
 
-fs::path ScriviProgetto(const std::string& nome, const core::StatoApplicazione& stato) {
+fs::path ScriviProgettoProva(const std::string& nome, const core::StatoApplicazione& stato) {
   const fs::path f = kScratch.Percorso() / nome;
   core::ScriviProgetto(f.string(), stato);
   return f;
@@ -80,7 +80,7 @@ TEST(DecelCli, RowAndLanguageAsked) {
 }
 
 TEST(DecelCli, RotaryLoadWithAStoredRowNoLongerListed) {
-  const EsitoCli e = EseguiCli({"size", ScriviProgetto("rotativo.dcl", test::ProgettoDecelRotativo()).string()});
+  const EsitoCli e = EseguiCli({"size", ScriviProgettoProva("rotativo.dcl", test::ProgettoDecelRotativo()).string()});
   ASSERT_EQ(e.codice, 0) << e.err;
   // Ek = ½·0.1·4.712² = 1.1103 J; 10 Nm at 0.2 m push with 50 N. Row 1, DV 1008 (s = 8): W = 0.4 J,
   // Et = 1.5103 J, 453.10 J/h, 377.58 N.
@@ -101,7 +101,7 @@ TEST(DecelCli, RotaryLoadWithAStoredRowNoLongerListed) {
 TEST(DecelCli, NothingListedPrintsTheKineticEnergyOnly) {
   core::StatoApplicazione s = test::ProgettoDecelLineare();
   s.Decel.CodiciSpunte = std::string(14, '0');
-  const fs::path f = ScriviProgetto("nessuno.dcl", s);
+  const fs::path f = ScriviProgettoProva("nessuno.dcl", s);
   EsitoCli e = EseguiCli({"size", f.string()});
   ASSERT_EQ(e.codice, 0) << e.err;
   EXPECT_EQ(e.out, "Code not found\n---\nKinetic energy (J) =    0.84\n");
@@ -142,7 +142,9 @@ TEST(DecelCli, RefusedRowsAndFiles) {
     const EsitoCli e = EseguiCli(c.args);
     EXPECT_EQ(e.codice, c.codice);
     EXPECT_EQ(e.out, "");
-    if (!c.err.empty()) EXPECT_EQ(e.err, c.err);
+    if (!c.err.empty()) {
+      EXPECT_EQ(e.err, c.err);
+    }
   }
   EXPECT_FALSE(fs::exists(kScratch.Percorso() / "no.pdf"));
 }
@@ -205,7 +207,7 @@ TEST(DecelCli, ReportInItalianOfAnotherRow) {
 TEST(DecelCli, ReportOfNothingChosenPrintsQuestionMarks) {
   core::StatoApplicazione s = test::ProgettoDecelLineare();
   s.Decel.CodiciSpunte = std::string(14, '0');
-  const auto righe = Righe(TestoReport({}, ScriviProgetto("nessuno.dcl", s)));
+  const auto righe = Righe(TestoReport({}, ScriviProgettoProva("nessuno.dcl", s)));
   for (const char* attesa : {"Kinetic energy (J) = 0.84", "Work performed (Nm) = ?", "Et/cycle (J) = ?",
                              "Code: ?", "Model: ?"}) {
     EXPECT_TRUE(Contiene(righe, attesa)) << attesa;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/report/ReportLineare.h"
+#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
 namespace {

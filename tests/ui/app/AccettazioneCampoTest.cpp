@@ -4,6 +4,7 @@
 // one the action uses. And a field reads "." and "," as the decimal separator under any locale.
 
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 

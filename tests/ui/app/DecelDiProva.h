@@ -94,8 +94,8 @@ class DecelDiProva : public FinestraDiProva {
   }
 
   // The whole route to the verification page.
-  void FinoAllaVerificaLineare(const Lineare& l = {}, const char* orientamento = "btnXy",
-                               bool positivo = true) {
+  void FinoAllaVerificaLineare() { FinoAllaVerificaLineare(Lineare{}); }
+  void FinoAllaVerificaLineare(const Lineare& l, const char* orientamento = "btnXy", bool positivo = true) {
     FinoAlTipo(orientamento, positivo);
     Scegli(QStringLiteral("rgTipoDeceleratore"), 0);
     Avanti();
@@ -104,7 +104,8 @@ class DecelDiProva : public FinestraDiProva {
     Avanti();
     ASSERT_EQ(Attiva(), "wdecCalcola");
   }
-  void FinoAllaVerificaRotativa(const Rotativo& r = {}) {
+  void FinoAllaVerificaRotativa() { FinoAllaVerificaRotativa(Rotativo{}); }
+  void FinoAllaVerificaRotativa(const Rotativo& r) {
     FinoAlTipo();
     Scegli(QStringLiteral("rgTipoDeceleratore"), 1);
     Avanti();

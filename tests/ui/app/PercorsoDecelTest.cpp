@@ -3,6 +3,8 @@
 // row, and the report. Expected figures are worked out by hand in float as the engine stores them.
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QtCharts/QValueAxis>
 
 #include "app/DecelDiProva.h"
 #include "core/shock/SelezioneDecel.h"

@@ -15,7 +15,7 @@
 namespace sizerion::ui {
 namespace {
 
-QStringList Righe(const std::string& testo) {
+QStringList RigheTesto(const std::string& testo) {
   QStringList righe = QString::fromStdString(testo).split(QLatin1Char('\n'));
   if (!righe.isEmpty() && righe.back().isEmpty()) righe.removeLast();
   return righe;
@@ -72,7 +72,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   EXPECT_EQ(Pagina("wAttSlz")->Caption(), QStringLiteral("Select linear actuator"));
   // The grid lists what the command line lists for the sample project of the same inputs.
   const core::StatoApplicazione campione = test::ProgettoLineareCampione(2);
-  EXPECT_EQ(Righe(), Righe(core::EseguiSizeLineare(campione, catalogo)));
+  EXPECT_EQ(Righe(), RigheTesto(core::EseguiSizeLineare(campione, catalogo)));
   ASSERT_GE(Griglia()->rowCount(), 2);
   EXPECT_EQ(Griglia()->currentRow(), 0);
   EXPECT_EQ(Griglia()->item(0, 0)->foreground().color(), QColor(236, 60, 18));
@@ -243,7 +243,7 @@ TEST_F(PercorsoLineare, EveryFamilyFromItsSampleProjectToTheReport) {
     EXPECT_FALSE(W<QLabel>("imgSS")->pixmap().isNull()) << c.immagine;
     Avanti();
     ASSERT_EQ(Attiva(), "wAttSlz") << messaggi.join('\n').toStdString();
-    const QStringList attese = Righe(core::EseguiSizeLineare(campione.Stato, catalogo));
+    const QStringList attese = RigheTesto(core::EseguiSizeLineare(campione.Stato, catalogo));
     ASSERT_EQ(Righe(), attese);
     ASSERT_LT(c.riga, Griglia()->rowCount());
     ScegliRiga(c.riga);

@@ -12,7 +12,7 @@
 namespace sizerion::ui {
 namespace {
 
-QStringList Righe(const std::string& testo) {
+QStringList RigheTesto(const std::string& testo) {
   QStringList righe = QString::fromStdString(testo).split(QLatin1Char('\n'));
   if (!righe.isEmpty() && righe.back().isEmpty()) righe.removeLast();
   return righe;
@@ -95,7 +95,7 @@ TEST_F(PercorsoRotante, EverySeriesToTheOptionsPageAndTheReport) {
     ASSERT_EQ(Attiva(), "wAttSlz");
     EXPECT_EQ(Pagina("wAttSlz")->Caption(), QStringLiteral("Select rotary actuator"));
     EXPECT_EQ(Pagina("wAttSlz")->Title(), QStringLiteral(" Select rotary actuator"));
-    ASSERT_EQ(Righe(), Righe(core::EseguiSizeRotante(campione, catalogo)));
+    ASSERT_EQ(Righe(), RigheTesto(core::EseguiSizeRotante(campione, catalogo)));
     const std::string primo = Griglia()->item(0, 0)->text().toStdString();
     Avanti();
     ASSERT_EQ(Attiva(), "wAttLinRot");
