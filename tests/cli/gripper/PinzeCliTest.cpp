@@ -109,9 +109,8 @@ TEST(CatalogoPinzeCli, SampleCatalogueIsCompleteAndPlausible) {
   for (const auto& [tipo, nomi] : famigliePerTipo) EXPECT_GE(nomi.size(), 3u) << "type " << tipo;
   std::map<std::string, int> tipiPerNome;
   for (const auto& [chiave, _] : famiglie) ++tipiPerNome[chiave.second];
-  EXPECT_TRUE(std::any_of(tipiPerNome.begin(), tipiPerNome.end(), [](const auto& t) {
-    return t.second >= 2;
-  })) << "one family name is shared by two types";
+  // As in a maker's catalogue, a family name belongs to one type only.
+  for (const auto& [nome, tipi] : tipiPerNome) EXPECT_EQ(tipi, 1) << "family " << nome;
   for (const auto& [chiave, membri] : famiglie) {
     SCOPED_TRACE(chiave.second);
     EXPECT_GE(membri.size(), 4u);

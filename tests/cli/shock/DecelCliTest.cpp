@@ -138,7 +138,7 @@ TEST(DecelCli, RefusedRowsAndFiles) {
       {{"size", f, "--row", "2x"}, 2, ""},
   };
   for (const Caso& c : casi) {
-    SCOPED_TRACE(c.args[2]);
+    SCOPED_TRACE(c.args.back());
     const EsitoCli e = EseguiCli(c.args);
     EXPECT_EQ(e.codice, c.codice);
     EXPECT_EQ(e.out, "");
@@ -177,9 +177,11 @@ std::vector<std::string> Righe(const std::string& testo) {
   return out;
 }
 
+// pdftotext may put the texts of two columns on one line, so an expected line is looked for as whole
+// words inside a line.
 bool Contiene(const std::vector<std::string>& righe, const std::string& riga) {
   for (const auto& r : righe)
-    if (r == riga) return true;
+    if ((" " + r + " ").find(" " + riga + " ") != std::string::npos) return true;
   return false;
 }
 

@@ -53,7 +53,7 @@ TEST(RigheExplain, OneTabSeparatedLinePerCheck) {
   (void)Regola(&t, "codice", "code", false, [] { return std::string(); }, {});
   EXPECT_EQ(RigheExplain(t, true),
             "load\t30.0000\t<=\t40.0000\t0.7500\tpass\n"
-            "force\t80.0000\t>\t62.5000\t0.7812\tpass\n"
+            "force\t80.0000\t>\t62.5000\t0.7813\tpass\n"  // 0.78125: ties away from zero
             "stroke\t25 mm\trule\tin \"10,25\"\t-\tpass\n"
             "energy\t0.0000\t<=\t0.0000\t-\tpass\n"
             "code\t-\trule\t-\t-\tfail\n");
