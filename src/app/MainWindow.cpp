@@ -276,6 +276,9 @@ void MainWindow::NuovoSchermo() {
 }
 
 void MainWindow::RipristinaSchermo() {
+  // The route map shows the opened project's pages only, not those another route left enabled.
+  for (WizardPage* p : wizard_->Pages())
+    if (p != applicazione_) p->SetPageEnabled(false);
   const core::TipoDispositivo tipo = ctx_->Stato().TipoDispositivo;
   applicazione_->ScegliDaProgetto(core::ByteTipo(tipo));
   componente_->Imposta(tipo);

@@ -93,7 +93,8 @@ TEST_F(AccettazioneCampo, ARefusedValueStopsEveryActionThatMovesOn) {
                                                       ? "Value must be between 0 and 100000"
                                                       : "Value must be between 0 and 10"));
     EXPECT_EQ(Attiva(), c.pagina) << "the wizard stays";
-    EXPECT_EQ(mw->window()->focusWidget(), campo->lineEdit()) << "the focus is back in the field";
+    // The field is its line edit's focus proxy: it is the window's focus widget.
+    EXPECT_EQ(mw->window()->focusWidget(), static_cast<QWidget*>(campo)) << "the focus is back in the field";
     EXPECT_EQ(mw->Stato().Pinza.Massa, prima.Pinza.Massa);
     EXPECT_EQ(mw->Stato().Pinza.Pressione, prima.Pinza.Pressione);
     EXPECT_EQ(Memo()->toPlainText(), memo) << "nothing was computed";

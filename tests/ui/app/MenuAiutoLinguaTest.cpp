@@ -39,10 +39,11 @@ TEST_F(MenuAiutoLingua, LanguageMenuAppliesAtOnceAndIsRemembered) {
   ScriviCarico({});
   FinoAllaVerificaStatica(0, 0, 0);
   Scrivi("edtPressione", 6);
+  // The mark cleared first: clearing it cuts the list, as a Save does.
+  ImpostaModificato(false);
   SelezionaVerifica();
   Griglia()->setCurrentCell(2, 0);
   const std::string codice = mw->Stato().CodiceSelezionato;
-  ImpostaModificato(false);
   ASSERT_EQ(RigheMemo()[1], QStringLiteral("Total force in absolute system"));
 
   Azione("LinguaItaliano1")->trigger();

@@ -2,6 +2,7 @@
 // fields and read-outs of the data pages, the filters, the grid, the memo and the chart of the chosen
 // row, and the report. Expected figures are worked out by hand in float as the engine stores them.
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtCharts/QValueAxis>
@@ -55,6 +56,10 @@ TEST_F(PercorsoDecel, DataFieldsStartFromTheirDefaults) {
   Scegli(QStringLiteral("rgTipoDeceleratore"), 0);
   Avanti();
   TFloatEdit* tempo = Campo(QStringLiteral("edtDecTimeL"));
+  // A field is left only in the active window.
+  mw->show();
+  mw->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
   tempo->setFocus();
   tempo->lineEdit()->setText(QStringLiteral("-1"));
   Campo(QStringLiteral("edtDecMassa"))->setFocus();
@@ -163,7 +168,7 @@ TEST_F(PercorsoDecel, LinearLoadEndToEnd) {
   StampaReport();
   EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
   ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(fileReport, "default.pdf");
+  EXPECT_EQ(QFileInfo(fileReport).fileName(), "default.pdf");
   EXPECT_EQ(TestoReport("PRLabel1"), "DECELERATOR SIZING");
   EXPECT_EQ(TestoReport("PRLTipo"), "Linear");
   EXPECT_EQ(TestoReport("PRLMassa"), "3.00");

@@ -176,6 +176,8 @@ TEST_F(PercorsoLineare, WeightOnlyBackAndTheSlideWithoutWeight) {
   // A new record's stroke is not in the list: nothing is selected.
   EXPECT_EQ(W<QComboBox>("cmbSSCorsa")->currentIndex(), -1);
   const double f = Campo("edtSSF")->Value();
+  // The notice of the rodless cylinder's mass change above may still be on screen for its 1.2 s.
+  W<QLabel>("JvLabel1")->hide();
   Scrivi("edtSSMassa", 3);
   EXPECT_DOUBLE_EQ(Campo("edtSSF")->Value(), f);
   EXPECT_TRUE(W<QLabel>("JvLabel1")->isHidden());

@@ -52,8 +52,9 @@ TEST_F(SceltaConservata, LookingAtTheComponentPageKeepsFiltersResultsAndMark) {
   CheckedComboBox* codici = Lista("chkcmbpnzCodice");
   famiglie->SetChecked(1, false);
   codici->SetChecked(0, false);
-  SelezionaVerifica();
+  // The mark cleared first: clearing it cuts the list, as a Save does.
   ImpostaModificato(false);
+  SelezionaVerifica();
   const QStringList voci = codici->Items();
   const std::string spunteFamiglie = mw->Stato().Pinza.FamiglieSpunte;
   const std::string spunteCodici = mw->Stato().Pinza.CodiciSpunte;

@@ -28,6 +28,7 @@ PaginaCarico::PaginaCarico(ContestoPagine& contesto) : Pagina(QStringLiteral("wp
   edtMassa_->SetMaxValue(100000);
   edtPrL_ = Campo(dati, "edtPrL", 8, 88);
   edtCoeffAttr_ = Campo(dati, "edtCoeffAttr", 8, 148);
+  edtCoeffAttr_->SetMaxValue(1);
   edtPrS_ = Campo(dati, "edtPrS", 248, 28);
   edtPrT_ = Campo(dati, "edtPrT", 248, 88);
   edtPrd_ = Campo(dati, "edtPrd", 248, 148);
