@@ -61,8 +61,11 @@ TEST_F(PercorsoDecel, DataFieldsStartFromTheirDefaults) {
   mw->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
   tempo->setFocus();
-  tempo->lineEdit()->setText(QStringLiteral("-1"));
+  tempo->lineEdit()->selectAll();
+  QTest::keyClicks(tempo, QStringLiteral("100001"));
   Campo(QStringLiteral("edtDecMassa"))->setFocus();
+  // The range message comes once the event that moved the focus has been delivered.
+  QCoreApplication::processEvents();
   TFloatEdit::SetErrorMessage({});
   EXPECT_EQ(errori.size(), 1);
 }
