@@ -43,7 +43,7 @@ TVxChart::TVxChart(QWidget* parent) : QChartView(parent) {
   grafico->legend()->hide();
   grafico->setBackgroundRoundness(0);
   grafico->setMargins(QMargins(2, 2, 6, 2));
-  grafico->setLocalizeNumbers(true);
+  grafico->setLocalizeNumbers(false);
   QLinearGradient sfondo(0, 0, 0, 1);
   sfondo.setCoordinateMode(QGradient::ObjectBoundingMode);
   sfondo.setColorAt(0, QColor(255, 255, 255));

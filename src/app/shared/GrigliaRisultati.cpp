@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <QSignalBlocker>
@@ -59,9 +60,14 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       setRowCount(static_cast<int>(righe.Celle.size()));
       const int predefinita = larghezzaPredefinita(larghezzaClient);
       testata->setDefaultSectionSize(predefinita);
+      // The stretched last section keeps the width of the one-cell "not found" grid unless the
+      // stretch is laid out again once the columns have their widths.
+      testata->setStretchLastSection(false);
       for (int c = 0; c < colonne; ++c)
         setColumnWidth(
             c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
+      testata->setStretchLastSection(true);
+      horizontalScrollBar()->setValue(0);
       QStringList intestazione;
       for (std::size_t r = 0; r < righe.Celle.size(); ++r) {
         const auto& riga = righe.Celle[r];
