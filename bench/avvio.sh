@@ -18,7 +18,9 @@ CLI="$BUILD/bin/sizerion-cli"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/sizerion-avvio-XXXXXX")
 trap 'rm -rf "$WORK"' EXIT INT TERM
-printf '#include <cstdio>\nint main() { std::puts("sizerion 1.0.0"); }\n' > "$WORK/riga.cpp"
+# The minimal C++ program prints with iostream, as C++ does; so it loads the C++ library as
+# sizerion-cli does (with puts the linker would drop that library and time a C program).
+printf '#include <iostream>\nint main() { std::cout << "sizerion 1.0.0\\n"; }\n' > "$WORK/riga.cpp"
 c++ -O2 -o "$WORK/riga" "$WORK/riga.cpp"
 
 exec python3 - "$CLI" "$BUILD/bin" "$WORK/riga" "$RUNS" "$ALTRO" <<'PYEOF'
