@@ -15,6 +15,13 @@ if grep -qE 'Qt6?::Widgets|OpenGLWidgets' src/cli/CMakeLists.txt; then
   echo "sizerion-cli must not link Qt Widgets"
   exit 1
 fi
+# Its executable loads no Qt at all: only the drawing module (src/cli/disegno) includes Qt.
+bad=$(grep -lE '#include\s*[<"](Q[A-Za-z]|qt|view3d/|report/)' src/cli/*.cpp src/cli/*.h || true)
+if [ -n "$bad" ]; then
+  echo "sizerion-cli's own sources must not include Qt (the drawing verbs live in src/cli/disegno):"
+  echo "$bad"
+  exit 1
+fi
 # Pages and routes talk to their narrow context, never to the main window.
 bad=$(grep -rln '#include\s*"app/MainWindow.h"' src/app/routes src/app/shared || true)
 if [ -n "$bad" ]; then

@@ -5,11 +5,15 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
 
 namespace sizerion::ui {
+
+class MainWindow;
+struct OpzioniAvvio;
 
 // A catalogue file as start-up read it.
 struct FileLetto {
@@ -21,6 +25,13 @@ struct FileLetto {
 // `letti`, when given, receives each file read and its record count.
 [[nodiscard]] QString CaricaCatalogoAvvio(const QString& cartella, core::Catalogo& catalogo,
                                           bool inglese = true, std::vector<FileLetto>* letti = nullptr);
+
+// The main window behind the splash: the splash goes on screen first, then the slow set-up (the
+// OpenGL probe, the main window with its pages and 3D view) runs while it is shown; it closes once
+// opzioni.DurataSplashMs have passed since it appeared, or when the set-up ends if that is later.
+// DurataSplashMs 0: no splash. The window is returned built, not shown.
+[[nodiscard]] std::unique_ptr<MainWindow> CreaFinestraPrincipale(const core::Catalogo& catalogo,
+                                                                 OpzioniAvvio opzioni);
 
 // The setting "language" of the program (organisation "Quandor", application "Sizerion"): "it" for
 // Italian, anything else (or nothing) for English.

@@ -5,17 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTimer>
 
 #include "app/ContestoPagine.h"
 #include "app/DocumentoProgetto.h"
 #include "app/FinestraGuida.h"
 #include "app/PannelloLaterale.h"
-#include "app/SplashWindow.h"
 #include "app/routes/Percorsi.h"
 #include "app/shared/PaginaApplicazione.h"
 #include "app/shared/PaginaComponente.h"
@@ -111,7 +108,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   stato.CartellaDati = QDir::cleanPath(dati).toStdString();
   pannello_->AggiornaCartellaDati();
   stato.Caricamento = false;
-  if (opzioni.DurataSplashMs > 0) MostraSplash(opzioni.DurataSplashMs);
+  // The splash (CreaFinestraPrincipale) is on screen through all of this construction.
   for (const auto& p : percorsi_) p->CollegaScelte();
   componente_->PremiOrientamento(0, std::nullopt);
   for (const auto& p : percorsi_) p->Avvio();
@@ -207,18 +204,6 @@ void MainWindow::CreaMenu() {
           &MainWindow::MostraInformazioni);
 }
 
-void MainWindow::MostraSplash(int durataMs) {
-  SplashWindow splash(SplashWindow::ImmagineStandard());
-  splash.show();
-  splash.repaint();
-  // The wait blocks the program, but paint requests are still served so the window
-  // stays drawn; user input is held back until the main window exists.
-  QEventLoop attesa;
-  QTimer::singleShot(durataMs, &attesa, &QEventLoop::quit);
-  attesa.exec(QEventLoop::ExcludeUserInputEvents);
-  splash.close();
-}
-
 void MainWindow::ApplicaLingua(bool inglese) {
   ctx_->Stato().ImpostaLingua(inglese);
   didascalie_.Applica(inglese);
@@ -237,7 +222,8 @@ void MainWindow::ScegliLingua(bool inglese) {
 
 void MainWindow::MostraGuida() {
   if (!guida_) {
-    guida_ = new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
+    guida_ =
+        new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
     guida_->ApplicaLingua(ctx_->Stato().Inglese);
   }
   guida_->show();

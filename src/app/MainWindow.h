@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/FinestraInformazioni.h"
 #include "app/FinestraGuida.h"
+#include "app/FinestraInformazioni.h"
 #include "app/shared/Didascalie.h"
 #include "core/catalog/Catalogo.h"
 #include "core/state/StatoApplicazione.h"
@@ -40,10 +40,11 @@ class WizardPage;
 
 // What the program decides at start-up and tests choose freely.
 struct OpzioniAvvio {
-  int DurataSplashMs = 3000;  // 0: no splash window
-  bool Inglese = true;        // the language to start in (the setting "language", English by default)
-  QString CartellaLavoro;     // where file dialogs open when given no folder; empty: current directory
-  QString CartellaDati;       // models, pictures and the guide; empty: the executable's folder
+  // The splash of CreaFinestraPrincipale (app/Avvio.h), 0: none; a MainWindow built directly shows none.
+  int DurataSplashMs = 3000;
+  bool Inglese = true;     // the language to start in (the setting "language", English by default)
+  QString CartellaLavoro;  // where file dialogs open when given no folder; empty: current directory
+  QString CartellaDati;    // models, pictures and the guide; empty: the executable's folder
   // The catalogue files start-up read, with their record counts, and where (Help > Information).
   std::vector<FileLetto> FileCatalogo;
   QString CartellaCatalogo;
@@ -80,7 +81,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreaMenu();
-  void MostraSplash(int durataMs);
   // The pages of every route merged into one wizard order: a route's own pages go right before the
   // first page it shares with a route listed earlier, else after everything listed so far.
   [[nodiscard]] QList<WizardPage*> OrdinePagine() const;

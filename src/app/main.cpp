@@ -36,10 +36,11 @@ int main(int argc, char* argv[]) {
   opzioni.FileCatalogo = std::move(letti);
   opzioni.CartellaCatalogo = QDir::currentPath();
   opzioni.SalvaLingua = sizerion::ui::SalvaLinguaInglese;
-  sizerion::ui::MainWindow finestra(catalogo, opzioni);
+  // The splash is on screen first; the window is built while it shows.
+  const auto finestra = sizerion::ui::CreaFinestraPrincipale(catalogo, std::move(opzioni));
   // Without a window manager a maximise request is not honoured: start from the whole screen.
   if (const QScreen* schermo = QGuiApplication::primaryScreen())
-    finestra.setGeometry(schermo->availableGeometry());
-  finestra.showMaximized();
+    finestra->setGeometry(schermo->availableGeometry());
+  finestra->showMaximized();
   return QApplication::exec();
 }

@@ -15,12 +15,18 @@ int ComandoKavo3d(const Argomenti& args);
 // Sizes the project of a file against the catalogue of the working directory.
 int ComandoSize(const Argomenti& args);
 int ComandoModello(const Argomenti& args);
+// In the drawing module (cli/disegno/), with Qt:
 int ComandoVista(const Argomenti& args);
 // Sizes a project as `size` does and writes the report page of a chosen row as a PDF.
 int ComandoReport(const Argomenti& args);
+// Runs `view` or `report` in the drawing module, loaded from the executable's own folder (or, when
+// installed, <prefix>/lib/sizerion) and never from a path the input names.
+int ComandoDisegno(const std::string& verbo, const Argomenti& args);
 // The options page of a linear or rotary project for a code: the groups shown and the completed code.
 int ComandoOpzioni(const Argomenti& args);
 
+// The usage text.
+[[nodiscard]] const char* TestoUso();
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);
 

@@ -73,12 +73,22 @@ QMatrix4x4 Matrice(const core::Affine3& a) {
 
 QVector3D ColoreScena(core::ColoreScena c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f}; }
 
-bool OpenGLDisponibile() {
-  QOpenGLContext prova;
-  return prova.create();
-}
+// The answer of the probe once it has run: -1 not yet, 0 no, 1 yes.
+int sondaOpenGL = -1;
 
 }  // namespace
+
+bool Vista3D::OpenGLDisponibile() {
+  // Creating a context loads the driver, the slowest step of start-up: done once per process, and
+  // at start-up while the splash is on screen.
+  if (sondaOpenGL < 0) {
+    QOpenGLContext prova;
+    sondaOpenGL = prova.create() ? 1 : 0;
+  }
+  return sondaOpenGL == 1;
+}
+
+bool Vista3D::OpenGLSondato() { return sondaOpenGL >= 0; }
 
 // Draws the parent's scene with OpenGL. Mouse events pass through to the parent.
 class Vista3D::SuperficieGL : public QOpenGLWidget, protected QOpenGLFunctions {

@@ -82,6 +82,11 @@ class Vista3D : public QWidget {
   [[nodiscard]] const core::CameraOrbitale& Camera() const { return camera_; }
   // True when the view draws with OpenGL (the platform offers it).
   [[nodiscard]] bool UsaOpenGL() const { return gl_ != nullptr; }
+  // Whether the platform offers OpenGL: a throwaway context is created the first time, and the
+  // answer kept for the rest of the process (the platform cannot change while it runs).
+  [[nodiscard]] static bool OpenGLDisponibile();
+  // True once that probe has run in this process.
+  [[nodiscard]] static bool OpenGLSondato();
   // True once the OpenGL surface has its context (after the view was first shown); CatturaVista
   // then reads the picture back from OpenGL while the view is visible.
   [[nodiscard]] bool OpenGLPronto() const;

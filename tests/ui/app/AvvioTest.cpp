@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "app/Avvio.h"
+#include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "core/catalog/Catalogo.h"
+#include "view3d/Vista3D.h"
 
 namespace sizerion::ui {
 namespace {
@@ -52,6 +56,57 @@ TEST(Avvio, SplashWindowShowsThePictureScaledAndCentred) {
   // 800 x 640 fits the 698 square as 698 x 558, with (698 - 558) / 2 = 70 above and below.
   EXPECT_EQ(splash.RettangoloImmagine(), QRect(0, 70, 698, 558));
   EXPECT_FALSE(SplashWindow::ImmagineStandard().isNull());
+}
+
+// What had happened when the splash was first painted, and whether it was.
+class OsservaSplash : public QObject {
+ public:
+  bool Dipinto = false;
+  bool SondaGiaEseguita = false;
+  bool FinestraGiaCreata = false;
+
+  bool eventFilter(QObject* oggetto, QEvent* evento) override {
+    if (!Dipinto && evento->type() == QEvent::Paint && oggetto->objectName() == QStringLiteral("FormFlash")) {
+      Dipinto = true;
+      SondaGiaEseguita = view3d::Vista3D::OpenGLSondato();
+      for (const QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<const MainWindow*>(w)) FinestraGiaCreata = true;
+    }
+    return false;
+  }
+};
+
+// The order of start-up: the splash is painted before the OpenGL probe and before the main window
+// exists, and is gone once the window is returned.
+TEST(Avvio, SplashIsPaintedBeforeTheOpenGLProbeAndTheWindow) {
+  // The probe runs once per process: ctest runs each test in a process of its own.
+  if (view3d::Vista3D::OpenGLSondato()) GTEST_SKIP() << "the OpenGL probe already ran in this process";
+  OsservaSplash osserva;
+  qApp->installEventFilter(&osserva);
+  core::Catalogo catalogo;
+  OpzioniAvvio opzioni;
+  opzioni.DurataSplashMs = 1;
+  const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(catalogo, opzioni);
+  qApp->removeEventFilter(&osserva);
+
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_TRUE(osserva.Dipinto);
+  EXPECT_FALSE(osserva.SondaGiaEseguita);
+  EXPECT_FALSE(osserva.FinestraGiaCreata);
+  EXPECT_TRUE(view3d::Vista3D::OpenGLSondato());
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->objectName() == QStringLiteral("FormFlash") && w->isVisible());
+}
+
+TEST(Avvio, NoSplashWhenItsTimeIsZero) {
+  OsservaSplash osserva;
+  qApp->installEventFilter(&osserva);
+  core::Catalogo catalogo;
+  OpzioniAvvio opzioni;
+  opzioni.DurataSplashMs = 0;
+  EXPECT_NE(CreaFinestraPrincipale(catalogo, opzioni), nullptr);
+  qApp->removeEventFilter(&osserva);
+  EXPECT_FALSE(osserva.Dipinto);
 }
 
 }  // namespace

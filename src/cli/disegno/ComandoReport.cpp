@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "cli/Comandi.h"
-#include "cli/IstantaneaProgetto.h"
+#include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/project/ErroreProgetto.h"

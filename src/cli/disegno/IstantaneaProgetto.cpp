@@ -1,4 +1,4 @@
-#include "cli/IstantaneaProgetto.h"
+#include "cli/disegno/IstantaneaProgetto.h"
 
 #include "view3d/RenderVista.h"
 
