@@ -4,6 +4,7 @@
 // setting, read before the first text is shown.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FileLetto {
 // `letti`, when given, receives each file read and its record count.
 [[nodiscard]] QString CaricaCatalogoAvvio(const QString& cartella, core::Catalogo& catalogo,
                                           bool inglese = true, std::vector<FileLetto>* letti = nullptr);
+
+// The project file named on the command line (`argomenti` as QCoreApplication::arguments(), the
+// program first): the first argument that is not an option, or any argument after "--". Empty when
+// there is none.
+[[nodiscard]] QString FileProgettoArgomenti(const QStringList& argomenti);
 
 // The setting "language" of the program (organisation "Quandor", application "Sizerion"): "it" for
 // Italian, anything else (or nothing) for English.

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -124,6 +125,13 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   documento_->AggiornaTitolo();
 }
 
+void MainWindow::ApriDopoAvvio(const QString& nomeFile) {
+  if (nomeFile.isEmpty()) return;
+  // The full name: the title, the save folder and any message name the file the user opened.
+  const QString completo = QFileInfo(nomeFile).absoluteFilePath();
+  QTimer::singleShot(0, this, [this, completo] { (void)documento_->ApriProgetto(completo); });
+}
+
 MainWindow::~MainWindow() {
   // The pages and the panel go first: they use the context to the last.
   delete splitter_;
@@ -237,7 +245,8 @@ void MainWindow::ScegliLingua(bool inglese) {
 
 void MainWindow::MostraGuida() {
   if (!guida_) {
-    guida_ = new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
+    guida_ =
+        new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
     guida_->ApplicaLingua(ctx_->Stato().Inglese);
   }
   guida_->show();
