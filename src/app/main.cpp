@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sizerion"));
   QApplication::setApplicationVersion(QStringLiteral(SIZERION_VERSION));
+  // Ties the windows to the installed launcher (its icon and name in the desktop's task list).
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quandor.Sizerion"));
 
   // The language the user chose last (English unless Italian was chosen), from the first text on.
   const bool inglese = sizerion::ui::LinguaIngleseSalvata();
