@@ -104,8 +104,11 @@ TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderCann
   EXPECT_EQ(FileReport(Percorso("file"), documenti), documenti + "/default.pdf");
   // No documents folder known: the working folder, whose write then fails naming the file.
   EXPECT_EQ(FileReport(Percorso("gone"), QString()), Percorso("gone") + "/default.pdf");
+}
 
-  // A folder without write permission (root writes anyway, so the check says nothing then).
+TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderIsReadOnly) {
+  const QString lavoro = Percorso("lavoro"), documenti = Percorso("Documents");
+  ASSERT_TRUE(QDir().mkdir(lavoro));
   ASSERT_TRUE(QFile::setPermissions(lavoro, QFile::ReadOwner | QFile::ExeOwner));
   if (QFileInfo(lavoro).isWritable()) {
     QFile::setPermissions(lavoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
