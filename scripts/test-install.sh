@@ -59,7 +59,7 @@ for s in 16 32 48 64 128 256; do
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "no scalable icon"
 # The file types compile into a MIME database, one type per project kind.
-update-mime-database "$prefix/share/mime"
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "the file types do not compile into a MIME database"
 for t in gripper linear rotary shock; do
   [ -f "$prefix/share/mime/application/x-sizerion-$t.xml" ] || fail "MIME type x-sizerion-$t missing"
 done

@@ -28,7 +28,8 @@ TEST(FileProgettoArgomenti, TakesTheFirstArgumentThatIsNotAnOption) {
       {{"sizerion", "--", "-strano.pnz"}, "-strano.pnz"},
       {{"sizerion", "-x"}, ""},
   };
-  for (const Caso& c : casi) EXPECT_EQ(FileProgettoArgomenti(c.argomenti), c.atteso) << c.argomenti.join(' ');
+  for (const Caso& c : casi)
+    EXPECT_EQ(FileProgettoArgomenti(c.argomenti), c.atteso) << c.argomenti.join(' ').toStdString();
 }
 
 class ProgettoArgomento : public FinestraDiProva {
@@ -48,7 +49,7 @@ TEST_F(ProgettoArgomento, OpensAfterStartUpWithItsTitle) {
   // Not before the event loop runs: the window comes up first.
   EXPECT_FALSE(mw->windowTitle().contains(QStringLiteral("presa.pnz")));
   QCoreApplication::processEvents();
-  EXPECT_TRUE(mw->windowTitle().contains(QStringLiteral("presa.pnz"))) << mw->windowTitle();
+  EXPECT_TRUE(mw->windowTitle().contains(QStringLiteral("presa.pnz"))) << mw->windowTitle().toStdString();
   EXPECT_EQ(QString::fromStdString(mw->Stato().NomeFileProgetto), file);
   EXPECT_EQ(mw->Stato().Pinza.Massa, 2.0f);
   EXPECT_TRUE(dialoghi->Messaggi.isEmpty());
