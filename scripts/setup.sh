@@ -9,7 +9,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth poppler-utils imagemagick fonts-liberation fonts-dejavu-core
-  python3 time
+  python3 time desktop-file-utils appstream librsvg2-bin shared-mime-info x11-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -91,6 +91,20 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(const core::Catalogo& catalog
   return finestra;
 }
 
+QString FileProgettoArgomenti(const QStringList& argomenti) {
+  bool soloFile = false;
+  for (qsizetype i = 1; i < argomenti.size(); ++i) {
+    const QString& a = argomenti[i];
+    if (!soloFile && a == QStringLiteral("--")) {
+      soloFile = true;
+      continue;
+    }
+    if (a.isEmpty() || (!soloFile && a.startsWith(QLatin1Char('-')))) continue;
+    return a;
+  }
+  return {};
+}
+
 namespace {
 const QString kChiaveLingua = QStringLiteral("language");
 }  // namespace

@@ -4,6 +4,7 @@
 // setting, read before the first text is shown.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -32,6 +33,11 @@ struct FileLetto {
 // DurataSplashMs 0: no splash. The window is returned built, not shown.
 [[nodiscard]] std::unique_ptr<MainWindow> CreaFinestraPrincipale(const core::Catalogo& catalogo,
                                                                  OpzioniAvvio opzioni);
+
+// The project file named on the command line (`argomenti` as QCoreApplication::arguments(), the
+// program first): the first argument that is not an option, or any argument after "--". Empty when
+// there is none.
+[[nodiscard]] QString FileProgettoArgomenti(const QStringList& argomenti);
 
 // The setting "language" of the program (organisation "Quandor", application "Sizerion"): "it" for
 // Italian, anything else (or nothing) for English.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -119,6 +121,13 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   ctx_->ImpostaModificato(false);
   stato.SenzaNome = true;
   documento_->AggiornaTitolo();
+}
+
+void MainWindow::ApriDopoAvvio(const QString& nomeFile) {
+  if (nomeFile.isEmpty()) return;
+  // The full name: the title, the save folder and any message name the file the user opened.
+  const QString completo = QFileInfo(nomeFile).absoluteFilePath();
+  QTimer::singleShot(0, this, [this, completo] { (void)documento_->ApriProgetto(completo); });
 }
 
 MainWindow::~MainWindow() {

@@ -74,6 +74,11 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] FinestraGuida* Guida() const { return guida_; }
   [[nodiscard]] FinestraInformazioni* Informazioni() const { return informazioni_; }
 
+  // A project named on the command line (a double-click on a project file): opened as File > Open
+  // opens it, once the event loop runs, so the window is on screen first and a refused file gets
+  // Open's message over it. An empty name does nothing.
+  void ApriDopoAvvio(const QString& nomeFile);
+
  protected:
   // Closing with unsaved changes asks first: Cancel, or a save that did not happen, keeps the
   // program open. The menu's Exit and the wizard's Exit come here too.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Comandi.h"
+#include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CostantiCodici.h"
 #include "core/catalog/FormatoCatalogo.h"
@@ -39,7 +40,7 @@ int Check() {
   Catalogo catalogo;
   try {
     CaricaCatalogo(
-        ".", catalogo,
+        TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo,
         [](const std::string& nome, std::size_t n) {
           std::cout << nome << ": " << n << " records\n" << std::flush;
         },

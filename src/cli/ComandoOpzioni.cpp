@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Comandi.h"
+#include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/project/ErroreProgetto.h"
@@ -43,7 +44,7 @@ int ComandoOpzioni(const Argomenti& args) {
   try {
     LeggiProgetto(file, stato);
     Catalogo catalogo;
-    CaricaCatalogo(".", catalogo);
+    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
     const EsitoOpzioni esito = EseguiOpzioni(stato, catalogo, *codice, scelte);
     if (!esito.Errore.empty()) {
       std::cerr << "error: " << file << ": " << esito.Errore << "\n";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cli/Comandi.h"
+#include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/project/Progetto.h"
@@ -69,7 +70,7 @@ int ComandoSize(const Argomenti& args) {
       return 1;
     }
     Catalogo catalogo;
-    CaricaCatalogo(".", catalogo);
+    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
     std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
     if (dispositivo.AvvisiSize) {
       for (const std::string& avviso : dispositivo.AvvisiSize(stato, catalogo))

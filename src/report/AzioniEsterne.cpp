@@ -1,7 +1,12 @@
 #include "report/AzioniEsterne.h"
 
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -45,6 +50,15 @@ EsitoAzione ApriFile(const QString& file, bool inglese) {
   if (!info.isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
     return Fallita(core::MessaggioFileNonAperto(inglese, file.toStdString()));
   return {};
+}
+
+QString FileReport(const QString& cartellaLavoro, const QString& documenti) {
+  const QString lavoro = QDir(cartellaLavoro).absoluteFilePath(QString::fromLatin1(kFileReport));
+  // access() asks the kernel, so a read-only mount refuses even root, as the write would.
+  const QByteArray nativo = QFile::encodeName(QDir(cartellaLavoro).absolutePath());
+  if (QFileInfo(cartellaLavoro).isDir() && ::access(nativo.constData(), W_OK) == 0) return lavoro;
+  if (documenti.isEmpty() || !QDir().mkpath(documenti)) return lavoro;
+  return QDir(documenti).absoluteFilePath(QString::fromLatin1(kFileReport));
 }
 
 EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti,

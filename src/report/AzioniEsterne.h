@@ -30,6 +30,12 @@ struct EsitoAzione {
 // The report's file name, written in the working directory and replaced by each report.
 inline constexpr const char* kFileReport = "default.pdf";
 
+// Where "Print Report" writes: kFileReport in the working folder when the user may write there,
+// else in `documenti` (the user's documents folder, made when missing), so an installed program
+// started in a read-only folder still prints. Full names. With no documents folder known, the
+// working folder (the write then fails with a message naming the file).
+[[nodiscard]] QString FileReport(const QString& cartellaLavoro, const QString& documenti);
+
 // Starts the 3D-model program with the argument list of the action, never through a shell.
 // With no chosen code (actions other than preferences) nothing is started: NienteDaFare.
 [[nodiscard]] EsitoAzione AvviaKavo3D(const core::ImpostazioniAzioni& impostazioni, core::AzioneKavo3D azione,

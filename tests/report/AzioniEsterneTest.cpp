@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -84,6 +85,37 @@ TEST_F(AzioniEsterneTest, ReportThatCannotBeWrittenIsReportedAndNotOpened) {
   EXPECT_TRUE(esito.Fallita());
   EXPECT_TRUE(esito.Messaggio.startsWith("Cannot write the report \"" + cartella + "\""))
       << esito.Messaggio.toStdString();
+}
+
+// The report goes to the working folder when the user may write there, else to the documents
+// folder, which is made when missing.
+TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderCannotBeWritten) {
+  const QString lavoro = Percorso("lavoro"), documenti = Percorso("casa/Documents");
+  ASSERT_TRUE(QDir().mkdir(lavoro));
+  EXPECT_EQ(FileReport(lavoro, documenti), lavoro + "/default.pdf");
+  EXPECT_FALSE(QDir(documenti).exists()) << "made without need";
+
+  // A working folder that has gone, or that is a file: nothing can be written there.
+  EXPECT_EQ(FileReport(Percorso("gone"), documenti), documenti + "/default.pdf");
+  EXPECT_TRUE(QDir(documenti).exists());
+  QFile file(Percorso("file"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(FileReport(Percorso("file"), documenti), documenti + "/default.pdf");
+  // No documents folder known: the working folder, whose write then fails naming the file.
+  EXPECT_EQ(FileReport(Percorso("gone"), QString()), Percorso("gone") + "/default.pdf");
+}
+
+TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderIsReadOnly) {
+  const QString lavoro = Percorso("lavoro"), documenti = Percorso("Documents");
+  ASSERT_TRUE(QDir().mkdir(lavoro));
+  ASSERT_TRUE(QFile::setPermissions(lavoro, QFile::ReadOwner | QFile::ExeOwner));
+  if (QFileInfo(lavoro).isWritable()) {
+    QFile::setPermissions(lavoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GTEST_SKIP() << "running as root: permissions do not stop a write";
+  }
+  EXPECT_EQ(FileReport(lavoro, documenti), documenti + "/default.pdf");
+  QFile::setPermissions(lavoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(AzioniEsterneTest, SettingsFallBackToTheDefaults) {

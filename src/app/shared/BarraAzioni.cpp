@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <array>
 
@@ -73,11 +75,18 @@ void BarraAzioni::StampaReport() {
   const core::DatiCornice dati = report::DatiCorniceSistema(stato.Inglese, stato.NomeFileProgetto);
   const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
   const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
-  const report::EsitoAzione esito =
-      // The report goes to the working folder; its full name, so that a message says where it is.
-      ctx_.Azioni().StampaReport(pagina, sorgenti, QDir::current().absoluteFilePath(QString::fromLatin1(report::kFileReport)),
-                                 stato.Inglese);
-  if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+  // The working folder, else the documents folder; the full name, so that a message says where it is.
+  const QString file = report::FileReport(
+      QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const report::EsitoAzione esito = ctx_.Azioni().StampaReport(pagina, sorgenti, file, stato.Inglese);
+  if (esito.Fallita()) {
+    ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+  } else if (QFileInfo(file).absolutePath() != QDir::current().absolutePath()) {
+    ctx_.Messaggio(TipoMessaggio::Informazione,
+                   ctx_.Tr("La cartella di lavoro non è scrivibile: il report è stato scritto in \"",
+                           "The working folder cannot be written: the report was written to \"") +
+                       QDir::toNativeSeparators(file) + QStringLiteral("\"."));
+  }
 }
 
 void BarraAzioni::Kavo3D(int tag) {

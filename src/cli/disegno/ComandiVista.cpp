@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/Comandi.h"
+#include "core/catalog/CartellaDati.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/io/ScritturaSicura.h"
 #include "core/project/Progetto.h"
@@ -66,7 +67,7 @@ int ComandoVista(const Argomenti& args) {
 
   core::StatoApplicazione stato;
   stato.ApplicaInglese();
-  stato.CartellaDati = QGuiApplication::applicationDirPath().toStdString();
+  stato.CartellaDati = core::TrovaCartelleDati(".", core::CartellaEseguibile()).Risorse.string();
   try {
     core::LeggiProgetto(progetto, stato);
     const QImage immagine = view3d::RenderVista(stato, stato.CartellaDati, dimensione);

@@ -9,6 +9,7 @@
 
 #include "cli/Comandi.h"
 #include "cli/disegno/IstantaneaProgetto.h"
+#include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/project/ErroreProgetto.h"
@@ -90,7 +91,7 @@ int ComandoReport(const Argomenti& args) {
 
   StatoApplicazione stato;
   if (inglese) stato.ApplicaInglese();
-  stato.CartellaDati = QGuiApplication::applicationDirPath().toStdString();
+  stato.CartellaDati = TrovaCartelleDati(".", CartellaEseguibile()).Risorse.string();
   try {
     LeggiProgetto(progetto, stato);
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
@@ -100,7 +101,7 @@ int ComandoReport(const Argomenti& args) {
       return 1;
     }
     Catalogo catalogo;
-    CaricaCatalogo(".", catalogo);
+    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
 
     // The selection as opening the project runs it, then the row asked for.
     if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga)) {
