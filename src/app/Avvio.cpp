@@ -43,6 +43,7 @@ QString CaricaCatalogoAvvio(const QString& cartella, core::Catalogo& catalogo, b
 
 namespace {
 const QString kChiaveLingua = QStringLiteral("language");
+const QString kChiaveFormule = QStringLiteral("input/formulas");
 }  // namespace
 
 bool LinguaIngleseSalvata() {
@@ -53,6 +54,16 @@ bool LinguaIngleseSalvata() {
 void SalvaLinguaInglese(bool inglese) {
   QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
   settings.setValue(kChiaveLingua, inglese ? QStringLiteral("en") : QStringLiteral("it"));
+}
+
+bool FormuleSalvate() {
+  const QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
+  return settings.value(kChiaveFormule).toString() == QStringLiteral("true");
+}
+
+void SalvaFormule(bool attive) {
+  QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
+  settings.setValue(kChiaveFormule, attive ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 }  // namespace sizerion::ui

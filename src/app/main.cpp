@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
   opzioni.FileCatalogo = std::move(letti);
   opzioni.CartellaCatalogo = QDir::currentPath();
   opzioni.SalvaLingua = sizerion::ui::SalvaLinguaInglese;
+  opzioni.Formule = sizerion::ui::FormuleSalvate();
+  opzioni.SalvaFormule = sizerion::ui::SalvaFormule;
   sizerion::ui::MainWindow finestra(catalogo, opzioni);
   // Without a window manager a maximise request is not honoured: start from the whole screen.
   if (const QScreen* schermo = QGuiApplication::primaryScreen())

@@ -20,6 +20,8 @@ int ComandoVista(const Argomenti& args);
 int ComandoReport(const Argomenti& args);
 // The options page of a linear or rotary project for a code: the groups shown and the completed code.
 int ComandoOpzioni(const Argomenti& args);
+// Evaluates a formula with named values: the value on stdout, or the evaluator's message on stderr.
+int ComandoCalc(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

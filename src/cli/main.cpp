@@ -40,6 +40,10 @@ constexpr const char* kUso =
     "                                  the option groups shown for CODE (caption, then the\n"
     "                                  items, TAB-joined, the selected one marked *), the\n"
     "                                  choices applied in order, then code: and the code\n"
+    "  calc FORMULA [--var NAME=VALUE ...] [--integer]\n"
+    "                                  evaluate a formula (+ - * / ^, parentheses, functions,\n"
+    "                                  pi, the named values): the value on stdout, or the\n"
+    "                                  evaluator's message on stderr and exit code 1\n"
     "  model info FILE.stl             triangle count and bounds (mm) of an STL model\n"
     "  model generate DIR              write the sample component models into DIR\n"
     "  view FILE.pnz -o OUT.png [--size WxH]\n"
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     if (verbo == "view") return ComandoVista(resto);
     if (verbo == "report") return ComandoReport(resto);
     if (verbo == "options") return ComandoOpzioni(resto);
+    if (verbo == "calc") return ComandoCalc(resto);
   } catch (const std::bad_alloc&) {
     // The readers check every count against the file before they allocate, so this is a file too
     // large for the memory there is, or a check that is missing: either way the user learns which
