@@ -37,7 +37,8 @@ InputPointDialog::InputPointDialog(QPointF start, QWidget* parent) : QDialog(par
   layout->addRow(QStringLiteral("X Value"), x_);
   layout->addRow(QStringLiteral("Y Value"), y_);
   auto* bottoni = new QDialogButtonBox(this);
-  bottoni->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+  bottoni->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)
+      ->setObjectName(QStringLiteral("OK"));
   bottoni->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("Cancel"));
   connect(bottoni, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -4,11 +4,11 @@
 #include <QChart>
 #include <QFileDialog>
 #include <QLegend>
+#include <QLineSeries>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QLineSeries>
-#include <QLinearGradient>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
@@ -70,8 +70,8 @@ double Raggio(const QXYSeries* serie) {
 }
 
 bool ChiediDefault(QWidget* parent, const QString& testo) {
-  return QMessageBox::question(parent, QStringLiteral("Sizerion"), testo, QMessageBox::Ok | QMessageBox::Cancel) ==
-         QMessageBox::Ok;
+  return QMessageBox::question(parent, QStringLiteral("Sizerion"), testo,
+                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void InformaDefault(QWidget* parent, const QString& testo) {
@@ -93,7 +93,8 @@ QString FileDefault(QWidget* parent) {
   QFileDialog dialogo(parent, QStringLiteral("Save selected series as"));
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setNameFilters({QStringLiteral("File di testo (*.txt *.dat *.prn *.TXT *.DAT *.PRN)"),
-                          QStringLiteral("File di testo (*.txt *.TXT)"), QStringLiteral("File di testo (*.prn *.PRN)"),
+                          QStringLiteral("File di testo (*.txt *.TXT)"),
+                          QStringLiteral("File di testo (*.prn *.PRN)"),
                           QStringLiteral("File di testo (*.DAT *.dat)")});
   dialogo.setDefaultSuffix(QStringLiteral("txt"));
   // Qt's save dialog asks before replacing a file.
@@ -283,7 +284,8 @@ void TVxChart::mousePressEvent(QMouseEvent* event) {
 
 bool TVxChart::Gesture(QMouseEvent* event) {
   const Qt::KeyboardModifiers tasti = event->modifiers();
-  const bool alt = tasti & Qt::AltModifier, ctrl = tasti & Qt::ControlModifier, shift = tasti & Qt::ShiftModifier;
+  const bool alt = tasti & Qt::AltModifier, ctrl = tasti & Qt::ControlModifier,
+             shift = tasti & Qt::ShiftModifier;
   const QPointF dove = event->position();
   const bool sinistro = event->button() == Qt::LeftButton, destro = event->button() == Qt::RightButton;
   QXYSeries* fuoco = Series(focus_);

@@ -1,7 +1,5 @@
 // A chart series saved to text and to the .BIN form: the bytes of each, the choice by extension,
 // and a failed write that names the file.
-#include "core/io/SalvaSerie.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "comune/CartellaTemporanea.h"
 #include "comune/LeggiFile.h"
 #include "core/catalog/ErroreFile.h"
+#include "core/io/SalvaSerie.h"
 
 namespace sizerion::core {
 namespace {
@@ -55,10 +54,9 @@ TEST(SalvaSerie, TheExtensionChoosesTheForm) {
     bool binario;
   };
   const Caso casi[] = {
-      {"band.bin", true},   {"band.BIN", true},     {"/a/b/band.Bin", true},
-      {"band.txt", false},  {"band.prn", false},    {"band", false},
-      {"bin", false},       {"/a/x.bin/band", false}, {"band.bins", false},
-      {"band.bin.txt", false},
+      {"band.bin", true},   {"band.BIN", true},      {"/a/b/band.Bin", true}, {"band.txt", false},
+      {"band.prn", false},  {"band", false},         {"bin", false},          {"/a/x.bin/band", false},
+      {"band.bins", false}, {"band.bin.txt", false},
   };
   for (const Caso& c : casi) EXPECT_EQ(SerieInBinario(c.percorso), c.binario) << c.percorso;
 }

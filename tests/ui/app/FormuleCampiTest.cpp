@@ -112,7 +112,7 @@ TEST_F(FormuleCampi, AFormulaIsAcceptedAndBoundedAsATypedNumber) {
     const char* messaggio;
   };
   const Caso casi[] = {
-      {"3e", "Wrong number."},      {"massa+1", "Unknown variable"}, {"((1+2)", "Error in formula!"},
+      {"3e", "Wrong number."},     {"massa+1", "Unknown variable"}, {"((1+2)", "Error in formula!"},
       {"1/0", "Wrong expression"}, {"2*-3", "Error in formula!"},
   };
   for (const Caso& c : casi) {

@@ -207,7 +207,8 @@ TEST(InputPointDialog, StepsArePowersOfTenNearTheValueAndCancelRestores) {
   struct Caso {
     double valore, passo;
   };
-  const Caso casi[] = {{0, 1}, {-5, 1}, {1, 1}, {3, 1}, {4, 10}, {250, 100}, {0.04, 0.1}, {0.5, 1}, {0.3, 0.1}};
+  const Caso casi[] = {{0, 1},     {-5, 1},     {1, 1},   {3, 1},    {4, 10},
+                       {250, 100}, {0.04, 0.1}, {0.5, 1}, {0.3, 0.1}};
   for (const Caso& c : casi) EXPECT_DOUBLE_EQ(InputPointDialog::StepFor(c.valore), c.passo) << c.valore;
 
   InputPointDialog dialogo(QPointF(250, 0.04));
