@@ -17,19 +17,17 @@ QString CaricaCatalogoAvvio(const QString& cartella, core::Catalogo& catalogo, b
   const auto messaggio = [inglese, &cartella](const std::string& file, const std::string& motivo) {
     return QString::fromStdString(core::Tr(inglese, "Impossibile caricare il file di catalogo \"",
                                            "Cannot load the catalogue file \"")) +
-           (file == "?"
-                ? QStringLiteral("?")
-                : QDir::toNativeSeparators(QDir(cartella).absoluteFilePath(QString::fromStdString(file)))) +
+           (file == "?" ? QStringLiteral("?")
+                        : QDir::toNativeSeparators(QDir(cartella).absoluteFilePath(QString::fromStdString(file)))) +
            QStringLiteral("\":\n") + QString::fromStdString(motivo);
   };
   // The files load in the order of the list: the one after the last loaded is the one being read.
   std::size_t caricati = 0;
   try {
-    core::CaricaCatalogo(cartella.toStdString(), catalogo,
-                         [&caricati, letti](const std::string& nome, std::size_t record) {
-                           ++caricati;
-                           if (letti) letti->push_back({QString::fromStdString(nome), record});
-                         });
+    core::CaricaCatalogo(cartella.toStdString(), catalogo, [&caricati, letti](const std::string& nome, std::size_t record) {
+      ++caricati;
+      if (letti) letti->push_back({QString::fromStdString(nome), record});
+    });
   } catch (const core::ErroreFile& e) {
     return messaggio(e.File(), e.Motivo());
   } catch (const std::bad_alloc&) {

@@ -245,8 +245,7 @@ void MainWindow::ScegliLingua(bool inglese) {
 
 void MainWindow::MostraGuida() {
   if (!guida_) {
-    guida_ =
-        new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
+    guida_ = new FinestraGuida(QDir(ctx_->CartellaDati()).filePath(QStringLiteral("docs/USER-GUIDE.md")), this);
     guida_->ApplicaLingua(ctx_->Stato().Inglese);
   }
   guida_->show();

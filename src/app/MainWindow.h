@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/FinestraGuida.h"
 #include "app/FinestraInformazioni.h"
+#include "app/FinestraGuida.h"
 #include "app/shared/Didascalie.h"
 #include "core/catalog/Catalogo.h"
 #include "core/state/StatoApplicazione.h"

@@ -4,8 +4,8 @@
 #include <QFocusEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -52,8 +52,7 @@ TFloatEdit::MessageFn& ErrorMessageHook() {
 
 QString DefaultNumberFormat(double value, int decimals, QChar decimalPoint) {
   QString s = QString::number(value, 'f', decimals);
-  if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-    s.remove(0, 1);
+  if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]")))) s.remove(0, 1);
   s.replace(QLatin1Char('.'), decimalPoint);
   return s;
 }
@@ -191,9 +190,7 @@ QValidator::State TFloatEdit::validate(QString& input, int&) const {
   return QValidator::Invalid;
 }
 
-double TFloatEdit::valueFromText(const QString& text) const {
-  return ParseNumber(text).value_or(lastAccepted_);
-}
+double TFloatEdit::valueFromText(const QString& text) const { return ParseNumber(text).value_or(lastAccepted_); }
 
 void TFloatEdit::fixup(QString&) const {
   // The base would drop the locale's group separator, which for "2.5" under an Italian locale makes
