@@ -42,6 +42,8 @@ class TVxChartGesti : public ::testing::Test {
     grafico.resize(500, 400);
     grafico.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grafico));
+    // The chart lays out its plot area from the event loop.
+    QTest::qWait(50);
   }
   void TearDown() override {
     if (grafico.PopupMenu()->isVisible()) grafico.PopupMenu()->close();
