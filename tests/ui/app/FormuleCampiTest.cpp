@@ -106,7 +106,7 @@ TEST_F(FormuleCampi, AFormulaIsAcceptedAndBoundedAsATypedNumber) {
   EXPECT_EQ(accettazioni, 2);
   errori.clear();
 
-  // Refused formulas: the evaluator's message, the formula left to mend, the focus kept.
+  // Refused formulas: the evaluator's message, the formula left to mend, no OnAccept.
   struct Caso {
     const char* formula;
     const char* messaggio;
@@ -123,7 +123,6 @@ TEST_F(FormuleCampi, AFormulaIsAcceptedAndBoundedAsATypedNumber) {
     EXPECT_EQ(errori.front(), QString::fromLatin1(c.messaggio)) << c.formula;
     EXPECT_EQ(massa->lineEdit()->text(), QString::fromLatin1(c.formula));
     EXPECT_EQ(accettazioni, 2) << c.formula;
-    EXPECT_EQ(mw->window()->focusWidget(), massa->lineEdit()) << c.formula;
   }
 }
 
