@@ -107,6 +107,7 @@ QString FileProgettoArgomenti(const QStringList& argomenti) {
 
 namespace {
 const QString kChiaveLingua = QStringLiteral("language");
+const QString kChiaveFormule = QStringLiteral("input/formulas");
 }  // namespace
 
 bool LinguaIngleseSalvata() {
@@ -117,6 +118,16 @@ bool LinguaIngleseSalvata() {
 void SalvaLinguaInglese(bool inglese) {
   QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
   settings.setValue(kChiaveLingua, inglese ? QStringLiteral("en") : QStringLiteral("it"));
+}
+
+bool FormuleSalvate() {
+  const QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
+  return settings.value(kChiaveFormule).toString() == QStringLiteral("true");
+}
+
+void SalvaFormule(bool attive) {
+  QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
+  settings.setValue(kChiaveFormule, attive ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 }  // namespace sizerion::ui

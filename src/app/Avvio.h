@@ -44,4 +44,9 @@ struct FileLetto {
 [[nodiscard]] bool LinguaIngleseSalvata();
 void SalvaLinguaInglese(bool inglese);
 
+// The setting "input/formulas": "true" lets every numeric field of the pages take a formula;
+// anything else (or nothing) keeps plain numbers.
+[[nodiscard]] bool FormuleSalvate();
+void SalvaFormule(bool attive);
+
 }  // namespace sizerion::ui

@@ -46,7 +46,8 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
     : QMainWindow(parent),
       fileCatalogo_(opzioni.FileCatalogo),
       cartellaCatalogo_(opzioni.CartellaCatalogo.isEmpty() ? QDir::currentPath() : opzioni.CartellaCatalogo),
-      salvaLingua_(opzioni.SalvaLingua) {
+      salvaLingua_(opzioni.SalvaLingua),
+      salvaFormule_(opzioni.SalvaFormule) {
   setObjectName(QStringLiteral("Form1"));
   TFloatEdit::SetNumberFormat(TestoCampo);
 
@@ -104,6 +105,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   // Start-up of the window, in the order the routes rely on.
   core::StatoApplicazione& stato = ctx_->Stato();
   ApplicaLingua(opzioni.Inglese);
+  ApplicaFormule(opzioni.Formule);
   documento_->AggiornaTitolo();
   const QString dati =
       opzioni.CartellaDati.isEmpty() ? QCoreApplication::applicationDirPath() : opzioni.CartellaDati;
@@ -182,6 +184,12 @@ void MainWindow::CreaMenu() {
   azione(file, "Stampa1", "Stampa", "&Print")->setEnabled(false);
   connect(azione(file, "Preferenze1", "Preferenze", "Preferences"), &QAction::triggered, this,
           &MainWindow::Preferenze);
+  formule_ = azione(file, "FormuleCampi1", "Formule nei campi", "Formulas in fields");
+  formule_->setCheckable(true);
+  connect(formule_, &QAction::triggered, this, [this](bool attive) {
+    ApplicaFormule(attive);
+    if (salvaFormule_) salvaFormule_(attive);
+  });
   file->addSeparator();
   QAction* esci = azione(file, "Esci1", "Esci", "E&xit");
   esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -281,6 +289,12 @@ void MainWindow::RipristinaSchermo() {
   ctx_->PercorsoDi(tipo).RipristinaProgetto();
   pannello_->MostraProgetto(ctx_->Stato());
   pannello_->MostraVista3D(true);
+}
+
+void MainWindow::ApplicaFormule(bool attive) {
+  formule_->setChecked(attive);
+  for (WizardPage* p : wizard_->Pages())
+    for (TFloatEdit* campo : p->findChildren<TFloatEdit*>()) campo->SetAllowExpression(attive);
 }
 
 void MainWindow::Preferenze() {

@@ -50,6 +50,10 @@ struct OpzioniAvvio {
   QString CartellaCatalogo;
   // Remembers the language chosen in Tools > Language; empty: the choice is not kept.
   std::function<void(bool inglese)> SalvaLingua;
+  // Formulas in every numeric field of the pages (the setting "input/formulas", off by default).
+  bool Formule = false;
+  // Remembers File > Formulas in fields; empty: the choice is not kept.
+  std::function<void(bool attive)> SalvaFormule;
 };
 
 class MainWindow : public QMainWindow {
@@ -101,6 +105,8 @@ class MainWindow : public QMainWindow {
   void Preferenze();
   // Tools > Language: the language applied at once and remembered.
   void ScegliLingua(bool inglese);
+  // File > Formulas in fields: every numeric field of the pages takes formulas, or none does.
+  void ApplicaFormule(bool attive);
 
   QSplitter* splitter_ = nullptr;
   WizardControl* wizard_ = nullptr;
@@ -115,9 +121,11 @@ class MainWindow : public QMainWindow {
   Didascalie didascalie_;
   QAction* linguaItaliano_ = nullptr;
   QAction* linguaInglese_ = nullptr;
+  QAction* formule_ = nullptr;
   std::vector<FileLetto> fileCatalogo_;
   QString cartellaCatalogo_;
   std::function<void(bool)> salvaLingua_;
+  std::function<void(bool)> salvaFormule_;
   QPointer<FinestraGuida> guida_;
   QPointer<FinestraInformazioni> informazioni_;
 };

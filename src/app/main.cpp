@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
   opzioni.FileCatalogo = std::move(letti);
   opzioni.CartellaCatalogo = cartellaCatalogo;
   opzioni.SalvaLingua = sizerion::ui::SalvaLinguaInglese;
+  opzioni.Formule = sizerion::ui::FormuleSalvate();
+  opzioni.SalvaFormule = sizerion::ui::SalvaFormule;
   // The splash is on screen first; the window is built while it shows.
   const auto finestra = sizerion::ui::CreaFinestraPrincipale(catalogo, std::move(opzioni));
   // Without a window manager a maximise request is not honoured: start from the whole screen.

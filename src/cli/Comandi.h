@@ -24,6 +24,8 @@ int ComandoReport(const Argomenti& args);
 int ComandoDisegno(const std::string& verbo, const Argomenti& args);
 // The options page of a linear or rotary project for a code: the groups shown and the completed code.
 int ComandoOpzioni(const Argomenti& args);
+// Evaluates a formula with named values: the value on stdout, or the evaluator's message on stderr.
+int ComandoCalc(const Argomenti& args);
 
 // The usage text.
 [[nodiscard]] const char* TestoUso();

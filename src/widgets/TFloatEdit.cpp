@@ -14,6 +14,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "core/expr/CalcoloFormula.h"
+#include "core/expr/ErroreFormula.h"
 
 namespace sizerion::ui {
 
@@ -171,7 +175,10 @@ void TFloatEdit::SetValue(double v) {
 }
 
 QValidator::State TFloatEdit::validate(QString& input, int&) const {
-  switch (ShapeOf(input, decimals())) {
+  const Shape shape = ShapeOf(input, decimals());
+  // Anything may be typed as a formula; it is judged when it is accepted.
+  if (allowExpression_ && shape == Shape::Invalid) return QValidator::Intermediate;
+  switch (shape) {
     case Shape::Number:
       return QValidator::Acceptable;
     case Shape::Empty:
@@ -228,8 +235,47 @@ void TFloatEdit::ClearEditingMark() {
   editing_ = false;
 }
 
+void TFloatEdit::SetAllowExpression(bool v) {
+  if (v == allowExpression_) return;
+  if (v) {
+    hintWithoutFormulas_ = toolTip();
+  } else {
+    // A formula left typed but not accepted is no number: the last accepted value comes back.
+    RestoreIfEmpty();
+    setToolTip(hintWithoutFormulas_);
+  }
+  allowExpression_ = v;
+}
+
+std::optional<QString> TFloatEdit::EvaluateFormula() {
+  if (!allowExpression_) return std::nullopt;
+  const QString testo = cleanText().trimmed();
+  if (testo.isEmpty() || ParseNumber(testo)) return std::nullopt;
+  const core::EsitoFormula e = core::ValutaFormula(testo.toStdString());
+  if (!e.Ok) {
+    // The grammar's own errors carry no message of their own: a box with no text would tell the
+    // user nothing.
+    const std::string& m = e.Messaggio.empty() ? std::string(core::kMsgFormula) : e.Messaggio;
+    return QString::fromStdString(m);
+  }
+  // The value goes into the text as the field shows a value; from there on it is a typed number.
+  lineEdit()->setText(textFromValue(static_cast<double>(e.Valore)));
+  setToolTip(textFromValue(static_cast<double>(e.Valore)));
+  return std::nullopt;
+}
+
+void TFloatEdit::RefuseFormula(const QString& formula, const QString& message) {
+  lineEdit()->setText(formula);
+  ClearEditingMark();
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+  ErrorMessageHook()(this, message);
+  lineEdit()->setText(formula);
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+}
+
 void TFloatEdit::Accept() {
-  // No formula evaluation yet: AllowExpression is a setting without effect until an evaluator exists.
   ClearEditingMark();
   clean_ = true;
   lastAccepted_ = Value();
@@ -273,6 +319,12 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event) {
     } else {
       // Enter accepts as leaving does: an emptied text is the last accepted value again, and a value
       // beyond the bounds never raises OnAccept.
+      const QString formula = cleanText();
+      if (const std::optional<QString> errore = EvaluateFormula()) {
+        RefuseFormula(formula, *errore);
+        event->accept();
+        return;
+      }
       RestoreIfEmpty();
       interpretText();
       if (CheckRange()) {
@@ -311,10 +363,23 @@ void TFloatEdit::focusOutEvent(QFocusEvent* event) {
   // raise the range message again from under its own message box.
   const bool leaving =
       event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-  // Before the base reads the text: an emptied field takes its last accepted value, not the last
-  // number that stood in it while it was typed.
+  // Before the base reads the text: a formula becomes its value, and an emptied field takes its last
+  // accepted value, not the last number that stood in it while it was typed.
+  std::optional<QString> erroreFormula;
+  const QString formula = cleanText();
+  if (leaving && !committed_) erroreFormula = EvaluateFormula();
   if (leaving) RestoreIfEmpty();
   QDoubleSpinBox::focusOutEvent(event);
+  if (erroreFormula) {
+    // As a value beyond the bounds: shown once the press that moved the focus has been delivered,
+    // and until then no action moves on.
+    RefusalPending() = this;
+    QTimer::singleShot(0, this, [this, formula, messaggio = *erroreFormula] {
+      if (RefusalPending() == this) RefusalPending() = nullptr;
+      RefuseFormula(formula, messaggio);
+    });
+    return;
+  }
   if (leaving) LeaveField();
 }
 
@@ -352,6 +417,11 @@ void TFloatEdit::Refuse() {
 
 bool TFloatEdit::Commit() {
   if (!clean_) {
+    const QString formula = cleanText();
+    if (const std::optional<QString> errore = EvaluateFormula()) {
+      RefuseFormula(formula, *errore);
+      return false;
+    }
     RestoreIfEmpty();
     if (!CheckRange()) {
       Refuse();

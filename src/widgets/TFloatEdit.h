@@ -94,9 +94,13 @@ class TFloatEdit : public QDoubleSpinBox {
   void SetAcceptOnExit(bool v) { acceptOnExit_ = v; }
   [[nodiscard]] bool WheelInc() const { return wheelInc_; }
   void SetWheelInc(bool v) { wheelInc_ = v; }
-  // Formulas in the text: kept as a setting only until an expression evaluator exists.
+  // Formulas in the text («1500/60», «2*pi*sqrt(3)»): the accept step (Enter, leaving the field, an
+  // action that moves on) evaluates the formula with the engine's evaluator and puts its value in the
+  // text, which is then checked and accepted exactly as a typed number. A formula that does not
+  // parse, or has no value, is refused with the evaluator's message: the formula stays in the field
+  // with the focus, and no OnAccept. The hint shows the value of the last formula accepted.
   [[nodiscard]] bool AllowExpression() const { return allowExpression_; }
-  void SetAllowExpression(bool v) { allowExpression_ = v; }
+  void SetAllowExpression(bool v);
 
   // True while typed text waits for the accept step (the text is bold and underlined).
   [[nodiscard]] bool IsEditing() const { return editing_; }
@@ -149,6 +153,12 @@ class TFloatEdit : public QDoubleSpinBox {
   void ClearEditingMark();
   void SetEditingMark();
   [[nodiscard]] bool AcceptsCharacter(const QString& text) const;
+  // With AllowExpression, a text that is not a plain number is a formula: its value replaces it.
+  // Nothing when the text is a number (or empty, or formulas are off); otherwise the evaluator's
+  // message when the formula is refused.
+  [[nodiscard]] std::optional<QString> EvaluateFormula();
+  // A refused formula: the message, the formula back in the field, all selected, the focus there.
+  void RefuseFormula(const QString& formula, const QString& message);
 
   double min_ = 0;
   double max_ = 0;
@@ -156,6 +166,8 @@ class TFloatEdit : public QDoubleSpinBox {
   bool acceptOnExit_ = true;
   bool wheelInc_ = true;
   bool allowExpression_ = false;
+  // The hint the field had before formulas were turned on, given back when they are turned off.
+  QString hintWithoutFormulas_;
   bool selectAllOnPress_ = true;
   bool editing_ = false;
   // No edit since the last accept or SetValue.
