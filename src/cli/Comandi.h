@@ -20,6 +20,8 @@ int ComandoVista(const Argomenti& args);
 int ComandoReport(const Argomenti& args);
 // The options page of a linear or rotary project for a code: the groups shown and the completed code.
 int ComandoOpzioni(const Argomenti& args);
+// Every check the project's sizing made for one catalogue item, passed or not.
+int ComandoExplain(const Argomenti& args);
 
 // Prints the usage text to stderr and returns 2.
 int ErroreUso(const std::string& motivo);

@@ -36,6 +36,14 @@ constexpr const char* kUso =
     "  size FILE.aln|FILE.art [--lang it|en]\n"
     "                                  size a linear or rotary actuator project: the lines of\n"
     "                                  the selection list, one per line\n"
+    "  size FILE --json [--stroke X] [--lang it|en]\n"
+    "                                  size a project of any kind: the admitted list with each\n"
+    "                                  item's checks and utilisation, as one JSON document\n"
+    "  explain FILE CODE [--stroke X] [--lang it|en]\n"
+    "                                  every check the sizing of the project made for the item\n"
+    "                                  CODE (a code of the route's catalogue, or a listed code),\n"
+    "                                  one per line, TAB-joined: check, value, comparison, limit,\n"
+    "                                  ratio, pass or fail (--stroke: a gripper's minimum stroke)\n"
     "  options FILE.aln|FILE.art --code CODE [--choose GROUP=ITEM ...] [--lang it|en]\n"
     "                                  the option groups shown for CODE (caption, then the\n"
     "                                  items, TAB-joined, the selected one marked *), the\n"
@@ -101,6 +109,7 @@ int main(int argc, char** argv) {
     if (verbo == "view") return ComandoVista(resto);
     if (verbo == "report") return ComandoReport(resto);
     if (verbo == "options") return ComandoOpzioni(resto);
+    if (verbo == "explain") return ComandoExplain(resto);
   } catch (const std::bad_alloc&) {
     // The readers check every count against the file before they allocate, so this is a file too
     // large for the memory there is, or a check that is missing: either way the user learns which
