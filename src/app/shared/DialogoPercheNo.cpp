@@ -54,8 +54,9 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
   tblControlli_->setWordWrap(false);
   tblControlli_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   tblControlli_->horizontalHeader()->setStretchLastSection(true);
-  tblControlli_->setColumnWidth(0, 220);
-  for (int c = 1; c < kColonne - 1; ++c) tblControlli_->setColumnWidth(c, c == 2 ? 70 : 110);
+  // Name, value, comparison, limit, ratio; the result takes what is left.
+  constexpr int kLarghezze[kColonne - 1] = {210, 100, 95, 100, 90};
+  for (int c = 0; c < kColonne - 1; ++c) tblControlli_->setColumnWidth(c, kLarghezze[c]);
   lblEsito_ = new QLabel(this);
   lblEsito_->setObjectName(QStringLiteral("lblPercheNoEsito"));
   lblEsito_->setWordWrap(true);

@@ -81,6 +81,8 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
         }
       }
       setHorizontalHeaderLabels(intestazione);
+      // The utilisation text is read whole: its column is as wide as its longest text.
+      if (conUtilizzo_) resizeColumnToContents(celle);
       testata->show();
       setRowHidden(0, true);
     }

@@ -86,10 +86,19 @@ TEST_F(PercheNoPinza, UtilisationColumnAndWhyNotDialog) {
               core::TestoUtilizzo(s->Controlli, true, sep));
     EXPECT_NE(utilizzo[static_cast<qsizetype>(r)].indexOf(QStringLiteral(" %")), -1);
   }
-  // The 20 mm gripper at 6 bar and L = 20 mm holds 148.7 N against the 117.72 N asked: 79.2 % of it,
-  // its highest ratio unless another check is closer to its limit.
-  EXPECT_TRUE(utilizzo[1].startsWith(QStringLiteral("79")) || utilizzo[1] > QStringLiteral("79"))
-      << utilizzo[1].toStdString();
+  // The 20 mm gripper at 6 bar and L = 20 mm holds its tabulated 148.7 N against the 117.72 N asked:
+  // the gripping force check is at 117.72 / 148.7 = 79.17 % of its limit.
+  {
+    const auto s = core::SpiegaPinza(catalogo, ingressi, "QGPA020N006");
+    ASSERT_TRUE(s);
+    bool trovato = false;
+    for (const core::Controllo& c : s->Controlli.Controlli) {
+      if (c.NomeEn != "Fs / gripping force") continue;
+      trovato = true;
+      EXPECT_NEAR(c.Rapporto(), 117.72 / 148.7, 5e-4);
+    }
+    EXPECT_TRUE(trovato);
+  }
 
   W<QPushButton>(QStringLiteral("btnPnzPercheNo"))->click();
   const Dialogo d(mw.get());
