@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
@@ -62,9 +63,16 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       setRowCount(static_cast<int>(righe.Celle.size()));
       const int predefinita = larghezzaPredefinita(larghezzaClient);
       testata->setDefaultSectionSize(predefinita);
+      // The stretched last section keeps the width of the one-cell "not found" grid unless the
+      // stretch is laid out again once the columns have their widths.
+      testata->setStretchLastSection(false);
       for (int c = 0; c < colonne; ++c)
         setColumnWidth(
             c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
+      // The utilisation column takes what the list's columns leave, as the last column did before.
+      if (conUtilizzo_) setColumnWidth(celle, testata->minimumSectionSize());
+      testata->setStretchLastSection(true);
+      horizontalScrollBar()->setValue(0);
       QStringList intestazione;
       for (std::size_t r = 0; r < righe.Celle.size(); ++r) {
         const auto& riga = righe.Celle[r];
@@ -81,8 +89,6 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
         }
       }
       setHorizontalHeaderLabels(intestazione);
-      // The utilisation text is read whole: its column is as wide as its longest text.
-      if (conUtilizzo_) resizeColumnToContents(celle);
       testata->show();
       setRowHidden(0, true);
     }
