@@ -26,6 +26,8 @@ int ComandoDisegno(const std::string& verbo, const Argomenti& args);
 int ComandoOpzioni(const Argomenti& args);
 // Evaluates a formula with named values: the value on stdout, or the evaluator's message on stderr.
 int ComandoCalc(const Argomenti& args);
+// Every check the project's sizing made for one catalogue item, passed or not.
+int ComandoExplain(const Argomenti& args);
 
 // The usage text.
 [[nodiscard]] const char* TestoUso();

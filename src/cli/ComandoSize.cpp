@@ -7,6 +7,7 @@
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "core/project/Progetto.h"
 #include "core/state/Dispositivi.h"
 
@@ -36,11 +37,12 @@ bool LeggiIntero(const std::string& testo, std::optional<long long>& valore) {
 }  // namespace
 
 int ComandoSize(const Argomenti& args) {
-  constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N] [--lang it|en]";
+  constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N | --json] [--lang it|en]";
   std::string file;
   float corsa = 0;
   std::optional<long long> riga;
   bool inglese = true;
+  bool json = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--stroke") {
       if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoSize);
@@ -48,6 +50,8 @@ int ComandoSize(const Argomenti& args) {
     } else if (args[i] == "--row") {
       if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoSize);
       ++i;
+    } else if (args[i] == "--json") {
+      json = true;
     } else if (args[i] == "--lang") {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoSize);
       inglese = args[++i] == "en";
@@ -57,7 +61,9 @@ int ComandoSize(const Argomenti& args) {
       return ErroreUso(kUsoSize);
     }
   }
-  if (file.empty()) return ErroreUso(kUsoSize);
+  // The JSON document lists every row, so a chosen row (whose memo the plain output ends with) has no
+  // place in it.
+  if (file.empty() || (json && riga)) return ErroreUso(kUsoSize);
 
   StatoApplicazione stato;
   if (inglese) stato.ApplicaInglese();
@@ -71,7 +77,10 @@ int ComandoSize(const Argomenti& args) {
     }
     Catalogo catalogo;
     CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
-    std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
+    if (json)
+      std::cout << EseguiSizeJson(stato, catalogo, corsa) << std::flush;
+    else
+      std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
     if (dispositivo.AvvisiSize) {
       for (const std::string& avviso : dispositivo.AvvisiSize(stato, catalogo))
         std::cerr << "warning: " << file << ": " << avviso << "\n";

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
-#include <QSignalBlocker>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
@@ -38,6 +38,7 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
                                        std::span<const int> larghezze,
                                        const std::function<int(int)>& larghezzaPredefinita) {
   riempimento_ = true;
+  conUtilizzo_ = false;
   ctx_.Pannello().ScriviMemo(memo);
   {
     const QSignalBlocker blocco(this);
@@ -55,7 +56,9 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       testata->hide();
       setRowHidden(0, false);
     } else {
-      const int colonne = righe.Celle.front().size() > 0 ? static_cast<int>(righe.Celle.front().size()) : 1;
+      const int celle = righe.Celle.front().size() > 0 ? static_cast<int>(righe.Celle.front().size()) : 1;
+      conUtilizzo_ = !righe.Utilizzo.empty();
+      const int colonne = celle + (conUtilizzo_ ? 1 : 0);
       setColumnCount(colonne);
       setRowCount(static_cast<int>(righe.Celle.size()));
       const int predefinita = larghezzaPredefinita(larghezzaClient);
@@ -66,16 +69,23 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       for (int c = 0; c < colonne; ++c)
         setColumnWidth(
             c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
+      // The utilisation column takes what the list's columns leave, as the last column did before.
+      if (conUtilizzo_) setColumnWidth(celle, testata->minimumSectionSize());
       testata->setStretchLastSection(true);
       horizontalScrollBar()->setValue(0);
       QStringList intestazione;
       for (std::size_t r = 0; r < righe.Celle.size(); ++r) {
         const auto& riga = righe.Celle[r];
-        for (std::size_t c = 0; c < riga.size() && c < static_cast<std::size_t>(colonne); ++c) {
+        for (std::size_t c = 0; c < riga.size() && c < static_cast<std::size_t>(celle); ++c) {
           auto* cella = new QTableWidgetItem(QString::fromStdString(riga[c]));
           if (c == 0 && r < righe.Indici.size()) cella->setData(Qt::UserRole, righe.Indici[r]);
           setItem(static_cast<int>(r), static_cast<int>(c), cella);
           if (r == 0) intestazione << QString::fromStdString(riga[c]);
+        }
+        if (conUtilizzo_) {
+          const std::string testo = r < righe.Utilizzo.size() ? righe.Utilizzo[r] : std::string();
+          setItem(static_cast<int>(r), celle, new QTableWidgetItem(QString::fromStdString(testo)));
+          if (r == 0) intestazione << QString::fromStdString(testo);
         }
       }
       setHorizontalHeaderLabels(intestazione);
@@ -95,6 +105,16 @@ void GrigliaRisultati::ScriviIntestazione(const QStringList& intestazione) {
   setRowHidden(0, true);
 }
 
+void GrigliaRisultati::ScriviUtilizzo(const std::vector<std::string>& testi) {
+  if (!conUtilizzo_ || !correnti_ || columnCount() < 2) return;
+  const int colonna = columnCount() - 1;
+  for (int r = 1; r < rowCount(); ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    setItem(r, colonna,
+            new QTableWidgetItem(QString::fromStdString(i < testi.size() ? testi[i] : std::string())));
+  }
+}
+
 void GrigliaRisultati::Taglia() {
   // The cut must not read as the user choosing another row: the chosen item stays as it was.
   const QSignalBlocker blocco(this);
@@ -108,7 +128,8 @@ bool GrigliaRisultati::viewportEvent(QEvent* evento) {
     const auto* aiuto = static_cast<QHelpEvent*>(evento);
     const QModelIndex indice = indexAt(aiuto->pos());
     const QString testo = indice.data(Qt::DisplayRole).toString();
-    const int spazio = visualRect(indice).width() - 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) - 2;
+    const int spazio = visualRect(indice).width() -
+                       2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) - 2;
     if (indice.isValid() && !testo.isEmpty() && fontMetrics().horizontalAdvance(testo) > spazio) {
       QToolTip::showText(aiuto->globalPos(), testo, viewport(), visualRect(indice));
     } else {

@@ -27,16 +27,24 @@ class GrigliaRisultati : public QTableWidget {
   // The rows of a result: cells of row 0 are the header; indici holds the catalogue index of every
   // row (-1 for the header and the "not found" row). With nothing found row 0 is one cell as wide
   // as the client area. The first columns take the widths given, the others the default width that
-  // larghezzaPredefinita computes from the client width.
+  // larghezzaPredefinita computes from the client width. Utilizzo, when given, is one more column
+  // after the cells (its caption first, then one text per row): it adds to the grid and changes no
+  // row index.
   struct Righe {
     std::vector<std::vector<std::string>> Celle;
     std::vector<std::int32_t> Indici;
     int NumTrovati = 0;
+    std::vector<std::string> Utilizzo;
   };
   void MostraRisultati(const QStringList& memo, const Righe& righe, std::span<const int> larghezze,
                        const std::function<int(int larghezzaClient)>& larghezzaPredefinita);
   // The header texts of a grid that has its columns (not the "not found" cell).
   void ScriviIntestazione(const QStringList& intestazione);
+
+  // The texts of the utilisation column again (after a language switch), laid out as Righe::Utilizzo
+  // (row 0 is left to ScriviIntestazione); nothing when the grid shows no current result with that
+  // column.
+  void ScriviUtilizzo(const std::vector<std::string>& testi);
 
   // Cuts the grid to row 0; the chosen item stays as it was (no row change is raised).
   void Taglia();
@@ -57,6 +65,7 @@ class GrigliaRisultati : public QTableWidget {
   ContestoPagine& ctx_;
   bool correnti_ = false;
   bool riempimento_ = false;
+  bool conUtilizzo_ = false;
 };
 
 }  // namespace sizerion::ui

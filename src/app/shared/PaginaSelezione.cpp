@@ -1,17 +1,20 @@
 #include "app/shared/PaginaSelezione.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
+#include "app/shared/DialogoPercheNo.h"
 #include "app/shared/PaginaOpzioni.h"
 
 namespace sizerion::ui {
 
 namespace {
 
-constexpr int kLarghezzaColonna = 800;
+constexpr int kLarghezzaColonna = 560;
 const QColor kColoreRighe(236, 60, 18);
 
 }  // namespace
@@ -20,15 +23,17 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
     : Pagina(QStringLiteral("wAttSlz"), contesto), opzioni_(opzioni) {
   griglia_ = new QTableWidget(Body());
   griglia_->setObjectName(QStringLiteral("StringGridAtt"));
-  griglia_->setColumnCount(1);
+  griglia_->setColumnCount(2);
   griglia_->setRowCount(1);
   griglia_->setColumnWidth(0, kLarghezzaColonna);
-  griglia_->horizontalHeader()->hide();
+  griglia_->horizontalHeader()->setStretchLastSection(true);
+  griglia_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  griglia_->horizontalHeader()->setSectionsClickable(false);
   griglia_->verticalHeader()->hide();
   griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
   griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
   griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   griglia_->setWordWrap(false);
   QFont grassetto = griglia_->font();
@@ -37,15 +42,25 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   QPalette tavolozza = griglia_->palette();
   tavolozza.setColor(QPalette::Text, kColoreRighe);
   griglia_->setPalette(tavolozza);
+  btnPercheNo_ = new QPushButton(Body());
+  btnPercheNo_->setObjectName(QStringLiteral("btnAttPercheNo"));
+  btnPercheNo_->setMinimumWidth(130);
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(griglia_);
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addWidget(btnPercheNo_);
+  pulsanti->addStretch(1);
+  layout->addLayout(pulsanti);
 
   didascalie_.Pagina(this, "Attuatore lineare", "Linear actuator", " Attuatore lineare", " Linear actuator",
                      " Selezionare il codice dell'attuatore", " Select actuator code");
+  didascalie_.Testo(btnPercheNo_, "Perché no?", "Why not?");
   didascalie_.Applica(false);
+  ScriviUtilizzo();
 
   connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga) { RigaCambiata(riga); });
+  connect(btnPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
 }
@@ -61,6 +76,7 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
     cella->setToolTip(cella->text());
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
+  ScriviUtilizzo();
   griglia_->setCurrentCell(0, 0);
   spostamento_ = false;
 }
@@ -109,7 +125,26 @@ void PaginaSelezione::Avanti(bool& stop) {
   opzioni_.SetPageEnabled(true);
 }
 
+void PaginaSelezione::ScriviUtilizzo() {
+  griglia_->setHorizontalHeaderLabels(
+      {QString(), QString::fromStdString(core::TitoloUtilizzo(ctx_.Stato().Inglese))});
+  const std::vector<std::string> testi =
+      regole_.Utilizzo ? regole_.Utilizzo(ctx_.Stato().Inglese) : std::vector<std::string>{};
+  for (int r = 0; r < griglia_->rowCount(); ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    auto* cella = new QTableWidgetItem(i < testi.size() ? QString::fromStdString(testi[i]) : QString());
+    cella->setForeground(kColoreRighe);
+    griglia_->setItem(r, 1, cella);
+  }
+}
+
+void PaginaSelezione::PercheNo() {
+  if (!regole_.Candidati || !regole_.Spiega) return;
+  DialogoPercheNo::Apri(this, regole_.Candidati(), regole_.Spiega, ctx_.Stato().Inglese, regole_.Separatore);
+}
+
 void PaginaSelezione::RicostruisciTesti() {
+  ScriviUtilizzo();
   if (!nome_) return;
   SetCaption(ctx_.Tr(nome_->Didascalia.Italiano, nome_->Didascalia.English));
   SetTitle(ctx_.Tr(nome_->Titolo.Italiano, nome_->Titolo.English));

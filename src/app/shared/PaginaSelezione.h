@@ -1,8 +1,9 @@
 #pragma once
 // The selection page wAttSlz of the linear and rotary routes: the lines the route's verification
-// returned, one per row of a one-column grid, and the row the user chooses. The route that fills the
-// page gives the engine calls that turn a row into its record's code; the page remembers the chosen
-// row (its Tag) when the user goes on to the options page and back.
+// returned, one per row of the grid's first column (the second is the utilisation of the item
+// behind the line), the row the user chooses, and "Why not?" for any item of the route. The route that fills
+// the page gives the engine calls that turn a row into its record's code; the page remembers the chosen row
+// (its Tag) when the user goes on to the options page and back.
 
 #include <QStringList>
 #include <functional>
@@ -12,7 +13,9 @@
 
 #include "app/shared/Pagina.h"
 #include "core/state/Dispositivi.h"
+#include "core/verify/Spiegazione.h"
 
+class QPushButton;
 class QTableWidget;
 
 namespace sizerion::ui {
@@ -38,6 +41,13 @@ class PaginaSelezione : public Pagina {
     std::function<void(const std::string& riga)> Scegli;
     // Next with the grid's current row (index from 0): false keeps the wizard on the page.
     std::function<bool(int indice, const std::string& riga)> Avanti;
+    // The utilisation column in a language, one text per line of the grid (empty beside a message).
+    std::function<std::vector<std::string>(bool inglese)> Utilizzo;
+    // "Why not?": the items the verification checked, and the explanation of one of them.
+    std::function<std::vector<core::CandidatoSpiegazione>()> Candidati;
+    std::function<std::optional<core::Spiegazione>(const std::string& codice)> Spiega;
+    // The decimal separator of the figures the explanation shows.
+    char Separatore = '.';
   };
 
   // Next of an application page: the grid takes the lines of the verification (one empty row when
@@ -58,9 +68,13 @@ class PaginaSelezione : public Pagina {
   void RigaCambiata(int riga);
   void Avanti(bool& stop);
   [[nodiscard]] std::string TestoRiga(int riga) const;
+  // The utilisation column and the grid's header in the language now on.
+  void ScriviUtilizzo();
+  void PercheNo();
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
+  QPushButton* btnPercheNo_;
   Regole regole_;
   // Set while the page moves the current row itself: only the user's choice runs the route's rule.
   bool spostamento_ = false;

@@ -158,8 +158,11 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_EQ(g->columnWidth(2), 250);
   // The last column takes the width left over (at least its default width), so that no text is cut
   // while the window has room for it.
+  // The code column has the default width; the utilisation column after it is the last.
   EXPECT_GE(g->columnWidth(3), client / 4 - 1);
-  EXPECT_EQ(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3), client);
+  ASSERT_EQ(g->columnCount(), 5);
+  EXPECT_EQ(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3) + g->columnWidth(4),
+            client);
   ASSERT_GE(g->rowCount(), 4);
 
   // A click on the third gripper makes it the chosen one.

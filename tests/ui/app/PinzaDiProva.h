@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ColonnaUtilizzo.h"
 #include "app/FinestraDiProva.h"
 #include "app/MessaggiUtente.h"
 #include "app/routes/gripper/PaginaDimDinamico.h"
@@ -84,13 +85,13 @@ class PinzaDiProva : public FinestraDiProva {
 
   QStringList RigheMemo() const { return Memo()->toPlainText().split(QLatin1Char('\n')); }
 
-  // The grid as rows of cell texts (hidden header row included).
+  // The grid as rows of cell texts (hidden header row included), the utilisation column left out.
   std::vector<std::vector<std::string>> Celle() const {
     const QTableWidget* g = Griglia();
     std::vector<std::vector<std::string>> out;
     for (int r = 0; r < g->rowCount(); ++r) {
       std::vector<std::string> riga;
-      for (int c = 0; c < g->columnCount(); ++c)
+      for (int c = 0; c < ColonneSenzaUtilizzo(g); ++c)
         riga.push_back(g->item(r, c) ? g->item(r, c)->text().toStdString() : std::string());
       out.push_back(riga);
     }

@@ -50,7 +50,7 @@ std::string ComeCli(const PinzaDiProva& t) {
   out += "---\n";
   const QTableWidget* g = t.Griglia();
   for (int r = 0; r < g->rowCount(); ++r) {
-    for (int c = 0; c < g->columnCount(); ++c) {
+    for (int c = 0; c < ColonneSenzaUtilizzo(g); ++c) {
       if (c > 0) out += '\t';
       out += g->item(r, c)->text().toStdString();
     }

@@ -12,6 +12,7 @@
 #include "app/routes/gripper/PaginaDimStatico.h"
 #include "app/shared/BarraAzioni.h"
 #include "app/shared/Controlli.h"
+#include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
@@ -48,6 +49,10 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   btnPnzSelVer_->setObjectName(QStringLiteral("btnPnzSelVer"));
   btnPnzSelVer_->setGeometry(320, 89, 190, 32);
   btnPnzSelVer_->setDefault(false);
+  btnPnzPercheNo_ = new QPushButton(comandi);
+  btnPnzPercheNo_->setObjectName(QStringLiteral("btnPnzPercheNo"));
+  btnPnzPercheNo_->setGeometry(530, 89, 130, 32);
+  btnPnzPercheNo_->setDefault(false);
 
   grigliaPnz_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridPnz"), 4, ctx_);
   grigliaPnz_->setMinimumHeight(120);
@@ -83,6 +88,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
   didascalie_.Etichetta(edtPressione_, "Pressione (bar)", "Pressure (bar)");
   didascalie_.Testo(btnPnzSelVer_, "Seleziona - Verifica", "Select - Verify");
+  didascalie_.Testo(btnPnzPercheNo_, "Perché no?", "Why not?");
   barra_->Didascalie(didascalie_);
   ApplicaLingua(false);
 
@@ -99,6 +105,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
     ctx_.ImpostaModificato(true);
   });
   CollegaAzione(btnPnzSelVer_, [this] { SelezionaVerifica(); });
+  CollegaAzione(btnPnzPercheNo_, [this] { PercheNo(); });
   connect(grigliaPnz_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaPinza::RigaScelta);
 
   OnEnterPage = [this](WizardPage*) {
@@ -116,25 +123,48 @@ void PaginaVerificaPinza::RicostruisciTesti() {
   if (RisultatiCorrenti()) {
     const int riga = grigliaPnz_->currentRow();
     const core::RisultatoForze forze = core::CalcolaForze(IngressiDaSchermo());
-    MostraGriglia(forze.Memo, core::SelezionaPinze(ctx_.Catalogo(), CodiciSpuntati(),
-                                                   static_cast<float>(edtCorsa_->Value()),
-                                                   static_cast<float>(edtPressione_->Value()),
-                                                   carico_.DistanzaL(), forze.Fs, ctx_.Stato().Inglese));
+    const core::IngressiSelezionePinze ingressi = IngressiSelezione(forze.Fs);
+    MostraGriglia(forze.Memo,
+                  core::SelezionaPinze(ctx_.Catalogo(), ingressi.CodiciSpuntati, ingressi.Corsa,
+                                       ingressi.Pressione, ingressi.L, ingressi.Fs, ctx_.Stato().Inglese),
+                  ingressi);
     SelezionaRiga(riga < 1 ? 1 : riga);
   }
 }
 
-void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia) {
+void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia,
+                                        const core::IngressiSelezionePinze& ingressi) {
   QStringList memo;
   for (const std::string& riga : righeMemo) memo << QString::fromStdString(riga);
   griglia_ = std::move(griglia);
-  grigliaPnz_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati},
-                               core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
+  grigliaPnz_->MostraRisultati(
+      memo,
+      {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
+       core::UtilizzoPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese, SeparatoreDecimale())},
+      core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
 }
 
 void PaginaVerificaPinza::ScriviIntestazione() {
-  grigliaPnz_->ScriviIntestazione(
-      ctx_.Tr("Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code").split(QLatin1Char(',')));
+  QStringList intestazione =
+      ctx_.Tr("Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code").split(QLatin1Char(','));
+  intestazione << QString::fromStdString(core::TitoloUtilizzo(ctx_.Stato().Inglese));
+  grigliaPnz_->ScriviIntestazione(intestazione);
+}
+
+core::IngressiSelezionePinze PaginaVerificaPinza::IngressiSelezione(float fs) const {
+  return {CodiciSpuntati(), static_cast<float>(edtCorsa_->Value()),
+          static_cast<float>(edtPressione_->Value()), carico_.DistanzaL(), fs};
+}
+
+void PaginaVerificaPinza::PercheNo() {
+  const core::IngressiSelezionePinze ingressi = IngressiSelezione(core::CalcolaForze(IngressiDaSchermo()).Fs);
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  DialogoPercheNo::Apri(
+      this, core::CandidatiPinzeDaProgetto(ctx_.Stato(), catalogo),
+      [&catalogo, ingressi](const std::string& codice) {
+        return core::SpiegaPinza(catalogo, ingressi, codice);
+      },
+      ctx_.Stato().Inglese, SeparatoreDecimale());
 }
 
 void PaginaVerificaPinza::ImpostaDidascaliaCorsa(int tipo) {
@@ -222,7 +252,7 @@ void PaginaVerificaPinza::SelezionaVerifica() {
       core::SelezioneVerificaPinza(ctx_.Stato(), ctx_.Catalogo(), IngressiDaSchermo(), CodiciSpuntati(),
                                    static_cast<float>(edtCorsa_->Value()),
                                    static_cast<float>(edtPressione_->Value()), carico_.DistanzaL());
-  MostraGriglia(esito.Forze.Memo, std::move(esito.Griglia));
+  MostraGriglia(esito.Forze.Memo, std::move(esito.Griglia), IngressiSelezione(esito.Forze.Fs));
   SelezionaRiga(1);
 }
 

@@ -11,6 +11,7 @@
 #include "app/shared/Pagina.h"
 #include "core/gripper/ForzePinza.h"
 #include "core/gripper/SelezionePinze.h"
+#include "core/gripper/SpiegazionePinze.h"
 #include "core/gripper/TPinza.h"
 
 class QPushButton;
@@ -67,8 +68,14 @@ class PaginaVerificaPinza : public Pagina {
   void FamiglieCambiate();
   void CodiciCambiati();
   void RigaScelta(int riga);
-  // The memo and the rows of a result on screen.
-  void MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia);
+  // The memo and the rows of a result on screen, with the utilisation of each gripper as the
+  // selection on those inputs checks it.
+  void MostraGriglia(const std::vector<std::string>& righeMemo, core::GrigliaPinze griglia,
+                     const core::IngressiSelezionePinze& ingressi);
+  // What Select - Verify checks the grippers with, the required force given.
+  [[nodiscard]] core::IngressiSelezionePinze IngressiSelezione(float fs) const;
+  // "Why not?": the grippers of the checked families, explained on the inputs on screen.
+  void PercheNo();
   void ScriviIntestazione();
   void AggiornaCampoCorsa();
   // Copies into Pinza what the computation reads from the screen, so the report prints the inputs
@@ -83,6 +90,7 @@ class PaginaVerificaPinza : public Pagina {
   TBoundFloatLabel* lblCorsa_;
   TLabeledFloatEdit* edtPressione_;
   QPushButton* btnPnzSelVer_;
+  QPushButton* btnPnzPercheNo_;
   GrigliaRisultati* grigliaPnz_;
   BarraAzioni* barra_;
   core::GrigliaPinze griglia_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/ContestoPagine.h"
 #include "app/shared/Controlli.h"
@@ -18,6 +19,7 @@
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/SelezioneLineare.h"
+#include "core/linear/SpiegazioneLineare.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -508,6 +510,19 @@ void PaginaAttLSS::Avanti(bool& stop) {
   regole.Avanti = [this, famiglia](int indice, const std::string& riga) {
     return core::AvantiSelezioneLineare(ctx_.Stato(), famiglia, indice, riga);
   };
+  // The utilisation and "Why not?" belong to the inputs the list was made of, whatever the fields
+  // hold later.
+  const auto verificato = std::make_shared<const core::StatoApplicazione>(stato);
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const char separatore = SeparatoreDecimale();
+  regole.Utilizzo = [&catalogo, verificato, separatore](bool inglese) {
+    return core::UtilizzoLineare(catalogo, *verificato, inglese, separatore);
+  };
+  regole.Candidati = [&catalogo, verificato] { return core::CandidatiLineari(catalogo, *verificato); };
+  regole.Spiega = [&catalogo, verificato, separatore](const std::string& codice) {
+    return core::SpiegaLineare(catalogo, *verificato, codice, separatore);
+  };
+  regole.Separatore = separatore;
   selezione_.Riempi(esito.Righe, std::move(regole));
   if (!esito.Avanti) {
     stop = true;

@@ -13,6 +13,7 @@
 #include "app/shared/PaginaSelezione.h"
 #include "core/report/ReportRotante.h"
 #include "core/rotary/SelezioneRotante.h"
+#include "core/rotary/SpiegazioneAR.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -185,6 +186,17 @@ void PaginaAttRot::Avanti(bool&) {
   regole.Scegli = [this](const std::string& riga) { core::ScegliRigaRotante(ctx_.Stato(), riga); };
   regole.Avanti = [this](int indice, const std::string& riga) {
     return core::AvantiSelezioneRotante(ctx_.Stato(), indice, riga);
+  };
+  // The utilisation and "Why not?" belong to the inputs the list was made of, whatever the fields
+  // hold later. The rotary figures are written with '.', as the list writes them.
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const core::TDatiAR dati = stato.DatiAR;
+  regole.Utilizzo = [&catalogo, dati](bool inglese) { return core::UtilizzoAR(catalogo, dati, inglese); };
+  regole.Candidati = [this, &catalogo, serie = dati.Serie] {
+    return core::CandidatiAR(catalogo, serie, ctx_.Stato().Inglese);
+  };
+  regole.Spiega = [&catalogo, dati](const std::string& codice) {
+    return core::SpiegaAR(catalogo, dati, codice);
   };
   selezione_.Riempi(esito.Righe, std::move(regole));
   selezione_.Apri({{"Selezione attuatore rotativo", "Select rotary actuator"},

@@ -7,8 +7,10 @@
 #include "app/PannelloLaterale.h"
 #include "app/routes/shock/ControlliDecel.h"
 #include "app/shared/BarraAzioni.h"
+#include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
 
 namespace sizerion::ui {
@@ -45,6 +47,9 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   btnDecSelVer_ = new QPushButton(comandi);
   btnDecSelVer_->setObjectName(QStringLiteral("btnDecSelVer"));
   btnDecSelVer_->setGeometry(472, 32, 170, 32);
+  btnDecPercheNo_ = new QPushButton(comandi);
+  btnDecPercheNo_->setObjectName(QStringLiteral("btnDecPercheNo"));
+  btnDecPercheNo_->setGeometry(656, 32, 130, 32);
 
   grigliaDec_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridDec"), 3, ctx_);
 
@@ -68,12 +73,14 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
                      " Select shock absorber model");
   filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
   didascalie_.Testo(btnDecSelVer_, "Seleziona - Verifica", "Select - Verify");
+  didascalie_.Testo(btnDecPercheNo_, "Perché no?", "Why not?");
   barra_->Didascalie(didascalie_);
   ApplicaLingua(false);
 
   connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaDecel::FamiglieCambiate);
   connect(filtro_, &FiltroFamiglieCodici::CodiciCambiati, this, &PaginaVerificaDecel::ModelliCambiati);
   connect(btnDecSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
+  connect(btnDecPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
   connect(grigliaDec_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaDecel::RigaScelta);
 
   // The chart of the side panel belongs to this page: shown while it is on screen. What the grid,
@@ -101,8 +108,14 @@ void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
 }
 
 void PaginaVerificaDecel::RicostruisciTesti() {
-  grigliaDec_->ScriviIntestazione(
-      ctx_.Tr("Codice,Modello,Taglia", "Code,Model,Size").split(QLatin1Char(',')));
+  const bool inglese = ctx_.Stato().Inglese;
+  QStringList intestazione = ctx_.Tr("Codice,Modello,Taglia", "Code,Model,Size").split(QLatin1Char(','));
+  intestazione << QString::fromStdString(core::TitoloUtilizzo(inglese));
+  grigliaDec_->ScriviIntestazione(intestazione);
+  // The names of the checks in the language now on, from the same run's inputs.
+  if (RisultatiCorrenti())
+    grigliaDec_->ScriviUtilizzo(core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
+                                                    inglese, SeparatoreDecel()));
 }
 
 void PaginaVerificaDecel::RiempiFamiglie() {
@@ -132,21 +145,45 @@ void PaginaVerificaDecel::ModelliCambiati() {
 
 void PaginaVerificaDecel::SelezionaVerifica() {
   if (PrimaDiVerificare) PrimaDiVerificare();
-  MostraEsito(core::SelezioneVerificaDecel(ctx_.Stato(), ctx_.Catalogo(), filtro_->CodiciSpuntati(),
-                                           SeparatoreDecel()));
+  std::vector<std::string> modelli = filtro_->CodiciSpuntati();
+  const core::EsitoSelezioneVerificaDecel esito =
+      core::SelezioneVerificaDecel(ctx_.Stato(), ctx_.Catalogo(), modelli, SeparatoreDecel());
+  MostraEsito(esito, std::move(modelli));
 }
 
 void PaginaVerificaDecel::RipristinaSelezione(const core::FiltriDecel& salvati) {
-  MostraEsito(core::RipristinaSelezioneDecel(ctx_.Stato(), ctx_.Catalogo(), salvati, SeparatoreDecel()));
+  const core::EsitoSelezioneVerificaDecel esito =
+      core::RipristinaSelezioneDecel(ctx_.Stato(), ctx_.Catalogo(), salvati, SeparatoreDecel());
+  // The run was on the stored checked models, which are back in the record now.
+  MostraEsito(esito, core::ModelliDecelDaProgetto(ctx_.Stato()));
 }
 
-void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& esito) {
+void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& esito,
+                                      std::vector<std::string> modelli) {
   griglia_ = esito.Griglia;
+  modelliGriglia_ = std::move(modelli);
   QStringList memo;
   for (const std::string& riga : esito.Scelta.Memo) memo << QString::fromStdString(riga);
-  grigliaDec_->MostraRisultati(memo, {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati}, {},
-                               core::LarghezzaColonnaDecel);
+  grigliaDec_->MostraRisultati(memo,
+                               {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
+                                core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
+                                                    ctx_.Stato().Inglese, SeparatoreDecel())},
+                               {}, core::LarghezzaColonnaDecel);
   SelezionaRiga(esito.Riga);
+}
+
+void PaginaVerificaDecel::PercheNo() {
+  // The inputs on screen, as Select - Verify would take them.
+  if (PrimaDiVerificare) PrimaDiVerificare();
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const core::TDecel decel = ctx_.Stato().Decel;
+  const char separatore = SeparatoreDecel();
+  DialogoPercheNo::Apri(
+      this, core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo),
+      [&catalogo, decel, modelli = filtro_->CodiciSpuntati(), separatore](const std::string& codice) {
+        return core::SpiegaDecel(catalogo, decel, modelli, codice, separatore);
+      },
+      ctx_.Stato().Inglese, separatore);
 }
 
 void PaginaVerificaDecel::SelezionaRiga(int riga) { grigliaDec_->SelezionaRiga(riga); }

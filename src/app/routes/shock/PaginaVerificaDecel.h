@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/shared/Pagina.h"
 #include "core/shock/FiltriDecel.h"
@@ -58,17 +60,23 @@ class PaginaVerificaDecel : public Pagina {
  private:
   void FamiglieCambiate();
   void ModelliCambiati();
-  void MostraEsito(const core::EsitoSelezioneVerificaDecel& esito);
+  // The grid of a run on those checked models, with the utilisation of each model.
+  void MostraEsito(const core::EsitoSelezioneVerificaDecel& esito, std::vector<std::string> modelli);
+  // "Why not?": the models of the checked families, explained on the inputs on screen.
+  void PercheNo();
   void RigaScelta(int riga);
   void DisegnaGrafico(const core::GraficoDecel& grafico);
   void SvuotaGrafico();
 
   FiltroFamiglieCodici* filtro_;
   QPushButton* btnDecSelVer_;
+  QPushButton* btnDecPercheNo_;
   GrigliaRisultati* grigliaDec_;
   BarraAzioni* barra_;
   QPointer<TVxChart> grafico_;
   core::GrigliaDecel griglia_;
+  // The checked models of the run the grid shows.
+  std::vector<std::string> modelliGriglia_;
 };
 
 }  // namespace sizerion::ui
