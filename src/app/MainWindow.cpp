@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
