@@ -98,9 +98,12 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
 }
 
 void GrigliaRisultati::ScriviIntestazione(const QStringList& intestazione) {
-  if (columnCount() != intestazione.size()) return;  // the grid shows the "not found" cell
-  for (int c = 0; c < intestazione.size(); ++c) setItem(0, c, new QTableWidgetItem(intestazione[c]));
-  setHorizontalHeaderLabels(intestazione);
+  // The utilisation column, last in the header, exists only while a list computed with it is shown.
+  QStringList etichette = intestazione;
+  if (!conUtilizzo_ && columnCount() == etichette.size() - 1) etichette.removeLast();
+  if (columnCount() != etichette.size()) return;  // the grid shows the "not found" cell
+  for (int c = 0; c < etichette.size(); ++c) setItem(0, c, new QTableWidgetItem(etichette[c]));
+  setHorizontalHeaderLabels(etichette);
   horizontalHeader()->show();
   setRowHidden(0, true);
 }
