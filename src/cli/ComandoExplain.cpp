@@ -1,9 +1,9 @@
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "cli/Comandi.h"
+#include "cli/NumeriArgomenti.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
@@ -13,20 +13,8 @@
 #include "core/state/Dispositivi.h"
 
 namespace sizerion::cli {
-namespace {
 
 using namespace sizerion::core;
-
-bool LeggiCorsa(const std::string& testo, float& valore) {
-  double v = 0;
-  const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
-  if (ec != std::errc() || ptr != fine) return false;
-  valore = static_cast<float>(v);
-  return true;
-}
-
-}  // namespace
 
 int ComandoExplain(const Argomenti& args) {
   constexpr const char* kUsoExplain = "explain FILE CODE [--stroke X] [--lang it|en]";
@@ -39,7 +27,7 @@ int ComandoExplain(const Argomenti& args) {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoExplain);
       inglese = args[++i] == "en";
     } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size() || !LeggiCorsa(args[i + 1], corsa)) return ErroreUso(kUsoExplain);
+      if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoExplain);
       ++i;
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];

@@ -1,9 +1,9 @@
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 
 #include "cli/Comandi.h"
+#include "cli/NumeriArgomenti.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
@@ -12,29 +12,8 @@
 #include "core/state/Dispositivi.h"
 
 namespace sizerion::cli {
-namespace {
 
 using namespace sizerion::core;
-
-bool LeggiNumero(const std::string& testo, float& valore) {
-  double v = 0;
-  const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
-  if (ec != std::errc() || ptr != fine) return false;
-  valore = static_cast<float>(v);
-  return true;
-}
-
-bool LeggiIntero(const std::string& testo, std::optional<long long>& valore) {
-  long long v = 0;
-  const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
-  if (ec != std::errc() || ptr != fine) return false;
-  valore = v;
-  return true;
-}
-
-}  // namespace
 
 int ComandoSize(const Argomenti& args) {
   constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N | --json] [--lang it|en]";

@@ -2,12 +2,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
-#include <charconv>
 #include <iostream>
 #include <new>
 #include <optional>
 
 #include "cli/Comandi.h"
+#include "cli/NumeriArgomenti.h"
 #include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
@@ -23,24 +23,6 @@ namespace sizerion::cli {
 namespace {
 
 using namespace sizerion::core;
-
-bool LeggiNumero(const std::string& testo, float& valore) {
-  double v = 0;
-  const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
-  if (ec != std::errc() || ptr != fine) return false;
-  valore = static_cast<float>(v);
-  return true;
-}
-
-bool LeggiIntero(const std::string& testo, std::optional<long long>& valore) {
-  long long v = 0;
-  const char* fine = testo.data() + testo.size();
-  const auto [ptr, ec] = std::from_chars(testo.data(), fine, v);
-  if (ec != std::errc() || ptr != fine) return false;
-  valore = v;
-  return true;
-}
 
 // The frame data of a command-line report. The numbers use '.' like `size`; the date is the C
 // locale's short date ("7 Mar 2024", English month names in either report language): the same
