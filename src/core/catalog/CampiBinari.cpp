@@ -68,7 +68,7 @@ void LetturaCampi::Colonne(const char*, ElencoColonne& x, Grandezza) {
   std::byte* blocco = Alloca(testa + byte);
   const auto conteggio = static_cast<std::uint32_t>(k);
   std::memcpy(blocco, &conteggio, 4);
-  std::memcpy(blocco + testa, curve.data(), byte);
+  if (byte > 0) std::memcpy(blocco + testa, curve.data(), byte);
   if (indice) {
     std::size_t posizione = testa;
     for (std::size_t j = 0; j < k; ++j) {

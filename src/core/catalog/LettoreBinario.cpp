@@ -54,7 +54,8 @@ void LettoreBinario::Riempi(std::size_t n, const char* cosa) {
   const std::size_t voluti = std::min(capacita, Rimanenti());
   if (voluti > capacita_) {
     auto nuova = std::make_unique_for_overwrite<char[]>(voluti);
-    std::memcpy(nuova.get(), finestra_.data() + pos_, tenuti);
+    // The first fill has no window yet: its data pointer is null, which memcpy may not be given.
+    if (tenuti > 0) std::memcpy(nuova.get(), finestra_.data() + pos_, tenuti);
     memoria_ = std::move(nuova);
     capacita_ = voluti;
   } else if (tenuti > 0) {
