@@ -1,6 +1,5 @@
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QString>
 #include <charconv>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "cli/Comandi.h"
+#include "cli/disegno/ApplicazioneSenzaSchermo.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/io/ScritturaSicura.h"
@@ -55,15 +55,7 @@ int ComandoVista(const Argomenti& args) {
   }
   if (progetto.empty() || uscita.empty()) return ErroreUso(uso);
 
-  // The picture is drawn without a display, whatever the environment says. Qt's notes about the
-  // environment would only clutter the output whose first line scripts read.
-  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << testo.toStdString() << "\n";
-  });
-  int argc = 3;
-  char nome[] = "sizerion-cli", opzione[] = "-platform", piattaforma[] = "offscreen";
-  char* argv[] = {nome, opzione, piattaforma, nullptr};
-  const QGuiApplication app(argc, argv);
+  const auto app = ApplicazioneSenzaSchermo();
 
   core::StatoApplicazione stato;
   stato.ApplicaInglese();

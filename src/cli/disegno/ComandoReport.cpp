@@ -1,5 +1,4 @@
 #include <QDate>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QString>
 #include <iostream>
@@ -8,6 +7,7 @@
 
 #include "cli/Comandi.h"
 #include "cli/NumeriArgomenti.h"
+#include "cli/disegno/ApplicazioneSenzaSchermo.h"
 #include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
@@ -61,15 +61,7 @@ int ComandoReport(const Argomenti& args) {
   }
   if (progetto.empty() || uscita.empty()) return ErroreUso(kUsoReport);
 
-  // Fonts and the picture need a QGuiApplication; the page is drawn without a display whatever the
-  // environment says, and Qt's notes about the environment would only clutter stderr.
-  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::cerr << testo.toStdString() << "\n";
-  });
-  int argc = 3;
-  char nome[] = "sizerion-cli", opzione[] = "-platform", piattaforma[] = "offscreen";
-  char* argv[] = {nome, opzione, piattaforma, nullptr};
-  const QGuiApplication app(argc, argv);
+  const auto app = ApplicazioneSenzaSchermo();
 
   StatoApplicazione stato;
   if (inglese) stato.ApplicaInglese();
