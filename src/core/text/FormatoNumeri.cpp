@@ -29,6 +29,17 @@ double ArrotondaComeTesto(double valore, int decimali) {
   return errore == std::errc() && fine == testo.data() + testo.size() ? letto : valore;
 }
 
+std::string FormatoMinimo(float valore, int decimali, char separatore) {
+  constexpr int kMassimo = 6;
+  if (!std::isfinite(valore) || decimali >= kMassimo) return FormatoFisso(valore, decimali, separatore);
+  for (int d = std::max(decimali, 0); d < kMassimo; ++d) {
+    // Read back as a float: the stored values are single precision, and the text is good when it
+    // gives back the very float that was stored.
+    if (static_cast<float>(ArrotondaComeTesto(valore, d)) == valore) return FormatoFisso(valore, d, separatore);
+  }
+  return FormatoFisso(valore, kMassimo, separatore);
+}
+
 std::string FormatoFissoLarghezza(double valore, int decimali, int larghezza, char separatore) {
   std::string s = FormatoFisso(valore, decimali, separatore);
   if (larghezza > 0 && s.size() < static_cast<std::size_t>(larghezza))

@@ -17,6 +17,14 @@ namespace sizerion::core {
 // as they are.
 [[nodiscard]] double ArrotondaComeTesto(double valore, int decimali);
 
+// A stored value as a field or a report shows it: `decimali` decimals, or more (up to 6) when fewer
+// would not read back to the same float, so that a value the program set (from a file, a formula,
+// the weight added) is shown as it is stored and not as a rounding of it: 0.0042 with two decimals
+// shows "0.0042", 0.06 with one decimal "0.06", 12.5 with one decimal "12.5". A float that no text of
+// 6 decimals reads back to (1e-9, 1/3) shows its 6-decimal rounding. Only the user's own typing is
+// rounded to the field's decimals.
+[[nodiscard]] std::string FormatoMinimo(float valore, int decimali, char separatore = '.');
+
 // FormatoFisso padded on the left with blanks to at least `larghezza` characters, as a printf field
 // width ("%6.2f") lays a figure out; a longer text is left whole.
 [[nodiscard]] std::string FormatoFissoLarghezza(double valore, int decimali, int larghezza,

@@ -131,6 +131,27 @@ TEST(ArrotondaComeTesto, TheValueAFieldShowsAndReadsBack) {
             -std::numeric_limits<double>::infinity());
 }
 
+TEST(FormatoMinimo, TheFieldsDecimalsOrAsManyMoreAsTheStoredFloatNeeds) {
+  struct Caso {
+    float valore;
+    int decimali;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {0.0042f, 2, "0.0042"},  // an inertia set from a file is not shown as "0.00"
+      {0.06f, 1, "0.06"},      // a time stored with two decimals in a one-decimal field
+      {12.5f, 1, "12.5"},      // already exact with the field's decimals
+      {3.0f, 2, "3.00"},       // never fewer than the field's decimals
+      {-0.1f, 1, "-0.1"},      // the float nearest -0.1 reads back from "-0.1"
+      {98.1f, 1, "98.1"},
+      {1.0f / 3.0f, 2, "0.333333"},  // no short text gives it back: the 6-decimal rounding
+      {1e-9f, 1, "0.000000"},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(FormatoMinimo(c.valore, c.decimali), c.atteso) << c.valore;
+  EXPECT_EQ(FormatoMinimo(0.0042f, 2, ','), "0,0042");
+  EXPECT_EQ(FormatoMinimo(std::numeric_limits<float>::infinity(), 1), "INF");
+}
+
 TEST(FormatoFissoLarghezza, PadsOnTheLeftLikeAPrintfFieldWidth) {
   EXPECT_EQ(FormatoFissoLarghezza(3.14159, 2, 6), "  3.14");
   EXPECT_EQ(FormatoFissoLarghezza(-3.14159, 2, 6, ','), " -3,14");
