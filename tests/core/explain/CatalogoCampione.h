@@ -16,9 +16,13 @@
 namespace sizerion::core::test {
 
 inline std::filesystem::path CartellaCatalogoCampione() {
+#ifdef SIZERION_SOURCE_DIR
+  return std::filesystem::path(SIZERION_SOURCE_DIR) / "data" / "catalog";
+#else
   // tests/core/explain/ -> data/catalog/
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
          "catalog";
+#endif
 }
 
 inline const Catalogo& CatalogoCampione() {

@@ -80,7 +80,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
 
   ScegliRiga(1);
   EXPECT_EQ(mw->Stato().DatiALSS.Codice, "QHD_320200S_");
-  EXPECT_EQ(mw->Stato().DatiALSS.Valori, "Fu=  0.01N, Ma= 0.00Nm, Mr= 1.47Nm, Mv= 0.00Nm");
+  EXPECT_EQ(mw->Stato().DatiALSS.Valori, "Fu= 12.50N, Ma= 0.59Nm, Mr= 1.47Nm, Mv= 0.38Nm");
   Avanti();
   ASSERT_EQ(Attiva(), "wAttLinRot");
   EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   EXPECT_EQ(Stampato("PRLFamiglia"), "standard");
   EXPECT_EQ(Stampato("PRLForzaL"), "49.10");
   EXPECT_EQ(Stampato("PRLLLconPeso"), "weight included");
-  EXPECT_EQ(Stampato("PRLRisCalc"), "Fu=  0.01N, Ma= 0.00Nm, Mr= 1.47Nm, Mv= 0.00Nm");
+  EXPECT_EQ(Stampato("PRLRisCalc"), "Fu= 12.50N, Ma= 0.59Nm, Mr= 1.47Nm, Mv= 0.38Nm");
   EXPECT_EQ(Stampato("PRLTipo"), "Non-magnetic");
   EXPECT_EQ(Stampato("PRLGuarn"), "FKM/FPM");
   const QString testo = TestoPdf(Pdf());
@@ -216,7 +216,7 @@ TEST_F(PercorsoLineare, EveryFamilyFromItsSampleProjectToTheReport) {
     const char* famigliaReport;
   };
   const Caso casi[] = {
-      {0, " Guide units for ISO 6432", "ISO.png", 6, "rgAttLinEsecuzione", 3, "Guide units for ISO 6432"},
+      {0, " Guide units for ISO 6432", "ISO.png", 4, "rgAttLinEsecuzione", 3, "Guide units for ISO 6432"},
       {1, " Guide units for ISO 15552", "ISO.png", 1, "rgAttLinEsecuzione", 2, "Guide units for ISO 15552"},
       {2, " Rodless cylinder", "SS0.png", 0, "rgAttLinAmm", 1, "standard"},
       {3, " Slide series T27", "T27.png", 2, nullptr, 0, "Slide series T27"},
