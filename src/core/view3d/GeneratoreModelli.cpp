@@ -202,18 +202,33 @@ void Deceleratore(CostruttoreMesh& c) {
   c.Cilindro({0, 0, 42}, {0, 0, 50}, 9, 24);                                             // impact button
 }
 
+// The linear actuators are drawn with their stroke along z, the front (rod, table end) at +z, and
+// turned so that the stroke runs along -x: the scene maps -x onto the first axis L of the frame, the
+// axis of the force F, and so the travel is vertical exactly in the orientations ("Xz", "Yz") in
+// which the weight of the load is put on F. The table or carriage keeps facing +y.
+Costruzione Lineare(void (*disegno)(CostruttoreMesh&)) {
+  return [disegno](CostruttoreMesh& c) {
+    c.ImpostaPosa(Rotazione({0, 1, 0}, -90));
+    disegno(c);
+    c.AzzeraPosa();
+  };
+}
+
+void GuidaISO6432(CostruttoreMesh& c) { UnitaGuida(c, 0.6, false); }
+void GuidaISO15552(CostruttoreMesh& c) { UnitaGuida(c, 1.0, true); }
+
 const std::map<std::string, Costruzione>& Costruzioni() {
   static const std::map<std::string, Costruzione> m = {
       {"Parallele a due griffe", PinzaParallela},
       {"Fulcrate", PinzaFulcrata},
       {"Parallele a tre griffe", PinzaTreGriffe},
-      {"ISO 6432", [](CostruttoreMesh& c) { UnitaGuida(c, 0.6, false); }},
-      {"ISO 15552", [](CostruttoreMesh& c) { UnitaGuida(c, 1.0, true); }},
-      {"Senza stelo", SenzaStelo},
-      {"Slitta T27", SlittaT27},
-      {"Slitta T28", SlittaT28},
-      {"CmpGuid", CilindroGuidato},
-      {"NORV", UnitaLineareNORV},
+      {"ISO 6432", Lineare(GuidaISO6432)},
+      {"ISO 15552", Lineare(GuidaISO15552)},
+      {"Senza stelo", Lineare(SenzaStelo)},
+      {"Slitta T27", Lineare(SlittaT27)},
+      {"Slitta T28", Lineare(SlittaT28)},
+      {"CmpGuid", Lineare(CilindroGuidato)},
+      {"NORV", Lineare(UnitaLineareNORV)},
       {"Rotante KA", RotanteKA},
       {"Rotante KB", RotanteKB},
       {"Rotante KC", RotanteKC},

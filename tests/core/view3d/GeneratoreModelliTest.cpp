@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "core/view3d/LettoreStl.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/PrimitiveScena.h"
+#include "core/view3d/Scena3D.h"
 #include "core/view3d/ScrittoreStl.h"
 
 namespace sizerion::core {
@@ -64,6 +67,43 @@ TEST(GeneratoreModelli, GrippersGripAtTheOrigin) {
     EXPECT_GT(m.Mesh.Massimo().z, 50) << m.NomeBase;
     EXPECT_LT(m.Mesh.Minimo().z, 0) << m.NomeBase;
     EXPECT_GT(m.Mesh.Minimo().z, -20) << m.NomeBase;
+  }
+}
+
+TEST(GeneratoreModelli, LinearActuatorsTravelVerticallyWhereTheWeightIsOnF) {
+  // The linear checks put the weight on the axial force F (the travel) for "Xz" and "Yz", on G for
+  // "Xy" and "Yx" and on L for "Zx" and "Zy": the 3D view shows the actuator travelling vertically in
+  // the first two orientations only, with its table facing up where the weight is on G.
+  std::map<std::string, MeshStl> modelli;
+  for (auto& m : GeneraModelliEsempio()) modelli[m.NomeBase] = std::move(m.Mesh);
+  for (int famiglia = 0; famiglia < 7; ++famiglia) {
+    const std::string nome = NomeBaseModello(TipoDispositivo::AttuatoreLineare, famiglia).value();
+    ASSERT_TRUE(modelli.count(nome)) << nome;
+    Scena3D scena;
+    scena.ImpostaModello(modelli[nome]);
+    for (std::uint8_t codice = 0; codice < 6; ++codice) {
+      for (const bool segno : {true, false}) {
+        scena.ApplicaOrientamento(codice, segno);
+        const Affine3 posa = scena.PosaModello();
+        Vec3 minimo = posa.Applica(scena.Modello().Vertice(0, 0)), massimo = minimo;
+        for (std::size_t t = 0; t < scena.Modello().Triangoli(); ++t) {
+          for (int k = 0; k < 3; ++k) {
+            const Vec3 p = posa.Applica(scena.Modello().Vertice(t, k));
+            minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
+            massimo = {std::max(massimo.x, p.x), std::max(massimo.y, p.y), std::max(massimo.z, p.z)};
+          }
+        }
+        const Vec3 d = massimo - minimo;
+        const bool verticale = codice == 1 || codice == 3;
+        const std::string caso = nome + ", orientation " + std::to_string(codice) + (segno ? "+" : "-");
+        EXPECT_EQ(d.z > std::max(d.x, d.y), verticale) << caso;
+        // The table or carriage faces U, the axis of G.
+        const Vec3 tavola = posa.ApplicaDirezione({0, 1, 0});
+        EXPECT_EQ(std::fabs(tavola.z) > 0.5 * std::hypot(tavola.x, tavola.y, tavola.z),
+                  codice == 0 || codice == 2)
+            << caso;
+      }
+    }
   }
 }
 
