@@ -6,8 +6,16 @@
 //   build/bin/sizerion-disegni data/pictures
 //
 // Each picture shows the actuator from the side (stroke from left to right) and from its end, with
-// the forces and the arms named as the application page names its fields.
+// the forces and the arms named as the application page names its fields. The axes are those of the
+// orientation buttons ("Xz": the actuator's x along X, its y along Z): the stroke and the force F lie
+// along y, G along z, L along x (the units NORV keep their own names, Fx along the stroke). A strip
+// below the views says, for each pair of orientation buttons, which force carries the weight m·g of
+// the load, as the application page adds it: so "Xz" and "Yz" are the mountings with vertical travel.
+//
+// It also draws the example picture of the gripper load page (GeometriaPresa.png).
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,11 +26,16 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
+
+#include "core/catalog/ErroreFile.h"
+#include "core/io/ScritturaSicura.h"
 
 namespace {
 
 constexpr int kLato = 900;
+constexpr int kAltezzaLegenda = 130;  // the strip that says which force carries the weight
 
 const QColor kContorno(40, 40, 40);
 const QColor kCorpo(168, 174, 182);
@@ -39,16 +52,24 @@ const QColor kAssi(120, 120, 120);
 
 class Disegno {
  public:
-  Disegno() : immagine_(kLato, kLato, QImage::Format_RGB32) {
+  Disegno(int larghezza = kLato, int altezza = kLato + kAltezzaLegenda)
+      : immagine_(larghezza, altezza, QImage::Format_RGB32) {
     immagine_.fill(Qt::white);
     p_.begin(&immagine_);
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
   }
 
-  bool Salva(const QString& file) {
+  // Through the program's one safe writer; throws ErroreFile when the file cannot be written.
+  void Salva(const QString& file) {
     p_.end();
-    return immagine_.save(file, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!immagine_.save(&buffer, "PNG"))
+      throw sizerion::core::ErroreFile(file.toStdString(), "cannot be encoded");
+    sizerion::core::ScriviFileSicuro(file.toStdString(),
+                                     std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
   }
 
   // A solid part: filled, outlined.
@@ -174,6 +195,53 @@ class Disegno {
     p_.drawLine(QPointF(40, y), QPointF(kLato - 40, y));
   }
 
+  // The strip below the views: for each pair of orientation buttons, the force the weight is put on.
+  struct VocePeso {
+    QString orientamenti;
+    QString forza;
+    QColor colore;
+  };
+  void Legenda(const std::vector<VocePeso>& voci) {
+    Separatore(kLato + 5);
+    const double colonna = static_cast<double>(kLato) / static_cast<double>(voci.size());
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+      const double x = colonna * (static_cast<double>(i) + 0.5);
+      Testo({x, kLato + 42.0}, voci[i].orientamenti, kAssi, 30);
+      Testo({x, kLato + 90.0}, QStringLiteral("m·g → ") + voci[i].forza, voci[i].colore, 34);
+    }
+  }
+
+  // The centre of gravity: a circle with two black quarters.
+  void Baricentro(const QPointF& c, double raggio) {
+    const QRectF r(c.x() - raggio, c.y() - raggio, 2 * raggio, 2 * raggio);
+    p_.setPen(QPen(kContorno, 2.5));
+    p_.setBrush(Qt::white);
+    p_.drawEllipse(r);
+    p_.setBrush(kContorno);
+    p_.drawPie(r, 0, 90 * 16);
+    p_.drawPie(r, 180 * 16, 90 * 16);
+  }
+
+  // The absolute axes in the colours of the 3D view: X to the right, Z up, Y into the picture.
+  void TernaAssoluta(const QPointF& o) {
+    const struct {
+      QPointF fine;
+      QColor colore;
+      const char* nome;
+      QPointF posNome;
+    } assi[] = {
+        {o + QPointF(75, 0), QColor(200, 0, 0), "X", o + QPointF(98, 2)},
+        {o + QPointF(48, -34), QColor(0, 100, 0), "Y", o + QPointF(68, -52)},
+        {o + QPointF(0, -78), QColor(0, 0, 255), "Z", o + QPointF(0, -100)},
+    };
+    for (const auto& a : assi) {
+      p_.setPen(QPen(a.colore, 4));
+      p_.drawLine(o, a.fine);
+      Testa(o, a.fine, a.colore);
+      Testo(a.posNome, QString::fromLatin1(a.nome), a.colore, 28);
+    }
+  }
+
  private:
   static QPointF Unitario(const QPointF& v) {
     const double n = std::hypot(v.x(), v.y());
@@ -198,7 +266,7 @@ class Disegno {
 enum class Profilo { Tondo, LX };
 enum class Guida { Nessuna, V, Ricircolo, Gemella };
 
-// The side view (x along the stroke, z up) in the top half, the end view (y across, z up) in the
+// The side view (y along the stroke, z up) in the top half, the end view (x across, z up) in the
 // bottom half. Forces act on the load point: F along the stroke, G down, L across; hv is the height of
 // the point over the cylinder axis, hr its offset across.
 void SenzaStelo(Disegno& d, Profilo profilo, Guida guida) {
@@ -227,7 +295,7 @@ void SenzaStelo(Disegno& d, Profilo profilo, Guida guida) {
   d.Forza(p + QPointF(0, -140), p + QPointF(0, -14), kForzaVerticale, QStringLiteral("G"),
           p + QPointF(-40, -120));
   d.Quota({p.x(), asse}, p, {230, 0}, QStringLiteral("hv"), {p.x() + 280, (asse + p.y()) / 2});
-  d.Terna({50, 130}, QStringLiteral("x"), QStringLiteral("z"));
+  d.Terna({50, 130}, QStringLiteral("y"), QStringLiteral("z"));
   d.Separatore(460);
 
   // End view.
@@ -266,7 +334,7 @@ void SenzaStelo(Disegno& d, Profilo profilo, Guida guida) {
           q + QPointF(42, -80));
   d.Quota({q.x(), c.y()}, q, {300, 0}, QStringLiteral("hv"), {q.x() + 350, (c.y() + q.y()) / 2});
   d.Quota({c.x(), c.y()}, {q.x(), c.y()}, {0, 100}, QStringLiteral("hr"), {(c.x() + q.x()) / 2, c.y() + 138});
-  d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
+  d.Terna({50, 570}, QStringLiteral("x"), QStringLiteral("z"));
 }
 
 // --- Guide units for ISO cylinders --------------------------------------------------------------------
@@ -294,7 +362,7 @@ void GuidaISO(Disegno& d) {
           p + QPointF(-140, -40));
   d.Quota({430, asse}, {p.x(), asse}, {0, 140}, QStringLiteral("s"), {(430 + p.x()) / 2, asse + 102});
   d.Quota({p.x(), asse}, p, {120, 0}, QStringLiteral("t"), {p.x() + 150, (asse + p.y()) / 2 + 12});
-  d.Terna({50, 130}, QStringLiteral("x"), QStringLiteral("z"));
+  d.Terna({50, 130}, QStringLiteral("y"), QStringLiteral("z"));
   d.Separatore(460);
 
   // End view of the front plate: the piston rod between the two guide rods.
@@ -311,7 +379,7 @@ void GuidaISO(Disegno& d) {
   d.Forza(q + QPointF(0, 170), q + QPointF(0, 14), kForzaLaterale, QStringLiteral("L"),
           q + QPointF(-40, 150));
   d.Quota({c.x(), c.y()}, q, {-170, 0}, QStringLiteral("t"), {c.x() - 205, (c.y() + q.y()) / 2});
-  d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
+  d.Terna({50, 570}, QStringLiteral("x"), QStringLiteral("z"));
 }
 
 // --- Slides ------------------------------------------------------------------------------------------
@@ -331,7 +399,7 @@ void SlittaT27(Disegno& d) {
   d.Forza(p + QPointF(-160, 0), p + QPointF(-14, 0), kForzaAssiale, QStringLiteral("F"),
           p + QPointF(-130, -40));
   d.Quota({mezzo, p.y()}, p, {0, -120}, QStringLiteral("L"), {(mezzo + p.x()) / 2, p.y() - 158});
-  d.Terna({50, 130}, QStringLiteral("x"), QStringLiteral("z"));
+  d.Terna({50, 130}, QStringLiteral("y"), QStringLiteral("z"));
   d.Separatore(460);
 
   const QPointF c(440, 760);
@@ -340,7 +408,7 @@ void SlittaT27(Disegno& d) {
   d.Carico({c.x() - 90, c.y() - 210, 180, 120});
   d.Punto({c.x(), c.y() - 150});
   d.Asse({c.x(), c.y() + 80}, {c.x(), c.y() - 260});
-  d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
+  d.Terna({50, 570}, QStringLiteral("x"), QStringLiteral("z"));
 }
 
 // The slide T28: F along the stroke, G down, L across; hv the height of the load point over the
@@ -362,7 +430,7 @@ void SlittaT28(Disegno& d) {
           p + QPointF(42, -130));
   d.Quota({mezzo, p.y()}, p, {0, -150}, QStringLiteral("ha"), {(mezzo + p.x()) / 2, p.y() - 188});
   d.Quota({p.x(), piano}, p, {170, 0}, QStringLiteral("hv"), {p.x() + 215, (piano + p.y()) / 2});
-  d.Terna({50, 130}, QStringLiteral("x"), QStringLiteral("z"));
+  d.Terna({50, 130}, QStringLiteral("y"), QStringLiteral("z"));
   d.Separatore(460);
 
   const QPointF c(400, 710);  // middle of the table's top face in the end view
@@ -379,7 +447,7 @@ void SlittaT28(Disegno& d) {
           q + QPointF(42, -100));
   d.Quota({q.x(), c.y()}, q, {290, 0}, QStringLiteral("hv"), {q.x() + 335, (c.y() + q.y()) / 2});
   d.Quota({c.x(), c.y()}, {q.x(), c.y()}, {0, 130}, QStringLiteral("hr"), {(c.x() + q.x()) / 2, c.y() + 168});
-  d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
+  d.Terna({50, 570}, QStringLiteral("x"), QStringLiteral("z"));
 }
 
 // --- Compact guided cylinder ---------------------------------------------------------------------------
@@ -401,7 +469,7 @@ void CilindroGuidato(Disegno& d) {
           p + QPointF(-130, -40));
   d.Forza(p + QPointF(0, -170), p + QPointF(0, -14), kForzaVerticale, QStringLiteral("G"),
           p + QPointF(42, -150));
-  d.Terna({50, 130}, QStringLiteral("x"), QStringLiteral("z"));
+  d.Terna({50, 130}, QStringLiteral("y"), QStringLiteral("z"));
   d.Separatore(460);
 
   const QPointF c(420, 700);
@@ -417,7 +485,7 @@ void CilindroGuidato(Disegno& d) {
   d.Forza(q + QPointF(310, 0), q + QPointF(14, 0), kForzaLaterale, QStringLiteral("L"),
           q + QPointF(290, -40));
   d.Coppia(c + QPointF(-230, 40), 55, QStringLiteral("Mr"), c + QPointF(-230, 140));
-  d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
+  d.Terna({50, 570}, QStringLiteral("x"), QStringLiteral("z"));
 }
 
 // --- Linear units NORV --------------------------------------------------------------------------------
@@ -462,9 +530,62 @@ void UnitaNORV(Disegno& d) {
   d.Terna({50, 570}, QStringLiteral("y"), QStringLiteral("z"));
 }
 
+// --- Gripper load page ------------------------------------------------------------------------------
+
+constexpr int kLarghezzaPresa = 880;
+constexpr int kAltezzaPresa = 700;
+
+// A parallel gripper in the start-up orientation ("Zx", "+"): hanging from its body, its axis along
+// Z, the jaws closing along X on the part. Front view on the left (X across, Z up), the side view of
+// one finger on the right (Y across, Z up). L is the distance from the gripper's face to the centre
+// of the gripping area (the cross), d the part's width between the jaws. The gripping area is
+// measured as the equivalent forces use it: S along the gripper's axis (its catalogue x axis, here
+// vertical), T across the finger (its catalogue z axis, here Y).
+void GeometriaPresa(Disegno& d) {
+  const QColor dito(200, 204, 210);
+  const QColor pattino(255, 128, 0);
+  d.Parte({150, 40, 300, 150}, kCorpo);       // body
+  d.Parte({140, 190, 320, 25}, kCorpoScuro);  // face
+  d.Parte({190, 215, 55, 255}, dito);         // fingers
+  d.Parte({355, 215, 55, 255}, dito);
+  d.Carico({245, 330, 110, 255});       // the part
+  d.Parte({237, 375, 8, 80}, pattino);  // gripping pads
+  d.Parte({355, 375, 8, 80}, pattino);
+  const QPointF centro(300, 415);
+  d.Linea(centro + QPointF(-14, 0), centro + QPointF(14, 0), 2, kQuote);
+  d.Linea(centro + QPointF(0, -14), centro + QPointF(0, 14), 2, kQuote);
+  d.Baricentro({300, 520}, 18);
+  d.Testo({336, 548}, QStringLiteral("G"), kQuote, 26);
+  d.Quota({300, 215}, centro, {245, 0}, QStringLiteral("L"), {575, 315});
+  d.Quota({237, 375}, {237, 455}, {-92, 0}, QStringLiteral("S"), {112, 415});
+  d.Quota({245, 585}, {355, 585}, {0, 42}, QStringLiteral("d"), {300, 668});
+  d.TernaAssoluta({60, 640});
+
+  // Side view of the finger with its pad: T across it.
+  d.Parte({600, 150, 160, 320}, dito);
+  d.Parte({630, 375, 100, 80}, pattino);
+  d.Quota({630, 375}, {730, 375}, {0, -255}, QStringLiteral("T"), {680, 84});
+}
+
 struct Figura {
   const char* file;
   std::function<void(Disegno&)> disegna;
+  std::vector<Disegno::VocePeso> pesi;
+};
+
+// Where the application page puts the weight: on F for "Xz" and "Yz", on G for "Xy" and "Yx", on L
+// for "Zx" and "Zy" (NORV: Fx, Fz, Fy). The slide T27 has the force F only.
+const std::vector<Disegno::VocePeso> kPesi = {
+    {QStringLiteral("Xz, Yz"), QStringLiteral("F"), kForzaAssiale},
+    {QStringLiteral("Xy, Yx"), QStringLiteral("G"), kForzaVerticale},
+    {QStringLiteral("Zx, Zy"), QStringLiteral("L"), kForzaLaterale},
+};
+const std::vector<Disegno::VocePeso> kPesiT27 = {
+    {QStringLiteral("Xz, Yz"), QStringLiteral("F"), kForzaAssiale}};
+const std::vector<Disegno::VocePeso> kPesiNORV = {
+    {QStringLiteral("Xz, Yz"), QStringLiteral("Fx"), kForzaAssiale},
+    {QStringLiteral("Xy, Yx"), QStringLiteral("Fz"), kForzaVerticale},
+    {QStringLiteral("Zx, Zy"), QStringLiteral("Fy"), kForzaLaterale},
 };
 
 }  // namespace
@@ -483,28 +604,36 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<Figura> figure = {
-      {"ISO.png", GuidaISO},
-      {"SS0.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Nessuna); }},
-      {"SS1.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::V); }},
-      {"SS2.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Ricircolo); }},
-      {"SS3.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Gemella); }},
-      {"SS4.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::Nessuna); }},
-      {"SS5.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::V); }},
-      {"SS6.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::Ricircolo); }},
-      {"T27.png", SlittaT27},
-      {"T28.png", SlittaT28},
-      {"CG.png", CilindroGuidato},
-      {"NORV.png", UnitaNORV},
+      {"ISO.png", GuidaISO, kPesi},
+      {"SS0.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Nessuna); }, kPesi},
+      {"SS1.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::V); }, kPesi},
+      {"SS2.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Ricircolo); }, kPesi},
+      {"SS3.png", [](Disegno& d) { SenzaStelo(d, Profilo::Tondo, Guida::Gemella); }, kPesi},
+      {"SS4.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::Nessuna); }, kPesi},
+      {"SS5.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::V); }, kPesi},
+      {"SS6.png", [](Disegno& d) { SenzaStelo(d, Profilo::LX, Guida::Ricircolo); }, kPesi},
+      {"T27.png", SlittaT27, kPesiT27},
+      {"T28.png", SlittaT28, kPesi},
+      {"CG.png", CilindroGuidato, kPesi},
+      {"NORV.png", UnitaNORV, kPesiNORV},
   };
-  for (const Figura& f : figure) {
-    Disegno d;
-    f.disegna(d);
-    const QString file = cartella.filePath(QString::fromLatin1(f.file));
-    if (!d.Salva(file)) {
-      std::fprintf(stderr, "error: %s: cannot be written\n", qPrintable(file));
-      return 1;
+  try {
+    for (const Figura& f : figure) {
+      Disegno d;
+      f.disegna(d);
+      d.Legenda(f.pesi);
+      const QString file = cartella.filePath(QString::fromLatin1(f.file));
+      d.Salva(file);
+      std::printf("%s\n", qPrintable(file));
     }
+    Disegno presa(kLarghezzaPresa, kAltezzaPresa);
+    GeometriaPresa(presa);
+    const QString file = cartella.filePath(QStringLiteral("GeometriaPresa.png"));
+    presa.Salva(file);
     std::printf("%s\n", qPrintable(file));
+  } catch (const sizerion::core::ErroreFile& e) {
+    std::fprintf(stderr, "error: %s: %s\n", e.File().c_str(), e.Motivo().c_str());
+    return 1;
   }
   return 0;
 }

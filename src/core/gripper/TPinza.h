@@ -20,8 +20,8 @@ struct TPinza {
   float Massa = 0;                // kg
   float XG = 0, YG = 0, ZG = 0;   // mm, offset of the centre of gravity, absolute frame
   float ParL = 0;                 // mm, gripping distance L
-  float ParS = 0;                 // mm, width S of the gripping area
-  float ParT = 0;                 // mm, height T of the gripping area
+  float ParS = 0;                 // mm, gripping area along x_c (the gripper's axis)
+  float ParT = 0;                 // mm, gripping area along z_c (across the finger)
   float ParD = 0;                 // mm, dimension d (printed only)
   float ParAttr = 0;              // friction coefficient
   bool Statico = false;           // static sizing

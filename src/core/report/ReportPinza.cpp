@@ -47,10 +47,10 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   p.Aggiungi(Didascalia("PRLabel7", {312, 251, 128, 17}, Tr(en, "Distanza L (mm)", "Distance L (mm)")));
   p.Aggiungi(Valore("PRLParL", {312, 267, 97, 17}, num(pinza.ParL)));
   p.Aggiungi(Didascalia("PRLabel12", {312, 294, 177, 17},
-                        Tr(en, "Larghezza area di presa S (mm)", "Clamping area width S (mm)")));
+                        Tr(en, "Altezza area di presa S (mm)", "Clamping area height S (mm)")));
   p.Aggiungi(Valore("PRLParS", {312, 310, 97, 17}, num(pinza.ParS)));
   p.Aggiungi(Didascalia("PRLabel14", {312, 337, 177, 17},
-                        Tr(en, "Altezza area di presa T (mm)", "Clamping area height T (mm)")));
+                        Tr(en, "Larghezza area di presa T (mm)", "Clamping area width T (mm)")));
   p.Aggiungi(Valore("PRLParT", {312, 353, 97, 17}, num(pinza.ParT)));
   p.Aggiungi(Didascalia("PRLabel16", {312, 380, 128, 17}, Tr(en, "Dimensione d (mm)", "Dimension d (mm)")));
   p.Aggiungi(Valore("PRLParD", {312, 396, 97, 17}, num(pinza.ParD)));

@@ -251,7 +251,7 @@ TEST_F(AzioniPinza, CaptionsInBothLanguages) {
   };
   const Caso casi[] = {
       {etichetta("edtMassa"), "Massa (kg)", "Mass (kg)"},
-      {etichetta("edtPrS"), "Larghezza area di presa S (mm)", "Clamping area width S (mm)"},
+      {etichetta("edtPrS"), "Altezza area di presa S (mm)", "Clamping area height S (mm)"},
       {etichetta("edtCoeffAttr"), "Coeff. attrito", "Friction coefficient"},
       {titolo("grpAreaPresa"), " Area di presa ", " Picking area"},
       {titolo("grpEsempio"), "Esempio", "Example"},

@@ -71,8 +71,8 @@ PaginaCarico::PaginaCarico(ContestoPagine& contesto) : Pagina(QStringLiteral("wp
   didascalie_.Etichetta(edtMassa_, "Massa (kg)", "Mass (kg)");
   didascalie_.Etichetta(edtPrL_, "Distanza L (mm)", "Distance L (mm)");
   didascalie_.Etichetta(edtCoeffAttr_, "Coeff. attrito", "Friction coefficient");
-  didascalie_.Etichetta(edtPrS_, "Larghezza area di presa S (mm)", "Clamping area width S (mm)");
-  didascalie_.Etichetta(edtPrT_, "Altezza area di presa T (mm)", "Clamping area height T (mm)");
+  didascalie_.Etichetta(edtPrS_, "Altezza area di presa S (mm)", "Clamping area height S (mm)");
+  didascalie_.Etichetta(edtPrT_, "Larghezza area di presa T (mm)", "Clamping area width T (mm)");
   didascalie_.Etichetta(edtPrd_, "Dimensione d (mm)", "Dimension d (mm)");
   didascalie_.Titolo(grpAreaPresa_, " Area di presa ", " Picking area");
   didascalie_.Testo(lblSpiegazione_,
