@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/report/NumeroReport.h"
 #include "core/state/StatoApplicazione.h"
@@ -252,6 +253,9 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   // The chosen actuator.
   p.Aggiungi(Didascalia("PRLabel23", {13, 790, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 790, 237, 17}, c.codice, kBluNavy));
+  // Open positions are not an orderable item: the code is printed with what they stand for.
+  const std::string aperto = NotaCodiceAperto(c.codice, en);
+  p.Aggiungi(Stampabile(Valore("PRLCodiceAperto", {13, 810, 662, 17}, aperto, kRosso), !aperto.empty()));
   return p;
 }
 

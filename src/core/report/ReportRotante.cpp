@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalog/CodiceAperto.h"
 #include "core/report/NumeroReport.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/state/StatoApplicazione.h"
@@ -105,6 +106,11 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   // Chosen actuator block.
   p.Aggiungi(Didascalia("PRLabel23", {13, 659, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 659, 237, 17}, dati.Codice, kNavy));
+  // Open positions are not an orderable item: the code is printed with what they stand for.
+  ElementoReport aperto =
+      Valore("PRLCodiceAperto", {13, 679, 662, 17}, NotaCodiceAperto(dati.Codice, en), kRosso);
+  aperto.Stampabile = !aperto.Testo.empty();
+  p.Aggiungi(std::move(aperto));
   return p;
 }
 
