@@ -32,7 +32,10 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   c.Istantanea = {464, 198, 215, 302};
   c.TitoloScelto = {8, 627, 217, 19};
   c.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actuator selected:");
-  c.RiquadroScelto = {6, 647, 676, 39};
+  // Open positions are not an orderable item: the code is printed with what they stand for, on a
+  // line of its own that the frame grows to hold.
+  const std::string aperto = NotaCodiceAperto(dati.Codice, en);
+  c.RiquadroScelto = {6, 647, 676, aperto.empty() ? 39.0f : 56.0f};
   PaginaReport p = CorniceReport(cornice, c);
 
   // Input block.
@@ -106,11 +109,9 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   // Chosen actuator block.
   p.Aggiungi(Didascalia("PRLabel23", {13, 659, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 659, 237, 17}, dati.Codice, kNavy));
-  // Open positions are not an orderable item: the code is printed with what they stand for.
-  ElementoReport aperto =
-      Valore("PRLCodiceAperto", {13, 679, 662, 17}, NotaCodiceAperto(dati.Codice, en), kRosso);
-  aperto.Stampabile = !aperto.Testo.empty();
-  p.Aggiungi(std::move(aperto));
+  ElementoReport nota = Valore("PRLCodiceAperto", {13, 678, 662, 17}, aperto, kRosso);
+  nota.Stampabile = !aperto.empty();
+  p.Aggiungi(std::move(nota));
   return p;
 }
 
