@@ -51,6 +51,7 @@ int ComandoOpzioni(const Argomenti& args) {
       return 1;
     }
     std::cout << esito.Testo << std::flush;
+    std::cerr << esito.Nota << std::flush;
   } catch (const ErroreProgetto& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";

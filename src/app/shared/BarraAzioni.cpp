@@ -14,6 +14,8 @@
 #include "app/PannelloLaterale.h"
 #include "app/shared/Controlli.h"
 #include "app/shared/Didascalie.h"
+#include "core/actions/MessaggiAzioni.h"
+#include "core/catalog/CodiceAperto.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
@@ -94,6 +96,15 @@ void BarraAzioni::Kavo3D(int tag) {
                                                    core::AzioneKavo3D::Download};
   if (tag < 0 || tag > 2) return;
   const core::StatoApplicazione& stato = ctx_.Stato();
+  // An actuator code with open positions is no item yet: its model would be of something nobody can
+  // order. (The placeholder is the options page's; other kinds' codes are catalogue names.)
+  const bool attuatore = stato.TipoDispositivo == core::TipoDispositivo::AttuatoreLineare ||
+                         stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante;
+  if (attuatore && core::CodiceAperto(stato.CodiceSelezionato)) {
+    ctx_.Messaggio(TipoMessaggio::Errore, QString::fromStdString(core::MessaggioCodiceAperto(
+                                              stato.Inglese, stato.CodiceSelezionato)));
+    return;
+  }
   AzioniProgramma& azioni = ctx_.Azioni();
   const report::EsitoAzione esito =
       azioni.AvviaKavo3D(azioni.Impostazioni(), kAzioni[tag], stato.Inglese, stato.CodiceSelezionato);

@@ -7,6 +7,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/shared/BarraAzioni.h"
+#include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "widgets/RadioGroup.h"
 
@@ -42,6 +43,13 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   grande.setPointSize(20);
   pnlAttCod_->setFont(grande);
   colonna->addWidget(pnlAttCod_);
+  lblAttCodAperto_ = new QLabel(contenuto);
+  lblAttCodAperto_->setObjectName(QStringLiteral("lblAttCodAperto"));
+  lblAttCodAperto_->setAlignment(Qt::AlignCenter);
+  lblAttCodAperto_->setWordWrap(true);
+  lblAttCodAperto_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+  lblAttCodAperto_->hide();
+  colonna->addWidget(lblAttCodAperto_);
 
   for (const core::GruppoOpzioni g : core::TuttiGruppiOpzioni()) {
     auto* gruppo = new RadioGroup(contenuto);
@@ -103,6 +111,9 @@ void PaginaOpzioni::Mostra() {
   const core::PaginaOpzioni& pagina = stato.Opzioni;
   const bool en = stato.Inglese;
   pnlAttCod_->setText(Q(pagina.Codice));
+  const std::string aperto = core::NotaCodiceAperto(pagina.Codice, en);
+  lblAttCodAperto_->setText(Q(aperto));
+  lblAttCodAperto_->setVisible(!aperto.empty());
   for (const core::GruppoOpzioni g : core::TuttiGruppiOpzioni()) {
     RadioGroup* gruppo = gruppi_[static_cast<std::size_t>(g)];
     const core::GruppoRadio& dati = pagina[g];

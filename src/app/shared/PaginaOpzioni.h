@@ -52,6 +52,8 @@ class PaginaOpzioni : public Pagina {
   void Mostra();
 
   QLabel* pnlAttCod_;
+  // Under the code: the positions still open and what they stand for; hidden for a complete code.
+  QLabel* lblAttCodAperto_;
   std::array<RadioGroup*, core::kNumeroGruppiOpzioni> gruppi_{};
   BarraAzioni* barra_;
   std::vector<std::string> codiciRecordKC_;

@@ -1,5 +1,6 @@
 #include "core/actions/MessaggiAzioni.h"
 
+#include "core/catalog/CodiceAperto.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
@@ -23,6 +24,10 @@ std::string MessaggioProgrammaNonAvviato(bool inglese, std::string_view programm
 std::string MessaggioIndirizzoNonAperto(bool inglese, std::string_view indirizzo) {
   return Tr(inglese, "Impossibile aprire l'indirizzo ", "Cannot open the address ") + Virgolette(indirizzo) +
          Tr(inglese, " nel browser.", " in the web browser.");
+}
+
+std::string MessaggioCodiceAperto(bool inglese, std::string_view codice) {
+  return std::string(codice) + ": " + NotaCodiceAperto(codice, inglese);
 }
 
 std::string MessaggioFileNonAperto(bool inglese, std::string_view file) {

@@ -1,6 +1,7 @@
 #include "core/linear/ComandoOpzioni.h"
 
 #include "core/catalog/Catalogo.h"
+#include "core/catalog/CodiceAperto.h"
 #include "core/linear/SelezioneLineare.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/VerificaAR.h"
@@ -36,7 +37,7 @@ std::string Elenco(const std::vector<std::string>& voci) {
   return out.empty() ? "none" : out;
 }
 
-EsitoOpzioni Errore(std::string messaggio) { return {{}, std::move(messaggio)}; }
+EsitoOpzioni Errore(std::string messaggio) { return {{}, std::move(messaggio), {}}; }
 
 }  // namespace
 
@@ -121,6 +122,8 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
     if (pagina[g].Visibile) esito.Testo += RigaGruppoOpzioni(pagina, g, en) + "\n";
   }
   esito.Testo += "code: " + pagina.Codice + "\n";
+  if (const std::string nota = NotaCodiceAperto(pagina.Codice, en); !nota.empty())
+    esito.Nota = "note: " + nota + "\n";
   return esito;
 }
 

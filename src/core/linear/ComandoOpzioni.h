@@ -24,6 +24,9 @@ struct StatoApplicazione;
 struct EsitoOpzioni {
   std::string Testo;   // stdout: one line per group shown, in page order, then "code: " and the code
   std::string Errore;  // when not empty the command fails: the message for stderr, exit 1
+  // A completed code that still has open positions: "note: " and its open-positions note, for stderr
+  // (the command succeeds; the code is printed, but it is not orderable as it stands).
+  std::string Nota;
 };
 
 // The project in stato (a linear or rotary project as read from its file, language stato.Inglese)

@@ -65,26 +65,28 @@ bool CodiceKA(std::string_view codice) {
 }
 bool CodiceKC(std::string_view codice) { return Carattere(codice, 4) == co::PrefissoKC[3]; }
 
-// The version a KC choice names, by the sum of the masks and the selected item.
-std::optional<std::size_t> VersioneSceltaKC(const PaginaOpzioni& p, const ContestoOpzioni& c) {
+// The version a KC choice names: the selected item's; with no item selected, the one version the
+// group offers (written whatever the selection, as for a single version of the sum); else none.
+std::optional<std::size_t> VersioneSceltaKC(const PaginaOpzioni& p) {
   const int sel = p[G::ARVersione].Selezione;
-  switch (p.SommaVersioniKC) {
-    // A single version: written whatever the selection, also with an empty list (sum 32 away from
-    // the angles of the external shock absorber).
-    case 2:
-      return 0;
-    case 8:
-      return 2;
-    case 32:
-      return kVersioneEsternoKC;
-    case 34:
-      return sel == 0 ? 0 : kVersioneEsternoKC;
-    default:
-      break;
-  }
-  const auto versioni = VersioniPerSommaKC(p.SommaVersioniKC, c.CorsaAng);
-  if (!versioni || sel < 0 || static_cast<std::size_t>(sel) >= versioni->size()) return std::nullopt;
-  return (*versioni)[static_cast<std::size_t>(sel)];
+  const auto& versioni = p.VersioniKC;
+  if (sel >= 0 && static_cast<std::size_t>(sel) < versioni.size())
+    return versioni[static_cast<std::size_t>(sel)];
+  if (versioni.size() == 1) return versioni.front();
+  return std::nullopt;
+}
+
+// The position (from 1) of the rodless seal placeholder: the tail's second character, the code's last
+// or the one before the "K" of the extra pass. Found from the end, so the digits of the size (two,
+// three or more) and a separator of more than one byte do not move it. Nothing when the code does
+// not end with a tail.
+std::optional<std::size_t> PosizioneGuarnizioneALSS(std::string_view codice) {
+  std::size_t fine = codice.size();
+  if (fine > 0 && codice[fine - 1] == co::SuffissoALSSExtra) --fine;
+  if (fine < 2) return std::nullopt;
+  const char coda = codice[fine - 2];
+  if (coda != co::CodaALSS[0] && coda != co::CodaALSSLX[0]) return std::nullopt;
+  return fine;
 }
 
 void Seleziona(GruppoRadio& g, int voce) { g.Selezione = voce; }
@@ -135,16 +137,17 @@ void EntraLineare(PaginaOpzioni& p, const ContestoOpzioni& c) {
 
     // Seals.
     GruppoRadio& grn = p[G::AttLinGrn];
+    const auto posGuarnizione = PosizioneGuarnizioneALSS(p.Codice);
     if (VarianteLX(c.Variante)) {
       grn.Voci = {VoceGuarnizionePoliuretano()};
       Seleziona(grn, 0);
-      Scrivi(p.Codice, 12, co::GuarnizionePoliuretano);
+      if (posGuarnizione) Scrivi(p.Codice, *posGuarnizione, co::GuarnizionePoliuretano);
     } else {
       grn.Voci = VociGuarnizioniALSS();
-      const char dodicesimo = Carattere(p.Codice, 12);
-      Seleziona(grn, dodicesimo == co::Segnaposto || dodicesimo == co::GuarnizioneNBR ? 0
-                     : dodicesimo == co::GuarnizioneFKM                               ? 1
-                                                                                      : -1);
+      const char guarnizione = posGuarnizione ? Carattere(p.Codice, *posGuarnizione) : '\0';
+      Seleziona(grn, guarnizione == co::Segnaposto || guarnizione == co::GuarnizioneNBR ? 0
+                     : guarnizione == co::GuarnizioneFKM                                ? 1
+                                                                                        : -1);
       Applica(p, c, G::AttLinGrn);
     }
     Applica(p, c, G::AttLinTip);
@@ -207,15 +210,25 @@ void EntraRotante(PaginaOpzioni& p, const ContestoOpzioni& c) {
   p[G::ARPignone].Visibile = p[G::ARRotaz].Visibile = ka;
   Nascondi(p, {G::ARVersione, G::ARPosizioni, G::ARPassAria, G::ARVers});
 
-  // A KC code whose version is still open offers the versions of the records behind it.
+  // A KC code whose version is still open offers the versions of the records behind it: those of
+  // the sum's table that an admitted record behind the code has, so the first item (preselected) is
+  // an admitted record's own version. The records behind the code share its angle part and suffix,
+  // so the version written never contradicts them.
   p.SommaVersioniKC = 0;
+  p.VersioniKC.clear();
   GruppoRadio& versione = p[G::ARVersione];
   if (CodiceKC(p.Codice) && Carattere(p.Codice, 8) == co::Segnaposto) {
-    p.SommaVersioniKC = c.MaschereKC;
+    for (const std::int32_t m : c.MaschereKC) p.SommaVersioniKC += m;
     versione.Visibile = true;
     versione.Voci.clear();
     if (const auto versioni = VersioniPerSommaKC(p.SommaVersioniKC, c.CorsaAng)) {
-      for (const std::size_t v : *versioni) versione.Voci.push_back(VoceVersioneKC(v));
+      for (const std::size_t v : *versioni) {
+        bool ammessa = false;
+        for (const std::int32_t m : c.MaschereKC) ammessa = ammessa || VersioneDiMascheraKC(m) == v;
+        if (!ammessa) continue;
+        p.VersioniKC.push_back(v);
+        versione.Voci.push_back(VoceVersioneKC(v));
+      }
     }
     Seleziona(versione, versione.Voci.empty() ? -1 : 0);
   }
@@ -278,10 +291,13 @@ std::string CodiceConScelta(const PaginaOpzioni& p, const ContestoOpzioni& c, Gr
       break;
     case G::AttLinGrn:
       // The LX variants are made with polyurethane seals only.
-      if (VarianteLX(c.Variante))
-        Scrivi(codice, 12, co::GuarnizionePoliuretano);
-      else
-        Scrivi(codice, 12, sel == 0 ? co::GuarnizioneNBR : co::GuarnizioneFKM);
+      if (const auto pos = PosizioneGuarnizioneALSS(codice); !pos) {
+        break;  // no tail: the code is not of the rodless layout
+      } else if (VarianteLX(c.Variante)) {
+        Scrivi(codice, *pos, co::GuarnizionePoliuretano);
+      } else {
+        Scrivi(codice, *pos, sel == 0 ? co::GuarnizioneNBR : co::GuarnizioneFKM);
+      }
       break;
     case G::NORVOrientamento:
       Scrivi(codice, 6, sel == 0 ? co::MontaggioVerticaleNORV : co::SenzaMollaNORV);
@@ -303,7 +319,7 @@ std::string CodiceConScelta(const PaginaOpzioni& p, const ContestoOpzioni& c, Gr
       Scrivi(codice, 8, co::RotazioneKA[sel == 0 ? 0 : 1]);
       break;
     case G::ARVersione:
-      if (const auto v = VersioneSceltaKC(p, c)) Scrivi(codice, 8, co::VersioneKC[*v]);
+      if (const auto v = VersioneSceltaKC(p)) Scrivi(codice, 8, co::VersioneKC[*v]);
       break;
     case G::ARPosizioni:
       if (scelta && i < co::PosizioniHUTR.size()) Scrivi(codice, 5, co::PosizioniHUTR[i]);
@@ -362,13 +378,12 @@ ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
 ContestoOpzioni ContestoOpzioniDaStato(const StatoApplicazione& stato, const Catalogo& catalogo,
                                        const std::vector<std::string>& codiciRecordKC) {
   ContestoOpzioni c = ContestoBase(stato);
-  if (c.Rotante) c.MaschereKC = SommaVersioniKC(catalogo.DatiARS3, codiciRecordKC, stato.DatiAR.Codice);
+  if (c.Rotante) c.MaschereKC = MaschereVersioniKC(catalogo.DatiARS3, codiciRecordKC, stato.DatiAR.Codice);
   return c;
 }
 
 std::string CodiceOpzioni(const StatoApplicazione& stato) {
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante)
-    return stato.DatiAR.Codice;
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) return stato.DatiAR.Codice;
   if (stato.TipoDispositivo != TipoDispositivo::AttuatoreLineare) return {};
   if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return {};
   return ConRecordLineare(stato, stato.FamigliaLineare, [](const auto& r) { return r.Codice; });
@@ -377,8 +392,8 @@ std::string CodiceOpzioni(const StatoApplicazione& stato) {
 void ImpostaCodiceOpzioni(StatoApplicazione& stato, const std::string& codice) {
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
     stato.DatiAR.Codice = codice;
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare &&
-             stato.FamigliaLineare >= 0 && stato.FamigliaLineare <= 6) {
+  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare && stato.FamigliaLineare >= 0 &&
+             stato.FamigliaLineare <= 6) {
     ConRecordLineare(stato, stato.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
   } else {
     return;

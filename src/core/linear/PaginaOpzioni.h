@@ -3,6 +3,10 @@
 // and the item selected, and how each choice writes its catalogue characters into the code. Shared by
 // the linear route (families 0-6) and the rotary route (series KA, KB, KC, HUTR).
 //
+// The rodless seal is written at the tail's placeholder, found from the code's end, so that a size
+// of three digits or more does not move it into the stroke. A KC code whose records give no version
+// keeps its placeholder; NotaCodiceAperto (core/catalog/CodiceAperto.h) then says it has no code.
+//
 // The page keeps its groups between visits (PaginaOpzioni, held by the page and passed in and back);
 // entering rebuilds or reselects only the groups whose content depends on the code, and runs the
 // choice of every group it shows so that the code carries the preselected options.
@@ -39,7 +43,8 @@ struct GruppoRadio {
 
 // The page's state: the code panel, the fourteen groups (all hidden, with the items the page is
 // built with, the fixed-item groups with their first item selected), the page's caption and title,
-// and the sum of the KC version masks found on the last entry for series KA, KB or KC.
+// and the sum of the KC version masks found on the last entry for series KA, KB or KC with the
+// versions the version items stand for.
 struct PaginaOpzioni {
   PaginaOpzioni();
 
@@ -48,6 +53,8 @@ struct PaginaOpzioni {
   TestoOpzione Titolo{" Attuatore lineare", " Linear actuator"};
   std::array<GruppoRadio, kNumeroGruppiOpzioni> Gruppi;
   std::int32_t SommaVersioniKC = 0;
+  // One per item of the KC version group: the version (index of the five KC versions) it writes.
+  std::vector<std::size_t> VersioniKC;
 
   [[nodiscard]] GruppoRadio& operator[](GruppoOpzioni g) { return Gruppi[static_cast<std::size_t>(g)]; }
   [[nodiscard]] const GruppoRadio& operator[](GruppoOpzioni g) const {
@@ -65,9 +72,11 @@ struct ContestoOpzioni {
   bool CodiceABC = false;     // family 2: the code's fourth character is "A", "B" or "C"
   std::uint8_t Serie = 0;     // rotary: 0 KA, 1 KB, 2 KC, 3 HUTR
   float CorsaAng = 0;         // rotary: the angle, degrees
-  // Rotary: SommaVersioniKC of the code the page is entered with (the masks of the KC records the
-  // last verification gave that code). Read on entry only; the page keeps the value it used.
-  std::int32_t MaschereKC = 0;
+  // Rotary: the version masks of the KC records the last verification gave the code the page is
+  // entered with, one per record (MaschereVersioniKC). Their sum picks the versions of the page's
+  // table, and of those only the versions an admitted record has are offered: a version no record
+  // behind the code has is an item the checks never admitted. Read on entry only.
+  std::vector<std::int32_t> MaschereKC;
 };
 
 // Entering the page with the code of the chosen row (the code panel): the groups shown and their

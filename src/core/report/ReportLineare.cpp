@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/report/NumeroReport.h"
 #include "core/state/StatoApplicazione.h"
@@ -148,7 +149,10 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   pc.Istantanea = {464, 230, 215, 302};
   pc.TitoloScelto = {8, 758, 217, 19};
   pc.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actator selected:");
-  pc.RiquadroScelto = {6, 778, 676, 39};
+  // Open positions are not an orderable item: the code is printed with what they stand for, on a
+  // line of its own that the frame grows to hold.
+  const std::string aperto = NotaCodiceAperto(c.codice, en);
+  pc.RiquadroScelto = {6, 778, 676, aperto.empty() ? 39.0f : 50.0f};
   PaginaReport p = CorniceReport(dati, pc);
 
   p.Aggiungi(Didascalia("PRLabel20", {19, 172, 60, 17}, Tr(en, "Famiglia:", "Family:")));
@@ -252,6 +256,7 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   // The chosen actuator.
   p.Aggiungi(Didascalia("PRLabel23", {13, 790, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 790, 237, 17}, c.codice, kBluNavy));
+  p.Aggiungi(Stampabile(Valore("PRLCodiceAperto", {13, 808, 662, 17}, aperto, kRosso), !aperto.empty()));
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/catalog/CodiceAperto.h"
 #include "core/report/NumeroReport.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/state/StatoApplicazione.h"
@@ -31,7 +32,10 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   c.Istantanea = {464, 198, 215, 302};
   c.TitoloScelto = {8, 627, 217, 19};
   c.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actuator selected:");
-  c.RiquadroScelto = {6, 647, 676, 39};
+  // Open positions are not an orderable item: the code is printed with what they stand for, on a
+  // line of its own that the frame grows to hold.
+  const std::string aperto = NotaCodiceAperto(dati.Codice, en);
+  c.RiquadroScelto = {6, 647, 676, aperto.empty() ? 39.0f : 56.0f};
   PaginaReport p = CorniceReport(cornice, c);
 
   // Input block.
@@ -105,6 +109,9 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   // Chosen actuator block.
   p.Aggiungi(Didascalia("PRLabel23", {13, 659, 52, 17}, Tr(en, "Codice:", "Code:")));
   p.Aggiungi(Didascalia("PRLCodice", {60, 659, 237, 17}, dati.Codice, kNavy));
+  ElementoReport nota = Valore("PRLCodiceAperto", {13, 678, 662, 17}, aperto, kRosso);
+  nota.Stampabile = !aperto.empty();
+  p.Aggiungi(std::move(nota));
   return p;
 }
 

@@ -21,9 +21,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int32_t kMascheraEsterno = 32;
 constexpr std::int32_t kBitSuffissoKC = 128;
 
-// Index in CodiciOrdine::VersioneKC of the versions the verification writes itself.
-constexpr std::size_t kVersioneFlangia = 0;
-constexpr std::size_t kVersioneFlangiaDecel = 2;
+// Index in CodiciOrdine::VersioneKC of the version the listing writes for an external record.
 constexpr std::size_t kVersioneEsterno = 4;
 
 // 1-based position of the KC version character, 0-based index into the code.
@@ -252,8 +250,14 @@ EsitoVerificaAR VerificaAR(const Catalogo& catalogo, const TDatiAR& dati,
       for (const auto& c : e.CodiciRecord) dietro += c == riga ? 1 : 0;
       if (dietro != 1 || riga.size() <= kIndiceVersioneKC) continue;
       const std::string_view cifre = std::string_view(riga).substr(5, 2);
-      if (cifre == "22") riga[kIndiceVersioneKC] = co::VersioneKC[kVersioneFlangia];
-      if (cifre == "40") riga[kIndiceVersioneKC] = co::VersioneKC[kVersioneFlangiaDecel];
+      if (cifre != "22" && cifre != "40") continue;
+      // The version written is the one record's own: a fixed version per size would print, for a
+      // catalogue whose single record there has another mask, a version nothing was admitted for.
+      std::optional<std::size_t> versione;
+      for (std::size_t i = 0; i < e.CodiciRecord.size(); ++i) {
+        if (e.CodiciRecord[i] == riga) versione = VersioneDiMascheraKC((*serie)[i].Varianti % 128);
+      }
+      if (versione) riga[kIndiceVersioneKC] = co::VersioneKC[*versione];
     }
   }
   return e;
@@ -267,6 +271,24 @@ std::int32_t SommaVersioniKC(const TArrDatiARSerie& kc, const std::vector<std::s
     if (codiciRecord[i] == codice) somma += kc[i].Varianti % 128;
   }
   return somma;
+}
+
+std::vector<std::int32_t> MaschereVersioniKC(const TArrDatiARSerie& kc,
+                                             const std::vector<std::string>& codiciRecord,
+                                             std::string_view codice) {
+  std::vector<std::int32_t> maschere;
+  if (codice.empty()) return maschere;
+  for (std::size_t i = 0; i < kc.size() && i < codiciRecord.size(); ++i) {
+    if (codiciRecord[i] == codice) maschere.push_back(kc[i].Varianti % 128);
+  }
+  return maschere;
+}
+
+std::optional<std::size_t> VersioneDiMascheraKC(std::int32_t maschera) {
+  for (std::size_t v = 0; v < co::VersioneKC.size(); ++v) {
+    if (maschera == (std::int32_t{2} << v)) return v;
+  }
+  return std::nullopt;
 }
 
 }  // namespace sizerion::core

@@ -96,4 +96,14 @@ struct EsitoVerificaAR {
                                            const std::vector<std::string>& codiciRecord,
                                            std::string_view codice);
 
+// The version masks (Varianti modulo 128) of the same records, one per record in catalogue order:
+// the versions a buyer can order behind the code are these and no others.
+[[nodiscard]] std::vector<std::int32_t> MaschereVersioniKC(const TArrDatiARSerie& kc,
+                                                           const std::vector<std::string>& codiciRecord,
+                                                           std::string_view codice);
+
+// The version (index of CodiciOrdine::VersioneKC: 0 with flange ... 4 external) of a version mask 2,
+// 4, 8, 16 or 32; nothing for any other value.
+[[nodiscard]] std::optional<std::size_t> VersioneDiMascheraKC(std::int32_t maschera);
+
 }  // namespace sizerion::core

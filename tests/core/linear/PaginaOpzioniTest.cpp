@@ -33,12 +33,13 @@ ContestoOpzioni SenzaStelo(std::uint8_t variante, bool abc = false) {
   return c;
 }
 
-ContestoOpzioni Rotante(std::uint8_t serie, float angolo = 90, std::int32_t maschere = 0) {
+// maschere: the version masks of the KC records behind the code, one per record.
+ContestoOpzioni Rotante(std::uint8_t serie, float angolo = 90, std::vector<std::int32_t> maschere = {}) {
   ContestoOpzioni c;
   c.Rotante = true;
   c.Serie = serie;
   c.CorsaAng = angolo;
-  c.MaschereKC = maschere;
+  c.MaschereKC = std::move(maschere);
   return c;
 }
 
@@ -330,6 +331,36 @@ TEST(PaginaOpzioniSenzaStelo, ExecutionAndSealChoices) {
   EXPECT_EQ(r.Codice, "QHAL320100XU");
 }
 
+// The seal goes to the tail's placeholder wherever the digits of the size put it; a fixed position
+// would land on the tail's first character for a bore of three digits. A code that does not end
+// with a tail gets no seal character.
+TEST(PaginaOpzioniSenzaStelo, SealAtTheTailWhateverTheSize) {
+  struct Caso {
+    ContestoOpzioni contesto;
+    const char* codice;
+    int voce;  // the seal chosen after entry
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {SenzaStelo(0), "QHA_320010S_", 1, "QHAM320010SV"},
+      {SenzaStelo(0), "QHA_1000010S_", 0, "QHAM1000010SN"},  // bore 100
+      {SenzaStelo(0), "QHA_1000010S_", 1, "QHAM1000010SV"},
+      {SenzaStelo(1), "QHV_12500200S_", 1, "QHVM12500200SV"},  // four digits of size
+      {SenzaStelo(2), "QHRM1000010S_K", 1, "QHRM1000010SVK"},  // the extra pass's "K" after the tail
+      {SenzaStelo(4), "QHA_1000010X_", 0, "QHAL1000010XU"},    // LX: polyurethane
+      {SenzaStelo(0), "QHA_1000010", 1, "QHAM1000010"},        // no tail: no seal written
+  };
+  for (const Caso& c : casi) {
+    PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, c.contesto, c.codice);
+    p = ScegliOpzione(p, c.contesto, G::AttLinGrn, c.voce);
+    EXPECT_EQ(p.Codice, c.atteso) << c.codice;
+  }
+  // The seal read back on entry is the one at the tail: FKM/FPM preselected for a bore of 100.
+  const PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, SenzaStelo(0), "QHAM1000010SV");
+  EXPECT_EQ(p[G::AttLinGrn].Selezione, 1);
+  EXPECT_EQ(p.Codice, "QHAM1000010SV");
+}
+
 TEST(PaginaOpzioniSenzaStelo, EntryHidesTheGroupsOfOtherFamilies) {
   PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, Lineare(0, true), "QGPA0321100__B");
   ASSERT_TRUE(p[G::AttLinEsecuzione].Visibile);
@@ -414,88 +445,100 @@ TEST(PaginaOpzioniRotante, KbShowsNoGroup) {
 }
 
 TEST(PaginaOpzioniRotante, KcVersionItemsBySumAndAngle) {
+  // The sum of the masks picks the versions of the table; of those, only the versions an admitted
+  // record behind the code has are offered, so the preselected item is an admitted record's own.
   struct Caso {
-    std::int32_t somma;
+    std::vector<std::int32_t> maschere;  // of the records behind the code
     float angolo;
     std::vector<std::string> voci;  // English
-    char scritto;                   // at 8 after entry (item 0, or the sum's rule); '_' for nothing
+    char scritto;                   // at 8 after entry (item 0, or the one version); '_' for nothing
   };
   const std::string F = "with flange", A = "with shaft", FD = "with flange and shock absorber",
                     AD = "with shaft and shock absorber", E = "with flange and external shock absorber";
   const Caso casi[] = {
-      {2, 120, {F}, '1'},
-      {4, 120, {F, A}, '1'},
-      {8, 120, {FD}, '3'},
-      {10, 120, {F, FD}, '1'},  // masks 2 and 8
-      {16, 90, {FD, AD, E}, '3'},
-      {48, 90, {FD, AD, E}, '3'},  // masks 16 and 32 near 90 degrees: the
-                                   // external one too
-      {48, 120, {FD, AD}, '3'},    // ... not at 120
-      {48, 87, {FD, AD, E}, '3'},  // range bounds are inclusive
-      {48, 93, {FD, AD, E}, '3'},
-      {48, 177, {FD, AD, E}, '3'},
-      {48, 183, {FD, AD, E}, '3'},
-      {48, 86.9f, {FD, AD}, '3'},
-      {48, 183.1f, {FD, AD}, '3'},
-      {20, 90, {F, A, FD, AD}, '1'},
-      {32, 180, {E}, '5'},
-      {32, 120, {}, '5'},  // empty list, yet the single version of the sum is
-                           // written
-      {34, 90, {F, E}, '1'},
-      {34, 120, {F}, '1'},
-      {36, 90, {F, A, E}, '1'},
-      {40, 90, {FD, E}, '3'},
-      {42, 180, {F, FD, E}, '1'},
-      {52, 90, {F, A, FD, AD, E}, '1'},
-      {6, 90, {}, '_'},  // a sum outside the table: nothing offered, nothing written
-      {0, 90, {}, '_'},
+      {{2}, 120, {F}, '1'},
+      {{4}, 120, {A}, '2'},  // sum 4: the table's "with flange" has no record behind the code
+      {{8}, 120, {FD}, '3'},
+      {{2, 8}, 120, {F, FD}, '1'},
+      {{16}, 90, {AD}, '4'},         // sum 16: only the shaft and shock absorber record is admitted
+      {{16, 32}, 90, {AD, E}, '4'},  // near 90 degrees the external one too
+      {{16, 32}, 120, {AD}, '4'},    // ... not at 120
+      {{16, 32}, 87, {AD, E}, '4'},  // range bounds are inclusive
+      {{16, 32}, 93, {AD, E}, '4'},
+      {{16, 32}, 177, {AD, E}, '4'},
+      {{16, 32}, 183, {AD, E}, '4'},
+      {{16, 32}, 86.9f, {AD}, '4'},
+      {{16, 32}, 183.1f, {AD}, '4'},
+      {{4, 16}, 90, {A, AD}, '2'},  // sum 20
+      {{32}, 180, {E}, '5'},
+      {{32}, 120, {}, '_'},  // away from the external angles nothing is admitted: no version written
+      {{2, 32}, 90, {F, E}, '1'},
+      {{2, 32}, 120, {F}, '1'},
+      {{4, 32}, 90, {A, E}, '2'},  // sum 36
+      {{8, 32}, 90, {FD, E}, '3'},
+      {{2, 8, 32}, 180, {F, FD, E}, '1'},
+      {{4, 16, 32}, 90, {A, AD, E}, '2'},  // sum 52
+      {{2, 4}, 90, {}, '_'},               // a sum outside the table: nothing offered, nothing written
+      {{2, 4, 8, 16, 32}, 90, {}, '_'},
+      {{4, 4}, 90, {}, '_'},  // sum 8 reads "with flange and shock absorber", which no record has
+      {{6}, 90, {}, '_'},     // a mask that is no version
+      {{}, 90, {}, '_'},
   };
   for (const Caso& c : casi) {
+    std::int32_t somma = 0;
+    for (const std::int32_t m : c.maschere) somma += m;
     const PaginaOpzioni p =
-        EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, c.angolo, c.somma), "QRKC040_180");
-    EXPECT_EQ(Mostrati(p), std::vector<G>{G::ARVersione}) << c.somma;
-    EXPECT_EQ(p.SommaVersioniKC, c.somma);
-    EXPECT_EQ(Voci(p, G::ARVersione, true), c.voci) << c.somma << " at " << c.angolo;
-    EXPECT_EQ(p[G::ARVersione].Selezione, c.voci.empty() ? -1 : 0) << c.somma;
-    EXPECT_EQ(p.Codice[7], c.scritto) << c.somma << " at " << c.angolo;
+        EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, c.angolo, c.maschere), "QRKC040_180");
+    EXPECT_EQ(Mostrati(p), std::vector<G>{G::ARVersione}) << somma;
+    EXPECT_EQ(p.SommaVersioniKC, somma);
+    EXPECT_EQ(Voci(p, G::ARVersione, true), c.voci) << somma << " at " << c.angolo;
+    EXPECT_EQ(p[G::ARVersione].Selezione, c.voci.empty() ? -1 : 0) << somma;
+    EXPECT_EQ(p.Codice[7], c.scritto) << somma << " at " << c.angolo;
   }
 }
 
 TEST(PaginaOpzioniRotante, KcVersionChoices) {
   // Each item writes the version it names.
-  const ContestoOpzioni c = Rotante(kSerieKC, 90, 52);
+  const ContestoOpzioni c = Rotante(kSerieKC, 90, {2, 8, 32});
   PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, c, "QRKC040_180");
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < 3; ++k) {
     p = ScegliOpzione(p, c, G::ARVersione, k);
-    EXPECT_EQ(p.Codice, std::string("QRKC040") + static_cast<char>('1' + k) + "180") << k;
+    EXPECT_EQ(p.Codice, std::string("QRKC040") + "135"[k] + "180") << k;
   }
-  // Sum 48 at 90: the third item is the external version.
-  const ContestoOpzioni c48 = Rotante(kSerieKC, 90, 48);
-  p = ScegliOpzione(EntraPaginaOpzioni(PaginaOpzioni{}, c48, "QRKC050_180"), c48, G::ARVersione, 2);
+  const ContestoOpzioni c52 = Rotante(kSerieKC, 90, {4, 16, 32});
+  p = EntraPaginaOpzioni(PaginaOpzioni{}, c52, "QRKC040_180");
+  for (int k = 0; k < 3; ++k) {
+    p = ScegliOpzione(p, c52, G::ARVersione, k);
+    EXPECT_EQ(p.Codice, std::string("QRKC040") + "245"[k] + "180") << k;
+  }
+  // Masks 16 and 32 at 90: the second item is the external version.
+  const ContestoOpzioni c48 = Rotante(kSerieKC, 90, {16, 32});
+  p = ScegliOpzione(EntraPaginaOpzioni(PaginaOpzioni{}, c48, "QRKC050_180"), c48, G::ARVersione, 1);
   EXPECT_EQ(p.Codice, "QRKC0505180");
 
-  // No selection: the sums with one version write it; 34 writes the external one; others nothing.
+  // No selection: a single version offered is written; with two or more nothing is.
   struct Caso {
-    std::int32_t somma;
+    std::vector<std::size_t> versioni;  // the versions the items stand for
     const char* atteso;
   };
-  const Caso casi[] = {{2, "QRKC0401180"},  {8, "QRKC0403180"},  {32, "QRKC0405180"},
-                       {34, "QRKC0405180"}, {10, "QRKC040_180"}, {52, "QRKC040_180"}};
+  const Caso casi[] = {{{0}, "QRKC0401180"},    {{2}, "QRKC0403180"},    {{4}, "QRKC0405180"},
+                       {{0, 4}, "QRKC040_180"}, {{0, 2}, "QRKC040_180"}, {{}, "QRKC040_180"}};
   for (const Caso& k : casi) {
     PaginaOpzioni n = ConSelezione(PaginaOpzioni{}, G::ARVersione, -1);
-    n.SommaVersioniKC = k.somma;
-    EXPECT_EQ(CodiceConScelta(n, Rotante(kSerieKC, 90), G::ARVersione, "QRKC040_180"), k.atteso) << k.somma;
+    n.VersioniKC = k.versioni;
+    EXPECT_EQ(CodiceConScelta(n, Rotante(kSerieKC, 90), G::ARVersione, "QRKC040_180"), k.atteso)
+        << k.versioni.size();
   }
-  // Sum 34, item 0: "with flange".
+  // Item 0 of "with flange", external: "with flange".
   PaginaOpzioni s34 = ConSelezione(PaginaOpzioni{}, G::ARVersione, 0);
-  s34.SommaVersioniKC = 34;
+  s34.VersioniKC = {0, 4};
   EXPECT_EQ(CodiceConScelta(s34, Rotante(kSerieKC, 90), G::ARVersione, "QRKC040_180"), "QRKC0401180");
 }
 
 TEST(PaginaOpzioniRotante, KcWithTheVersionDecidedShowsNothing) {
-  PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, 90, 10), "QRKC040_180");
+  PaginaOpzioni p = EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, 90, {2, 8}), "QRKC040_180");
   ASSERT_EQ(p.SommaVersioniKC, 10);
-  p = EntraPaginaOpzioni(p, Rotante(kSerieKC, 90, 10), "QRKC0223180");
+  p = EntraPaginaOpzioni(p, Rotante(kSerieKC, 90, {2, 8}), "QRKC0223180");
   EXPECT_TRUE(Mostrati(p).empty());
   EXPECT_EQ(p.SommaVersioniKC, 0) << "reset on each entry for KA, KB, KC";
   EXPECT_EQ(p.Codice, "QRKC0223180");
@@ -563,8 +606,6 @@ TEST(PaginaOpzioni, ShortCodesAreNeverWrittenPastTheirEnd) {
       {G::AttLinLatoFissaggio, Lineare(5), 12},
       {G::AttLinAmm, SenzaStelo(0), 3},
       {G::AttLinTip, SenzaStelo(0), 4},
-      {G::AttLinGrn, SenzaStelo(0), 12},
-      {G::AttLinGrn, SenzaStelo(4), 12},
       {G::NORVOrientamento, Lineare(6), 6},
       {G::NORVTipoSens, Lineare(6), 7},
       {G::NORVFissaggio, Lineare(6), 17},
@@ -581,6 +622,7 @@ TEST(PaginaOpzioni, ShortCodesAreNeverWrittenPastTheirEnd) {
   p[G::ARVersione].Voci = {VoceVersioneKC(0)};
   p[G::ARVersione].Selezione = 0;
   p.SommaVersioniKC = 2;
+  p.VersioniKC = {0};
   for (const Caso& c : casi) {
     const std::string corto(c.ultima - 1, '#');
     EXPECT_EQ(CodiceConScelta(p, c.contesto, c.gruppo, corto), corto) << NomeGruppoOpzioni(c.gruppo);
@@ -589,7 +631,7 @@ TEST(PaginaOpzioni, ShortCodesAreNeverWrittenPastTheirEnd) {
   }
   // Entering with an empty code shows what the code allows and writes nothing.
   for (const ContestoOpzioni& c : {Lineare(0, true), Lineare(5), SenzaStelo(0), SenzaStelo(4), Lineare(6),
-                                   Rotante(0), Rotante(2, 90, 10), Rotante(3)}) {
+                                   Rotante(0), Rotante(2, 90, {2, 8}), Rotante(3)}) {
     EXPECT_EQ(EntraPaginaOpzioni(PaginaOpzioni{}, c, "").Codice, "");
   }
 }
@@ -618,7 +660,7 @@ TEST(PaginaOpzioni, ReportTextsOfTheChosenItems) {
   EXPECT_FALSE(o.VersioneVisibile);
   EXPECT_EQ(o.Pignone, "Female");
   EXPECT_EQ(o.Rotazione, "con regolazione");
-  const PaginaOpzioni kc = EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, 120, 32), "QRKC050_180");
+  const PaginaOpzioni kc = EntraPaginaOpzioni(PaginaOpzioni{}, Rotante(kSerieKC, 120, {32}), "QRKC050_180");
   o = OpzioniReportRotante(kc, false);
   EXPECT_TRUE(o.VersioneVisibile);
   EXPECT_EQ(o.Versione, "") << "the empty version list has no chosen item";
@@ -654,7 +696,7 @@ TEST(PaginaOpzioniStato, KcMasksOfTheRecordsBehindTheCode) {
   s.DatiAR.Serie = kSerieKC;
   s.DatiAR.CorsaAng = 180;
   s.DatiAR.Codice = "QRKC040_180";
-  EXPECT_EQ(ContestoOpzioniDaStato(s, catalogo, codiciRecord).MaschereKC, 10);
+  EXPECT_EQ(ContestoOpzioniDaStato(s, catalogo, codiciRecord).MaschereKC, (std::vector<std::int32_t>{2, 8}));
   PaginaOpzioni p;
   EntraOpzioni(p, s, catalogo, codiciRecord);
   EXPECT_EQ(Voci(p, G::ARVersione), (std::vector<std::string>{"con flangia", "con flangia e deceleratore"}));

@@ -60,12 +60,14 @@ TEST(SelezioneRotante, ChosenRowGoesThroughTheOptionsPage) {
   EXPECT_EQ(e.Stato.DatiAR.Codice, "QRKC0321180");
   EXPECT_EQ(e.Stato.CodiceSelezionato, "QRKC0321180");
 
-  // Row 2: one record behind a size other than 22 or 40 keeps the placeholder in the list; its one
-  // version (mask 4: with flange, with shaft) is offered on the page.
+  // Row 2: one record behind a size other than 22 or 40 keeps the placeholder in the list; of the
+  // versions of its mask's row (4: with flange, with shaft) the page offers the one the record has,
+  // and presets it.
   const EsitoRigaRotante e2 = SelezionaRigaRotante(Progetto(kSerieKC, 180), c, 2);
   ASSERT_TRUE(e2.RigaScelta);
-  EXPECT_EQ(e2.Stato.Opzioni[GruppoOpzioni::ARVersione].Voci.size(), 2u);
-  EXPECT_EQ(e2.Stato.DatiAR.Codice, "QRKC0501180");
+  ASSERT_EQ(e2.Stato.Opzioni[GruppoOpzioni::ARVersione].Voci.size(), 1u);
+  EXPECT_EQ(e2.Stato.Opzioni[GruppoOpzioni::ARVersione].Voci[0].En, "with shaft");
+  EXPECT_EQ(e2.Stato.DatiAR.Codice, "QRKC0502180");
 }
 
 TEST(SelezioneRotante, KACodeTakesThePinionAndRotationPresets) {

@@ -296,7 +296,8 @@ TEST(VerificaAR, OnlyKCAndHUTRRecordsKeepTheirCode) {
 }
 
 // The version of a KC code is decided by the verification when exactly one record is behind it
-// and the last two digits of its size are 22 (with flange) or 40 (with flange and shock absorber).
+// and the last two digits of its size are 22 or 40: the version of that record (with flange and
+// with flange and shock absorber in the catalogue), never one the record does not have.
 struct CasoVersione {
   TArrDatiARSerie records;
   float angolo;
@@ -320,7 +321,11 @@ TEST(VerificaAR, KCVersionOfACodeWithOneRecordBehindIt) {
       {{Largo(40, 32), Largo(40, 2)}, 180, {"QRKC0405180", "QRKC040_180"}, "external first"},
       // Listed second, it finds its placeholder code already there and adds nothing.
       {{Largo(40, 2), Largo(40, 32)}, 180, {"QRKC040_180"}, "external second"},
-      {{Largo(40, 2), Largo(40, 32)}, 90, {"QRKC0403180", "QRKC0405090"}, "different angle texts"},
+      {{Largo(40, 2), Largo(40, 32)}, 90, {"QRKC0401180", "QRKC0405090"}, "different angle texts"},
+      // The one record's own version, whatever the size's digits would suggest.
+      {{Largo(22, 4)}, 180, {"QRKC0222180"}, "size 22 alone with a shaft"},
+      {{Largo(40, 16)}, 180, {"QRKC0404180"}, "size 40 alone with shaft and shock absorber"},
+      {{Largo(40, 6)}, 180, {"QRKC040_180"}, "a mask that is no version decides nothing"},
   };
   for (const CasoVersione& c : casi) {
     const EsitoVerificaAR e = VerificaAR(ConSerie(kSerieKC, c.records), Dati(kSerieKC, c.angolo));
@@ -340,6 +345,10 @@ TEST(SommaVersioniKC, MasksOfTheRecordsBehindTheCodeWithoutTheSuffixBit) {
   EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, "QRKC0501180"), 0);
   EXPECT_EQ(SommaVersioniKC(kc, e.CodiciRecord, ""), 0) << "records without a code do not count";
   EXPECT_EQ(SommaVersioniKC(kc, {}, "QRKC040_180"), 0);
+  // The masks one by one, in catalogue order.
+  EXPECT_EQ(MaschereVersioniKC(kc, e.CodiciRecord, "QRKC040_180"), (std::vector<std::int32_t>{8, 32}));
+  EXPECT_EQ(MaschereVersioniKC(kc, e.CodiciRecord, "QRKC040_180S"), (std::vector<std::int32_t>{8, 32}));
+  EXPECT_TRUE(MaschereVersioniKC(kc, e.CodiciRecord, "").empty());
 }
 
 TEST(VerificaAR, TraceReplaysTheVerdictOfEveryRecord) {

@@ -3,6 +3,7 @@
 // selection page, the options page and Print Report; a saved project opened again.
 
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <sstream>
 
@@ -284,6 +285,76 @@ TEST_F(PercorsoLineare, EveryFamilyFromItsSampleProjectToTheReport) {
     EXPECT_EQ(Stampato("PRLFamiglia"), c.famigliaReport);
     EXPECT_TRUE(QFile::exists(Pdf()));
     EXPECT_TRUE(TestoPdf(Pdf()).contains(Codice()));
+  }
+}
+
+// A NORV unit with a Z-Grip groove leaves the five fixing digits open: the options page says which
+// positions are open and what they stand for, the report prints the code with that note, and the
+// 3D-model actions refuse the code with it; "none" completes the code and the note goes. Both
+// languages.
+TEST_F(PercorsoLineare, OpenCodeIsShownPrintedAndRefusedWithItsNote) {
+  struct Caso {
+    bool inglese;
+    const char* nota;
+  };
+  const Caso casi[] = {
+      {true, "positions 13\u201317 open: Z-Grip fixing, to be agreed with the maker"},
+      {false, "posizioni 13\u201317 aperte: fissaggio Z-Grip, da concordare con il produttore"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.inglese ? "English" : "Italian");
+    Crea(c.inglese);
+    messaggi.clear();
+    std::vector<std::string> kavo3d;
+    mw->Contesto().Azioni().AvviaKavo3D = [&kavo3d](const core::ImpostazioniAzioni&, core::AzioneKavo3D, bool,
+                                                    std::string_view codice) {
+      kavo3d.emplace_back(codice);
+      return report::EsitoAzione{};
+    };
+    const test::ProgettoCampione campione = test::ProgettiAttuatoriCampione()[6];
+    const QString file = cartella.filePath(QString::fromLatin1(campione.Nome));
+    core::ScriviProgetto(file.toStdString(), campione.Stato);
+    dialoghi->FileApri = {file};
+    Azione("Apri1")->trigger();
+    Avanti();
+    Avanti();
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttSlz") << messaggi.join('\n').toStdString();
+    ScegliRiga(0);
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttLinRot");
+    QLabel* nota = W<QLabel>(QStringLiteral("lblAttCodAperto"));
+    EXPECT_FALSE(nota->isVisibleTo(Pagina("wAttLinRot"))) << "the preset fixing completes the code";
+
+    Opzione(QStringLiteral("rgNORVFissaggio"), 2);  // grooves below
+    const QString codice = Codice();
+    ASSERT_TRUE(codice.contains(QStringLiteral("_____"))) << codice.toStdString();
+    EXPECT_TRUE(nota->isVisibleTo(Pagina("wAttLinRot")));
+    EXPECT_EQ(nota->text(), QString::fromUtf8(c.nota));
+
+    StampaReport();
+    EXPECT_EQ(Stampato("PRLCodice"), codice.toStdString());
+    EXPECT_EQ(Stampato("PRLCodiceAperto"), c.nota);
+    const QString pdf = TestoPdf(Pdf());
+    EXPECT_TRUE(pdf.contains(codice)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(c.nota))) << pdf.toStdString();
+
+    messaggi.clear();
+    for (QAction* a : W<QMenu>(QStringLiteral("mnuKavo3DAtt"))->actions()) a->trigger();
+    EXPECT_TRUE(kavo3d.empty()) << "the 3D-model program is not started for an open code";
+    ASSERT_EQ(messaggi.size(), 3);
+    for (const QString& m : messaggi) EXPECT_EQ(m, codice + QStringLiteral(": ") + QString::fromUtf8(c.nota));
+
+    // "none" fills the digits: no note, the report prints none, the model is started.
+    Opzione(QStringLiteral("rgNORVFissaggio"), 0);
+    EXPECT_FALSE(Codice().contains(QLatin1Char('_'))) << Codice().toStdString();
+    EXPECT_FALSE(nota->isVisibleTo(Pagina("wAttLinRot")));
+    StampaReport();
+    EXPECT_EQ(Stampato("PRLCodiceAperto"), "");
+    messaggi.clear();
+    W<QMenu>(QStringLiteral("mnuKavo3DAtt"))->actions().at(0)->trigger();
+    EXPECT_EQ(kavo3d, std::vector<std::string>{Codice().toStdString()});
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
   }
 }
 

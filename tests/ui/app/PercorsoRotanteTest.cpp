@@ -67,7 +67,7 @@ TEST_F(PercorsoRotante, EverySeriesToTheOptionsPageAndTheReport) {
        7,
        {"rgARVersione"},
        "rgARVersione",
-       1,
+       0,  // the size-16 record behind the first code is the shaft version, the only one offered
        {{"Version", "with shaft"}}},
       {3,
        "Series: Rotary actuator series HUTR",
