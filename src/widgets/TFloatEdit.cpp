@@ -168,6 +168,9 @@ TFloatEdit::TFloatEdit(QWidget* parent) : QDoubleSpinBox(parent) {
   setSingleStep(1);
   setValue(0);
   setAccelerated(false);
+  // The spin box takes no value from a text while it is typed: a text that stops being a number
+  // ("1500/60" after "1500") leaves the last value, not the number its beginning was.
+  setKeyboardTracking(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   savedBold_ = font().bold();
   savedUnderline_ = font().underline();

@@ -16,9 +16,7 @@
 namespace sizerion::core::test {
 
 inline std::filesystem::path CartellaCatalogoCampione() {
-  // tests/core/explain/ -> data/catalog/
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
-         "catalog";
+  return std::filesystem::path(SIZERION_SOURCE_DIR) / "data" / "catalog";
 }
 
 inline const Catalogo& CatalogoCampione() {
