@@ -145,7 +145,9 @@ void PaginaAttRot::EntraPagina() {
   if (a.ListaAngoliKA) campi_[kAngolo]->EditLabel()->show();
   // The series' pressure range. A pressure outside it stays as it is: the field refuses it when the
   // user moves on.
-  ApplicaIngresso(campi_[kPress], core::IngressoPressioneAR(serie));
+  const core::Ingresso pressione = core::IngressoPressioneAR(serie);
+  campi_[kPress]->SetMinValue(pressione.Minimo);
+  campi_[kPress]->SetMaxValue(pressione.Massimo);
   // The angle field holds the record's angle, so that the angle a KA list gave is the angle another
   // series shows; for KA the list shows it when it is one of its items.
   if (a.ListaAngoliKA) {
