@@ -43,6 +43,10 @@ int ComandoExplain(const Argomenti& args) {
   if (inglese) stato.ApplicaInglese();
   try {
     LeggiProgetto(file, stato);
+    if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
+      std::cerr << "error: " << file << ": " << rifiuto->Testo() << "\n";
+      return 1;
+    }
     if (!DatiDispositivo(stato.TipoDispositivo).Size) {
       std::cerr << "error: " << file << ": a project of device kind "
                 << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " cannot be sized here\n";

@@ -48,6 +48,10 @@ int ComandoSize(const Argomenti& args) {
   if (inglese) stato.ApplicaInglese();
   try {
     LeggiProgetto(file, stato);
+    if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
+      std::cerr << "error: " << file << ": " << rifiuto->Testo() << "\n";
+      return 1;
+    }
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
     if (!dispositivo.Size) {
       std::cerr << "error: " << file << ": a project of device kind "

@@ -4,8 +4,8 @@
 #include <QFocusEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,6 +18,7 @@
 
 #include "core/expr/CalcoloFormula.h"
 #include "core/expr/ErroreFormula.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::ui {
 
@@ -70,29 +71,40 @@ QPointer<TFloatEdit>& RefusalPending() {
 
 enum class Shape { Empty, Partial, Number, Invalid };
 
-// What a typed text is: a sign, digits and at most one decimal separator ("." or ","), with no more
-// fraction digits than the field shows.
-Shape ShapeOf(const QString& text, int decimals) {
+// What a text is: a sign, digits with at most one decimal separator ("." or ","), then optionally an
+// exponent ("e" or "E", a sign, digits). A text that is not one number in that form is judged when it
+// is accepted, never cut down to one: "1500/60" is not 150060 and "1.500,5" is not 1.50.
+Shape ShapeOf(const QString& text) {
   const QString t = text.trimmed();
+  if (t.isEmpty()) return Shape::Empty;
   qsizetype i = 0;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
-  int integerDigits = 0, fractionDigits = 0;
-  bool separator = false;
-  for (; i < t.size(); ++i) {
-    const QChar c = t[i];
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-      ++(separator ? fractionDigits : integerDigits);
-    } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-      // A second separator would be a group separator: never read as one.
-      if (separator || decimals == 0) return Shape::Invalid;
-      separator = true;
-    } else {
-      return Shape::Invalid;
-    }
+  const auto segno = [&] {
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+  };
+  const auto cifre = [&] {
+    int n = 0;
+    for (; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i) ++n;
+    return n;
+  };
+  segno();
+  int mantissa = cifre();
+  bool separatore = false;
+  int decimali = 0;
+  if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+    separatore = true;
+    ++i;
+    decimali = cifre();
+    mantissa += decimali;
   }
-  if (fractionDigits > decimals) return Shape::Invalid;
-  if (integerDigits + fractionDigits == 0) return t.isEmpty() ? Shape::Empty : Shape::Partial;
-  return Shape::Number;
+  if (i == t.size()) return mantissa > 0 ? Shape::Number : Shape::Partial;
+  if (mantissa == 0 || (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E'))) return Shape::Invalid;
+  // A separator with no digit after it and then an exponent ("3.e2") is no number, as in a formula.
+  if (separatore && decimali == 0) return Shape::Invalid;
+  ++i;
+  segno();
+  const int esponente = cifre();
+  if (i != t.size()) return Shape::Invalid;
+  return esponente > 0 ? Shape::Number : Shape::Partial;
 }
 
 }  // namespace
@@ -127,7 +139,7 @@ void TFloatEdit::SetNumberFormat(NumberFormatFn fn) {
 }
 
 std::optional<double> TFloatEdit::ParseNumber(const QString& text) {
-  if (ShapeOf(text, kMaxDecimals) != Shape::Number) return std::nullopt;
+  if (ShapeOf(text) != Shape::Number) return std::nullopt;
   QString t = text.trimmed();
   t.replace(QLatin1Char(','), QLatin1Char('.'));
   if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
@@ -156,38 +168,43 @@ TFloatEdit::TFloatEdit(QWidget* parent) : QDoubleSpinBox(parent) {
   setSingleStep(1);
   setValue(0);
   setAccelerated(false);
+  // The spin box takes no value from a text while it is typed: a text that stops being a number
+  // ("1500/60" after "1500") leaves the last value, not the number its beginning was.
+  setKeyboardTracking(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   savedBold_ = font().bold();
   savedUnderline_ = font().underline();
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     clean_ = false;
     committed_ = false;
+    stored_.reset();
   });
 }
 
-double TFloatEdit::Value() const { return ParseNumber(cleanText()).value_or(lastAccepted_); }
+double TFloatEdit::Value() const {
+  if (stored_) return *stored_;
+  return ParseNumber(cleanText()).value_or(lastAccepted_);
+}
 
 void TFloatEdit::SetValue(double v) {
-  if (Bounded()) v = std::clamp(v, min_, max_);
-  setValue(v);
+  ShowStored(v);
   clean_ = true;
-  lastAccepted_ = Value();
+  lastAccepted_ = v;
+}
+
+void TFloatEdit::ShowStored(double v) {
+  stored_ = v;
+  // The spin box keeps its value rounded to the decimals; the text of that rounding is the stored
+  // value's (textFromValue).
+  storedRounded_ = QString::number(v, 'f', decimals()).toDouble();
+  setValue(v);
+  lineEdit()->setText(textFromValue(storedRounded_));
 }
 
 QValidator::State TFloatEdit::validate(QString& input, int&) const {
-  const Shape shape = ShapeOf(input, decimals());
-  // Anything may be typed as a formula; it is judged when it is accepted.
-  if (allowExpression_ && shape == Shape::Invalid) return QValidator::Intermediate;
-  switch (shape) {
-    case Shape::Number:
-      return QValidator::Acceptable;
-    case Shape::Empty:
-    case Shape::Partial:
-      return QValidator::Intermediate;
-    case Shape::Invalid:
-      break;
-  }
-  return QValidator::Invalid;
+  // Anything may be typed: a text that is not one number is refused when it is accepted, with a
+  // message, rather than losing the keystrokes that do not fit (which turned "1500/60" into 150060).
+  return ShapeOf(input) == Shape::Number ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 double TFloatEdit::valueFromText(const QString& text) const { return ParseNumber(text).value_or(lastAccepted_); }
@@ -199,24 +216,56 @@ void TFloatEdit::fixup(QString&) const {
 
 QString TFloatEdit::textFromValue(double v) const {
   const QString punto = locale().decimalPoint();
-  return NumberFormatHook()(v, decimals(), punto.isEmpty() ? QLatin1Char('.') : punto.front());
+  const QChar separatore = punto.isEmpty() ? QLatin1Char('.') : punto.front();
+  // A value the program set shows as stored: the field's decimals, or more when fewer would not read
+  // back to it.
+  if (stored_ && QString::number(v, 'f', decimals()).toDouble() == storedRounded_ &&
+      separatore.unicode() < 128)
+    return QString::fromStdString(core::FormatoMinimo(static_cast<float>(*stored_), decimals(),
+                                                      static_cast<char>(separatore.unicode())));
+  return NumberFormatHook()(v, decimals(), separatore);
 }
 
+// Bounds never move a value: one outside them is refused when the user moves on.
 void TFloatEdit::SetMinValue(double v) {
+  positiveOnly_ = false;
   min_ = v;
-  if (Bounded()) SetValue(Value());
 }
 
-void TFloatEdit::SetMaxValue(double v) {
-  max_ = v;
-  if (Bounded()) SetValue(Value());
+void TFloatEdit::SetMaxValue(double v) { max_ = v; }
+
+void TFloatEdit::SetPositiveOnly(bool v) {
+  positiveOnly_ = v;
+  if (v) min_ = std::pow(10.0, -decimals());
 }
 
 void TFloatEdit::SetDecimal(int d) {
   const double v = Value();
+  const bool nonModificato = clean_;
   setDecimals(std::clamp(d, 0, kMaxDecimals));
   setRange(-kOpenRange, kOpenRange);
-  SetValue(v);
+  if (positiveOnly_) min_ = std::pow(10.0, -decimals());
+  ShowStored(v);
+  clean_ = nonModificato;
+}
+
+QString TFloatEdit::RangeMessage() const {
+  const QChar dp = locale().decimalPoint().front();
+  if (!std::isfinite(max_)) return QStringLiteral("Value must be at least %1").arg(FormatG(min_, dp));
+  if (!std::isfinite(min_)) return QStringLiteral("Value must be at most %1").arg(FormatG(max_, dp));
+  return QStringLiteral("Value must be between %1 and %2").arg(FormatG(min_, dp), FormatG(max_, dp));
+}
+
+bool TFloatEdit::CheckFieldsIn(QWidget* area) {
+  if (!area) return true;
+  for (TFloatEdit* campo : area->findChildren<TFloatEdit*>()) {
+    if (!campo->isEnabled() || !campo->isVisibleTo(area)) continue;
+    if (!campo->CheckRange()) {
+      campo->Refuse();
+      return false;
+    }
+  }
+  return true;
 }
 
 void TFloatEdit::SetEditingMark() {
@@ -248,9 +297,13 @@ void TFloatEdit::SetAllowExpression(bool v) {
 }
 
 std::optional<QString> TFloatEdit::EvaluateFormula() {
-  if (!allowExpression_) return std::nullopt;
   const QString testo = cleanText().trimmed();
   if (testo.isEmpty() || ParseNumber(testo)) return std::nullopt;
+  if (!allowExpression_) {
+    QString messaggio = QStringLiteral("'%1' is not a valid floating point value").arg(testo);
+    if (Bounded() && (checkOptions_ & coCheckOnExit)) messaggio += QLatin1Char('\n') + RangeMessage();
+    return messaggio;
+  }
   const core::EsitoFormula e = core::ValutaFormula(testo.toStdString());
   if (!e.Ok) {
     // The grammar's own errors carry no message of their own: a box with no text would tell the
@@ -258,9 +311,11 @@ std::optional<QString> TFloatEdit::EvaluateFormula() {
     const std::string& m = e.Messaggio.empty() ? std::string(core::kMsgFormula) : e.Messaggio;
     return QString::fromStdString(m);
   }
-  // The value goes into the text as the field shows a value; from there on it is a typed number.
-  lineEdit()->setText(textFromValue(static_cast<double>(e.Valore)));
-  setToolTip(textFromValue(static_cast<double>(e.Valore)));
+  // The value goes into the field as a value the program sets: as it is, not rounded to the
+  // decimals; from there on it is judged as a typed number.
+  ShowStored(static_cast<double>(e.Valore));
+  clean_ = false;
+  setToolTip(lineEdit()->text());
   return std::nullopt;
 }
 
@@ -284,7 +339,10 @@ void TFloatEdit::Accept() {
 
 void TFloatEdit::stepBy(int steps) {
   if (isReadOnly()) return;
-  SetValue(Value() + steps * Increment());
+  // A step stops at a bound: pressing up at the maximum does nothing more.
+  double v = Value() + steps * Increment();
+  if (Bounded()) v = std::clamp(v, min_, max_);
+  SetValue(v);
   Accept();
 }
 
@@ -344,7 +402,7 @@ void TFloatEdit::keyPressEvent(QKeyEvent* event) {
   QDoubleSpinBox::keyPressEvent(event);
   if (Bounded() && (checkOptions_ & coCheckOnChange) && (checkOptions_ & coCropBeyondLimit)) {
     const double v = Value();
-    if (v < min_ || v > max_) SetValue(v);
+    if (v < min_ || v > max_) SetValue(std::clamp(v, min_, max_));
   }
 }
 
@@ -384,27 +442,33 @@ void TFloatEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TFloatEdit::RestoreIfEmpty() {
-  if (ParseNumber(cleanText())) return;
-  setValue(lastAccepted_);
+  if (stored_ || ParseNumber(cleanText())) return;
+  ShowStored(lastAccepted_);
 }
 
 bool TFloatEdit::CheckRange() {
   if (!Bounded() || !(checkOptions_ & coCheckOnExit)) return true;
   const double v = Value();
-  if (v >= min_ && v <= max_) return true;
+  // Compared as the floats the records store: a stored 0.01 s (0.0099999998 as a float) is the
+  // smallest time of a two-decimal field, not below it.
+  const float f = static_cast<float>(v);
+  if (f >= static_cast<float>(min_) && f <= static_cast<float>(max_)) return true;
   if (checkOptions_ & coCropBeyondLimit) {
-    SetValue(v);
+    // Cut to the bounds only where the field is told to (no field of the program is).
+    SetValue(std::clamp(v, min_, max_));
     return true;
   }
   return false;
 }
 
 void TFloatEdit::Refuse() {
-  const QChar dp = locale().decimalPoint().front();
-  const QString text =
-      QStringLiteral("Value must be between %1 and %2").arg(FormatG(min_, dp), FormatG(max_, dp));
-  // The refused value stays, shown as the field shows a value, without the editing mark.
-  setValue(Value());
+  const QString text = RangeMessage();
+  // The refused value stays, shown as the field shows a value (a stored one as stored, a typed one
+  // with its decimals), without the editing mark.
+  if (stored_)
+    ShowStored(*stored_);
+  else
+    setValue(Value());
   ClearEditingMark();
   // The focus first: a button pressed to leave the field is released by it, so the refused value
   // cannot slip through that press while the message box waits.

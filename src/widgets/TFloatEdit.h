@@ -4,16 +4,21 @@
 // bold+underlined mark while typed text is not yet accepted, wheel stepping, and two small
 // dialogs (Ctrl: increment, Shift: decimals). The pages copy or react to values in OnAccept.
 //
-// Bounds: while MinValue and MaxValue are both 0 nothing is checked; once either is non-zero,
-// values set or stepped are held in [MinValue, MaxValue] and a typed value outside them is refused
-// when the field is left or Enter is pressed: the range message, the focus back in the field, and no
-// OnAccept. The spin box's own range is kept wide open so such a value can be typed at all and reach
-// that check.
+// Bounds: while MinValue and MaxValue are both 0 nothing is checked; once either is non-zero, a value
+// outside [MinValue, MaxValue] is refused when the field is left or Enter is pressed, and by an
+// action that moves on (CheckFieldsIn): the range message, the focus back in the field, and no
+// OnAccept. A bound may be infinite (a field with no upper bound). Nothing ever moves a value into
+// the bounds: a value set from a file stays as stored and is refused when the user moves on. The spin
+// box's own range is kept wide open so such a value can be typed at all and reach that check.
 //
-// Numbers: "." and "," are both a decimal separator whatever the locale, and a group separator is
-// never read (a second separator is refused as it is typed). The text shows the value with the
-// locale's decimal separator, formatted by the program's number formatter (SetNumberFormat). An
-// emptied field goes back to its last accepted value when it is left.
+// Numbers: "." and "," are both a decimal separator whatever the locale, a group separator is never
+// read, and an exponent may follow ("1.5e3"). Any text may be typed; one that is not a single number
+// ("1500/60" with formulas off, "1.500,5", "3e") is refused when it is accepted, with a message, and
+// the field keeps its last value. A number the user types is rounded to the field's decimals; a value
+// the program sets (SetValue: from a file, the weight added, a formula) is held as it is and shown
+// with the field's decimals or as many more (up to 6) as reading it back needs. The text uses the
+// locale's decimal separator and the program's number formatter (SetNumberFormat). An emptied field
+// goes back to its last accepted value when it is left.
 //
 // Actions that move on (the wizard's Next and Back, Select - Verify, Save, ...) first call
 // CommitFocusedField: the field that holds the focus is accepted as leaving it would accept it, and
@@ -73,9 +78,11 @@ class TFloatEdit : public QDoubleSpinBox {
 
   explicit TFloatEdit(QWidget* parent = nullptr);
 
-  // The number in the text box (the last accepted value while the text is not a number).
+  // The value the program set, as long as the text was not edited since; otherwise the number in the
+  // text box (the last accepted value while the text is not a number).
   [[nodiscard]] double Value() const;
-  // Holds the value within the bounds (when bounded) and shows it with Decimal decimals.
+  // The value as it is, however many decimals it has and whatever the bounds; the text shows it with
+  // Decimal decimals or more (see above).
   void SetValue(double value);
 
   [[nodiscard]] double MinValue() const { return min_; }
@@ -83,6 +90,15 @@ class TFloatEdit : public QDoubleSpinBox {
   [[nodiscard]] double MaxValue() const { return max_; }
   void SetMaxValue(double v);
   [[nodiscard]] bool Bounded() const { return min_ != 0 || max_ != 0; }
+  // Strictly above 0: the lower bound follows the decimals, the smallest value they show (0.01 with
+  // two). Setting MinValue ends it.
+  void SetPositiveOnly(bool v);
+  // "Value must be between 0.01 and 100000", "Value must be at least 0".
+  [[nodiscard]] QString RangeMessage() const;
+  // Before an action that moves on from a page: every numeric field shown in `area` holds a value in
+  // its bounds. False, with the range message of the first that does not and the focus in it, when
+  // one does not (a value set from a file outside its range).
+  [[nodiscard]] static bool CheckFieldsIn(QWidget* area);
   [[nodiscard]] double Increment() const { return singleStep(); }
   void SetIncrement(double v) { setSingleStep(v); }
   [[nodiscard]] int Decimal() const { return decimals(); }
@@ -143,6 +159,8 @@ class TFloatEdit : public QDoubleSpinBox {
   void LeaveField();
   // The emptied (or unreadable) text goes back to the last accepted value.
   void RestoreIfEmpty();
+  // The value as the program sets it (SetValue without the accept bookkeeping).
+  void ShowStored(double value);
   // The range check of leaving the field; a value beyond the bounds is cut to them with
   // coCropBeyondLimit. False when the value is refused.
   [[nodiscard]] bool CheckRange();
@@ -176,6 +194,11 @@ class TFloatEdit : public QDoubleSpinBox {
   // accepts nothing more.
   bool committed_ = false;
   double lastAccepted_ = 0;
+  // The value the program set, while the text was not edited since, and the spin box's rounding of
+  // it (whose text is the stored value's).
+  std::optional<double> stored_;
+  double storedRounded_ = 0;
+  bool positiveOnly_ = false;
   int wheelRemainder_ = 0;
   bool savedBold_ = false;
   bool savedUnderline_ = false;

@@ -121,6 +121,9 @@ void WizardControl::SetPagesEnabledFrom(const WizardPage* first, bool enabled) {
 
 void WizardControl::Next() {
   if (!active_ || !TFloatEdit::CommitFocusedField(this)) return;
+  // A value the user did not type (one opened from a file) is checked too before the page's values
+  // are used.
+  if (!TFloatEdit::CheckFieldsIn(active_)) return;
   bool stop = false;
   if (active_->OnNextButtonClick) active_->OnNextButtonClick(stop);
   if (stop) return;

@@ -189,6 +189,12 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
   rotante.TipoDispositivo = core::TipoDispositivo::AttuatoreRotante;
   rotante.DatiAR.Orientamento = 4;
   rotante.DatiAR.Segno = 1;
+  // Inputs in their fields' ranges, with an inertia no actuator of the series can turn in 1 s.
+  rotante.DatiAR.Serie = 1;
+  rotante.DatiAR.CorsaAng = 90;
+  rotante.DatiAR.Tempo = 1;
+  rotante.DatiAR.Press = 6;
+  rotante.DatiAR.Inerzia = 1000;
   const fs::path art = ScriviProgettoDi("rotante.art", rotante);
   const fs::path guasto = kScratch.Percorso() / "guasto.pnz";
   std::ofstream(guasto, std::ios::binary) << std::string("\x09garbage", 8);
@@ -205,7 +211,7 @@ TEST(ReportCli, RefusedRequestsExitWithAMessageAndWriteNothing) {
       {"row 0 is not a row", statico, {"--row", "0"}, "row 0"},
       {"a negative row", statico, {"--row", "-2"}, "row -2"},
       {"an empty list has no second row", statico, {"--stroke", "20", "--row", "2"}, "row 2"},
-      // Orientation and sign only: a time of 0 leaves every figure undefined, nothing is admitted.
+      // (A time of 0, outside its field's range, is refused by name: IntervalliCliTest.)
       {"a rotary project that admits nothing has no row to report", art, {}, "no code is admissible"},
       {"a refused project file", guasto, {}, "guasto.pnz"},
       {"a missing project file", mancante, {}, "manca.pnz"},

@@ -1,8 +1,10 @@
 #include "app/shared/Controlli.h"
 
-#include <QLabel>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QToolButton>
+#include <cmath>
+#include <string>
 
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -37,6 +39,24 @@ TLabeledFloatEdit* Campo(QWidget* parent, const char* nome, int x, int y, int la
   auto* campo = new TLabeledFloatEdit(parent);
   campo->setObjectName(QString::fromLatin1(nome));
   campo->setGeometry(x, y, larghezza, campo->sizeHint().height());
+  return campo;
+}
+
+void ApplicaIngresso(TFloatEdit* campo, const core::Ingresso& ingresso) {
+  campo->SetDecimal(ingresso.Decimali);
+  if (ingresso.Positivo) {
+    campo->SetMaxValue(ingresso.Massimo);
+    campo->SetPositiveOnly(true);
+  } else if (std::isfinite(ingresso.Minimo) || std::isfinite(ingresso.Massimo)) {
+    campo->SetMinValue(ingresso.Minimo);
+    campo->SetMaxValue(ingresso.Massimo);
+  }
+}
+
+TLabeledFloatEdit* Campo(QWidget* parent, const core::Ingresso& ingresso, int x, int y, int larghezza) {
+  const std::string nome(ingresso.Nome);
+  TLabeledFloatEdit* campo = Campo(parent, nome.c_str(), x, y, larghezza);
+  ApplicaIngresso(campo, ingresso);
   return campo;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/state/Ingresso.h"
+
 class QAbstractButton;
 class QLabel;
 class QToolButton;
@@ -13,11 +15,17 @@ class QWidget;
 
 namespace sizerion::ui {
 
+class TFloatEdit;
 class TLabeledFloatEdit;
 
 inline constexpr int kLarghezzaCampo = 150;
 
 [[nodiscard]] TLabeledFloatEdit* Campo(QWidget* parent, const char* nome, int x, int y,
+                                       int larghezza = kLarghezzaCampo);
+// A field built from the engine's description of its input: its decimals and range (a strictly
+// positive input takes the smallest value its decimals show as its lower bound).
+void ApplicaIngresso(TFloatEdit* campo, const core::Ingresso& ingresso);
+[[nodiscard]] TLabeledFloatEdit* Campo(QWidget* parent, const core::Ingresso& ingresso, int x, int y,
                                        int larghezza = kLarghezzaCampo);
 [[nodiscard]] QLabel* EtichettaGrassetto(QWidget* parent, const char* nome);
 // A button that stays down, one of an exclusive group (orientation, sign, rotation axis, radius).

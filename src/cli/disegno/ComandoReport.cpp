@@ -68,6 +68,10 @@ int ComandoReport(const Argomenti& args) {
   stato.CartellaDati = TrovaCartelleDati(".", CartellaEseguibile()).Risorse.string();
   try {
     LeggiProgetto(progetto, stato);
+    if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
+      std::cerr << "error: " << progetto << ": " << rifiuto->Testo() << "\n";
+      return 1;
+    }
     const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
     if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
       std::cerr << "error: " << progetto << ": a project of device kind "

@@ -77,7 +77,6 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
   } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
     s = stato;
     PaginaAttRot pagina = PaginaDaDatiAR(s.DatiAR, PaginaAttRot{});
-    EntraPaginaAR(pagina, s.DatiAR.Serie);
     codiciRecordKC = AvantiPaginaAR(s, catalogo, pagina).CodiciRecord;
     ImpostaCodiceOpzioni(s, std::string(codice));
   } else {

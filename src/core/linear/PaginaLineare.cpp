@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/linear/RecordLineare.h"
-#include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
@@ -122,20 +121,6 @@ std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v) {
   return errore == std::errc() && fine == t.data() + t.size() ? corsa : 0;
 }
 
-ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v) {
-  ValoriPaginaLineare c = v;
-  c.Massa = ArrotondaComeTesto(v.Massa, kDecimaliMassa);
-  c.Tempo = ArrotondaComeTesto(v.Tempo, kDecimaliTempo);
-  c.Press = ArrotondaComeTesto(v.Press, kDecimaliPressione);
-  c.hv = ArrotondaComeTesto(v.hv, kDecimaliQuote);
-  c.Hr = ArrotondaComeTesto(v.Hr, kDecimaliQuote);
-  c.ha = ArrotondaComeTesto(v.ha, kDecimaliQuote);
-  c.F = ArrotondaComeTesto(v.F, kDecimaliForze);
-  c.G = ArrotondaComeTesto(v.G, kDecimaliForze);
-  c.L = ArrotondaComeTesto(v.L, kDecimaliForze);
-  return c;
-}
-
 namespace {
 
 // Calls f(page value, record field) for every arm and force field the family keeps: edthv, edtHr,
@@ -222,6 +207,27 @@ ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int fam
   v.hv = v.Hr = v.ha = v.F = v.G = v.L = 0;
   PerCampoFamiglia(stato, famiglia, v, [](double& pagina, float record) { pagina = record; });
   return v;
+}
+
+std::optional<IngressoRifiutato> IngressoLineareRifiutato(const StatoApplicazione& stato, int famiglia) {
+  if (famiglia < 0 || famiglia > 6) return std::nullopt;
+  std::optional<IngressoRifiutato> rifiuto;
+  ConRecordLineare(stato, famiglia, [&](const auto& r) {
+    const std::vector<std::string> voci = AspettoPagina(famiglia, false).VociCorsa;
+    std::vector<ValoreIngresso> valori = {{kIngressoMassaLineare, r.Massa}};
+    if (voci.empty()) valori.push_back({kIngressoCorsaLineare, static_cast<double>(r.Corsa)});
+    valori.push_back({kIngressoTempoLineare, r.Tempo});
+    valori.push_back({kIngressoPressLineare, r.Press});
+    rifiuto = PrimoFuoriIntervallo(valori);
+    if (rifiuto || voci.empty()) return;
+    const std::string corsa = std::to_string(r.Corsa);
+    for (const std::string& voce : voci)
+      if (voce == corsa) return;
+    std::string elenco;
+    for (const std::string& voce : voci) elenco += (elenco.empty() ? "" : ", ") + voce;
+    rifiuto = IngressoRifiutato{"cmbSSCorsa (mm)", corsa, "one of " + elenco};
+  });
+  return rifiuto;
 }
 
 double QuotaSDopoCorsa(double quotaS, double corsa) { return quotaS < corsa ? corsa : quotaS; }

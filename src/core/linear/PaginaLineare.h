@@ -9,17 +9,34 @@
 #include <string>
 #include <vector>
 
+#include "core/state/Ingresso.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
 
-// The decimals of the page's numeric fields. A field holds its value as its text shows it, so what the
-// page copies into a record (and the weight force it computes) is rounded to these.
+// The decimals of the page's numeric fields: a number the user types is rounded to them; a value the
+// program sets (from a file, the weight added) is shown with as many more as it needs.
 inline constexpr int kDecimaliMassa = 3;
-inline constexpr int kDecimaliTempo = 1;
+inline constexpr int kDecimaliTempo = 2;  // 0.04 s and 0.06 s are strokes times a slide is sized for
 inline constexpr int kDecimaliPressione = 1;
 inline constexpr int kDecimaliQuote = 1;  // edthv, edtHr, edtha
 inline constexpr int kDecimaliForze = 1;
+
+// The page's inputs that have a range. The stroke's integer part is the stroke: at least 1 mm. The
+// arms, the moment Mr and the forces are signed.
+inline constexpr Ingresso kIngressoMassaLineare =
+    IngressoNonNegativo("edtSSMassa", "kg", kDecimaliMassa, 100000);
+inline constexpr Ingresso kIngressoCorsaLineare = IngressoPositivo("edtSSCorsa", "mm", 0, 100000);
+inline constexpr Ingresso kIngressoTempoLineare = IngressoPositivo("edtSSTempo", "s", kDecimaliTempo, 100000);
+inline constexpr Ingresso kIngressoPressLineare = {"edtSSPress", "bar", kDecimaliPressione, 2, 8, false};
+// The rodless speed coefficient (a field nothing shows) multiplies the mean speed.
+inline constexpr Ingresso kIngressoCoeffFu = IngressoPositivo("edtCoeffFu", "", 2);
+
+// The first stored input of the family's record that its field does not admit: mass, time, pressure
+// and the stroke; for families 3 and 5 a stroke that is not an item of the family's stroke list
+// (which includes no stroke chosen at all).
+[[nodiscard]] std::optional<IngressoRifiutato> IngressoLineareRifiutato(const StatoApplicazione& stato,
+                                                                        int famiglia);
 
 // The page laid out for a family.
 struct AspettoPaginaLineare {
@@ -64,10 +81,6 @@ struct ValoriPaginaLineare {
 // The stroke the family uses: the integer part of edtSSCorsa (the fraction cut off), or for families
 // 3 and 5 the selected item read as an integer (0 when nothing is selected).
 [[nodiscard]] std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v);
-
-// The values as the page's fields hold them once they show them (each rounded to its field's
-// decimals; the stroke as it is, the families use its integer part).
-[[nodiscard]] ValoriPaginaLineare ValoriComeNeiCampi(const ValoriPaginaLineare& v);
 
 // Next on the page, step 1: the fields the family keeps go into its record (family 6 takes F, G, L
 // as Fx, Fz, Fy and the arms as Lx, Ly, Lz; family 5 takes edthv as the moment Mr).

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "core/linear/RecordLineare.h"
-#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
 
-// The force field takes the value and the record takes the field's value, which is what its text
-// shows.
-float ValoreCampoForza(double forza, int decimali) {
-  return static_cast<float>(ArrotondaComeTesto(forza, decimali));
+double PesoMassa(StatoApplicazione& stato, int famiglia) {
+  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
+  return static_cast<double>(massa) * kAccelerazioneGravita;
 }
 
 }  // namespace
@@ -57,48 +55,55 @@ float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forz
   }
 }
 
-bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi,
-                int decimaliForza) {
-  float* forza = ForzaPesoRecord(stato, famiglia, forzaPeso);
-  if (!forza) return false;
-  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  const double peso = static_cast<double>(massa) * kAccelerazioneGravita;
-  *forza = ValoreCampoForza(static_cast<double>(*forza) + (aggiungi ? peso : -peso), decimaliForza);
-  return true;
-}
-
-bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento, int decimaliForza) {
+std::optional<PesoAggiunto> IngressoConPeso(StatoApplicazione& stato, int famiglia,
+                                            std::uint8_t orientamento) {
   stato.ForzaPeso = ForzaPesoDaOrientamento(orientamento);
-  return SpostaPeso(stato, famiglia, stato.ForzaPeso, true, decimaliForza);
-}
-
-bool TogliPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
-  return SpostaPeso(stato, famiglia, stato.ForzaPeso, false, decimaliForza);
-}
-
-bool SoloPeso(StatoApplicazione& stato, int famiglia, int decimaliForza) {
   float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso);
-  if (!forza) return false;
-  const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  *forza = ValoreCampoForza(static_cast<double>(massa) * kAccelerazioneGravita, decimaliForza);
-  return true;
+  if (!forza) return std::nullopt;
+  PesoAggiunto peso{famiglia, stato.ForzaPeso, static_cast<double>(*forza), 0};
+  *forza = static_cast<float>(peso.Senza + PesoMassa(stato, famiglia));
+  peso.Con = *forza;
+  return peso;
 }
 
-EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, int decimaliForza) {
+double ForzaSenzaPeso(StatoApplicazione& stato, const PesoAggiunto& peso) {
+  const float* forza = ForzaPesoRecord(stato, peso.Famiglia, peso.Forza);
+  if (!forza) return peso.Senza;
+  // A float compared with the float stored from it: unchanged unless a force was typed.
+  if (*forza == peso.Con) return peso.Senza;
+  return static_cast<double>(*forza) - PesoMassa(stato, peso.Famiglia);
+}
+
+void TogliPeso(StatoApplicazione& stato, const PesoAggiunto& peso) {
+  if (float* forza = ForzaPesoRecord(stato, peso.Famiglia, peso.Forza))
+    *forza = static_cast<float>(ForzaSenzaPeso(stato, peso));
+}
+
+void SoloPeso(StatoApplicazione& stato, PesoAggiunto& peso) {
+  float* forza = ForzaPesoRecord(stato, peso.Famiglia, peso.Forza);
+  if (!forza) return;
+  peso.Senza = 0;
+  *forza = static_cast<float>(PesoMassa(stato, peso.Famiglia));
+  peso.Con = *forza;
+}
+
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, PesoAggiunto* peso) {
   EsitoCambioMassa esito;
   if (famiglia < 0 || famiglia > 6) return esito;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
-  const double differenza = nuovaMassa - static_cast<double>(massa);
-  if (std::fabs(differenza) < 0.0001) return esito;
-  if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
-    *forza =
-        ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza), decimaliForza);
-    esito.Avviso =
-        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
-        NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");
-  }
+  if (std::fabs(nuovaMassa - static_cast<double>(massa)) < 0.0001) return esito;
+  float* forza = peso && peso->Famiglia == famiglia ? ForzaPesoRecord(stato, famiglia, peso->Forza) : nullptr;
+  const double senza = forza ? ForzaSenzaPeso(stato, *peso) : 0;
   ConRecordLineare(stato, famiglia, [nuovaMassa](auto& r) { r.Massa = static_cast<float>(nuovaMassa); });
   esito.MassaCambiata = true;
+  if (forza) {
+    peso->Senza = senza;
+    *forza = static_cast<float>(senza + PesoMassa(stato, famiglia));
+    peso->Con = *forza;
+    esito.Avviso =
+        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
+        NomeForzaPeso(famiglia, peso->Forza) + stato.Tr("", " has been updated as well");
+  }
   return esito;
 }
 

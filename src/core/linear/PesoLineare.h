@@ -23,40 +23,47 @@ inline constexpr double kAccelerazioneGravita = 9.81;
 // when the record has no such force (the T27 slides have only F) or the family is not 0..6.
 [[nodiscard]] float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso);
 
-// Adds the weight of the record's stored mass to that force (aggiungi true) or takes it out. False,
-// with nothing changed, when ForzaPesoRecord has no force for it. The force goes through its page
-// field, so the record holds it as the field shows it (with the field's decimals, kDecimaliForze
-// unless the user changed them): a weight taken out of a force it was added to gives that force back.
-bool SpostaPeso(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso, bool aggiungi,
-                int decimaliForza = kDecimaliForze);
+// The weight the page added to a force: the family and force (a ForzaPeso value) it went on, the
+// force without it and what the record's force held once it was added. The record's force without
+// the weight changes only when the user types a force: Back, a mass change, "Solo peso" and the copy
+// a save writes all work from these, never from a field's rounded text.
+struct PesoAggiunto {
+  int Famiglia = -1;
+  std::uint8_t Forza = 0;
+  double Senza = 0;  // the force without the weight, N
+  float Con = 0;     // the record's force with it, as stored
+};
 
-// The weight operations of the application page on the record of `famiglia` and stato.ForzaPeso,
-// each computed in double and stored as its force field shows it (see SpostaPeso). The slides T27
-// have only the force F: every operation leaves their record's force alone unless the selector is F.
+// The weight operations of the application page. Each force is computed in double from the stored
+// values and stored once as a float; the field then shows it as stored. The slides T27 have only the
+// force F: with a selector other than F no force carries the weight.
 
 // Entering the page from the component page: stato.ForzaPeso is chosen by the orientation code and
-// the weight is added to that force. True when it was added, which is also when the page shows
-// "Solo peso" (only the T27 slides with a selector other than F hide it).
-bool IngressoConPeso(StatoApplicazione& stato, int famiglia, std::uint8_t orientamento,
-                     int decimaliForza = kDecimaliForze);
+// the force becomes its stored value + stored mass × 9.81. None when no force carries it (then the
+// page does not show "Solo peso").
+[[nodiscard]] std::optional<PesoAggiunto> IngressoConPeso(StatoApplicazione& stato, int famiglia,
+                                                          std::uint8_t orientamento);
 
-// Back from the page: the weight is taken out of the force again.
-bool TogliPeso(StatoApplicazione& stato, int famiglia, int decimaliForza = kDecimaliForze);
+// The force without the weight as the record holds it now: the one kept at entering while the
+// record's force is still the one the weight gave it; after the user typed a force, that force less
+// the stored mass's weight.
+[[nodiscard]] double ForzaSenzaPeso(StatoApplicazione& stato, const PesoAggiunto& peso);
 
-// "Solo peso": the force becomes the weight alone, stored mass × 9.81.
-bool SoloPeso(StatoApplicazione& stato, int famiglia, int decimaliForza = kDecimaliForze);
+// Back from the page (and the copy a save writes): the force without the weight.
+void TogliPeso(StatoApplicazione& stato, const PesoAggiunto& peso);
 
-// A mass accepted on the page. A change smaller than 0.0001 kg does nothing. Otherwise the force is
-// shifted by the weight of the change and the record takes the new force, then the new mass; the
-// result is the notice to show for 1.2 s ("Attenzione:\rè stata aggiornata anche la forza L", with the
-// force's letter; '\r' is the line break), or nothing when only the mass was stored (T27 slides
-// without the weight on F).
+// "Solo peso": the force becomes the weight alone, stored mass × 9.81 (nothing else on it).
+void SoloPeso(StatoApplicazione& stato, PesoAggiunto& peso);
+
+// A mass accepted on the page. A change smaller than 0.0001 kg does nothing. Otherwise, with a weight
+// in a force (peso given), that force becomes the force without the weight + new mass × 9.81 and the
+// result carries the notice to show for 1.2 s ("Attenzione:\rè stata aggiornata anche la forza L", with
+// the force's letter; '\r' is the line break); then the record takes the new mass.
 struct EsitoCambioMassa {
   bool MassaCambiata = false;
   std::optional<std::string> Avviso;
 };
-EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa,
-                             int decimaliForza = kDecimaliForze);
+EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, PesoAggiunto* peso);
 
 // The letter the page gives the force of a selector value: L, F, G; family 6 Fy, Fx, Fz. Empty for a
 // value outside 0..2.

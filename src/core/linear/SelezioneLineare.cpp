@@ -55,6 +55,14 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
   }
   CopiaPaginaInRecord(stato, famiglia, pagina);
   (void)stato.ImpostaModificato(true);  // no grid of the linear route depends on the mark
+  // A stroke list with nothing chosen is no stroke of 0 mm (whose speed of 0 the checks would then
+  // report): the user is asked for one.
+  if (AspettoPagina(famiglia, false).ListaCorse && CorsaDaPagina(famiglia, pagina) == 0) {
+    CodiceFamiglia(stato, famiglia).clear();
+    esito.Righe = {std::string()};
+    esito.Messaggio = stato.Tr("Scegliere una corsa dall'elenco", "Choose a stroke from the list");
+    return esito;
+  }
   esito.Righe = VerificaFamigliaLineare(catalogo, stato, famiglia, separatore);
   std::string& codice = CodiceFamiglia(stato, famiglia);
   if (esito.Righe.empty()) {
@@ -116,7 +124,10 @@ StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
   const std::uint8_t orientamento =
       ConRecordLineare(s, famiglia, [](const auto& r) { return r.Orientamento; });
   (void)IngressoConPeso(s, famiglia, orientamento);
-  CopiaPaginaInRecord(s, famiglia, ValoriComeNeiCampi(ValoriPaginaDaRecord(s, famiglia)));
+  // The fields show every stored value as stored, so copying them back changes nothing but a T27 or
+  // compact guided stroke that is not an item of the stroke list (the command line refuses such a
+  // project first).
+  CopiaPaginaInRecord(s, famiglia, ValoriPaginaDaRecord(s, famiglia));
   return s;
 }
 

@@ -31,7 +31,10 @@ struct Catalogo;
 struct EsitoAvantiLineare {
   std::vector<std::string> Righe;  // rows of the grid
   bool Avanti = false;             // the selection page is enabled and shown, its row 0 chosen
-  std::string Messaggio;           // "Nessun codice trovato" / "Code not found" when Avanti is false
+  // When Avanti is false: "Nessun codice trovato" / "Code not found", or for a stroke list with no
+  // stroke chosen (families 3 and 5) "Scegliere una corsa dall'elenco" / "Choose a stroke from the
+  // list", with no verification.
+  std::string Messaggio;
 };
 [[nodiscard]] EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoApplicazione& stato,
                                                            const ValoriPaginaLineare& pagina,
@@ -59,8 +62,8 @@ void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view 
 
 // A linear project as Next on the application page leaves it after opening it and walking there:
 // the weight added to the force that the record's orientation chooses (stato.ForzaPeso set), then
-// the page's fields copied back into the record, each value as its field holds it (a T27 or compact
-// guided stroke that is not in the stroke list gives 0).
+// the page's fields copied back into the record; the fields hold every stored value as stored (a T27
+// or compact guided stroke that is not in the stroke list gives 0).
 [[nodiscard]] StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato);
 
 // A linear project carried as far as the options page, for the report of `sizerion-cli report`: the

@@ -52,9 +52,11 @@ bool VerificaGuida(const Catalogo& catalogo, std::int32_t famiglia, const TDatiG
     // With the load at the stroke's origin (d = 0) the axial forces give no moment on the guide.
     float rl = a.ForzaL;
     if (d != 0) rl = static_cast<float>((static_cast<double>(a.ForzaF) + fc) * a.QuotaT / d + a.ForzaL);
-    const double risultante =
-        std::sqrt(static_cast<double>(a.ForzaG) * a.ForzaG + static_cast<double>(rl) * rl);
-    const float rapporto = static_cast<float>(risultante / fa);
+    // The resultant and its ratio are Singles too, each step rounded: a double square root lands a
+    // ratio one float step above 1 on exactly 1, which would pass.
+    const float quadrato = a.ForzaG * a.ForzaG + rl * rl;
+    const float risultante = std::sqrt(quadrato);
+    const float rapporto = risultante / fa;
     if (!Confronta(t, caso.NomeIt, caso.NomeEn, rapporto, Confronto::MinoreUguale, 1.0f)) return false;
   }
   return true;

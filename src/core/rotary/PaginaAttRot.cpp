@@ -6,19 +6,23 @@
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
-namespace {
-
-double Campo(std::size_t i, double valore) {
-  return EntroLimiti(valore, CampiAttRot[i].Minimo, CampiAttRot[i].Massimo);
+Ingresso IngressoPressioneAR(std::uint8_t serie) {
+  Ingresso i = CampiAttRot[3].In;
+  if (serie < kNumeroSerieAR) {
+    i.Minimo = PressioniSerieAR[serie].Minimo;
+    i.Massimo = PressioniSerieAR[serie].Massimo;
+  }
+  return i;
 }
 
-}  // namespace
-
-double EntroLimiti(double valore, double minimo, double massimo) {
-  if (minimo == 0 && massimo == 0) return valore;
-  if (valore < minimo) return minimo;
-  if (valore > massimo) return massimo;
-  return valore;
+std::vector<ValoreIngresso> IngressiAR(const TDatiAR& d) {
+  std::vector<ValoreIngresso> v = {{CampiAttRot[0].In, d.Inerzia}};
+  if (d.Serie != kSerieKA) v.push_back({CampiAttRot[1].In, d.CorsaAng});
+  v.push_back({CampiAttRot[2].In, d.Tempo});
+  v.push_back({IngressoPressioneAR(d.Serie), d.Press});
+  const float altri[] = {d.ParA, d.ParB, d.Fa, d.Fr, d.MApp, d.Cr};
+  for (std::size_t i = 0; i < std::size(altri); ++i) v.push_back({CampiAttRot[4 + i].In, altri[i]});
+  return v;
 }
 
 std::string FamigliaAR(std::uint8_t serie, bool inglese) {
@@ -34,12 +38,6 @@ AspettoPaginaAttRot AspettoPaginaAR(std::uint8_t serie, bool inglese) {
   return a;
 }
 
-void EntraPaginaAR(PaginaAttRot& pagina, std::uint8_t serie) {
-  if (serie >= kNumeroSerieAR) return;
-  const LimitiPressioneAR l = PressioniSerieAR[serie];
-  pagina.Press = EntroLimiti(pagina.Press, l.Minimo, l.Massimo);
-}
-
 std::optional<int> IndiceAngoloKA(float corsaAng) {
   for (std::size_t i = 0; i < AngoliKA.size(); ++i) {
     if (corsaAng == static_cast<float>(AngoliKA[i])) return static_cast<int>(i);
@@ -49,20 +47,19 @@ std::optional<int> IndiceAngoloKA(float corsaAng) {
 
 PaginaAttRot PaginaDaDatiAR(const TDatiAR& dati, const PaginaAttRot& precedente) {
   PaginaAttRot p = precedente;
-  p.Inerzia = Campo(0, dati.Inerzia);
-  p.Tempo = Campo(2, dati.Tempo);
+  p.Inerzia = dati.Inerzia;
+  p.Tempo = dati.Tempo;
   if (dati.Serie == kSerieKA) {
     if (const auto i = IndiceAngoloKA(dati.CorsaAng)) p.IndiceAngoloKA = *i;
-  } else {
-    p.CorsaAng = Campo(1, dati.CorsaAng);
   }
-  p.Press = Campo(3, dati.Press);
-  p.ParA = Campo(4, dati.ParA);
-  p.ParB = Campo(5, dati.ParB);
-  p.Fa = Campo(6, dati.Fa);
-  p.Fr = Campo(7, dati.Fr);
-  p.MApp = Campo(8, dati.MApp);
-  p.Cr = Campo(9, dati.Cr);
+  p.CorsaAng = dati.CorsaAng;
+  p.Press = dati.Press;
+  p.ParA = dati.ParA;
+  p.ParB = dati.ParB;
+  p.Fa = dati.Fa;
+  p.Fr = dati.Fr;
+  p.MApp = dati.MApp;
+  p.Cr = dati.Cr;
   return p;
 }
 
@@ -97,11 +94,7 @@ EsitoVerificaAR AvantiPaginaAR(StatoApplicazione& stato, const Catalogo& catalog
   return e;
 }
 
-PaginaAttRot PaginaDaProgettoAR(const TDatiAR& dati) {
-  PaginaAttRot pagina = PaginaDaDatiAR(dati, PaginaAttRot{});
-  EntraPaginaAR(pagina, dati.Serie);
-  return pagina;
-}
+PaginaAttRot PaginaDaProgettoAR(const TDatiAR& dati) { return PaginaDaDatiAR(dati, PaginaAttRot{}); }
 
 TDatiAR DatiARSullaPagina(const TDatiAR& dati) {
   TDatiAR d = dati;

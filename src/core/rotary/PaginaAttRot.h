@@ -12,6 +12,7 @@
 
 #include "core/rotary/TDatiAR.h"
 #include "core/rotary/VerificaAR.h"
+#include "core/state/Ingresso.h"
 
 namespace sizerion::core {
 
@@ -29,30 +30,38 @@ struct LimitiPressioneAR {
 inline constexpr std::array<LimitiPressioneAR, kNumeroSerieAR> PressioniSerieAR = {
     {{0.0f, 10.0f}, {1.5f, 7.0f}, {3.0f, 7.0f}, {2.0f, 7.0f}}};
 
-// One numeric field of the page. Bounds follow the field's rule: while both are 0 nothing is held.
-// The pressure field's bounds are the series' range, set on entering the page.
+// One numeric field of the page. The pressure's range is the series' (IngressoPressioneAR); the
+// table's entry for it is the range outside any series.
 struct CampoAttRot {
-  std::string_view Nome;
+  Ingresso In;
   std::string_view DidascaliaIt;
   std::string_view DidascaliaEn;
-  int Decimali;
   double Incremento;
   double Predefinito;
-  double Minimo;
-  double Massimo;
 };
 inline constexpr std::array<CampoAttRot, 10> CampiAttRot = {{
-    {"edtARInerzia", "Momento d'inerzia (kg m²)", "Moment of inertia (kg m²)", 6, 1, 0.02, 0, 100000},
-    {"edtARCorsaAng", "Angolo di rotazione (°)", "Rotation angle (°)", 0, 1, 80, 0, 100000},
-    {"edtARTempo", "Tempo (s)", "Time (s)", 1, 0.1, 1.0, 0, 100000},
-    {"edtARPress", "Pressione di lavoro (bar)", "Working pressure (bar)", 1, 0.1, 6.0, 0, 0},
-    {"edtARParA", "a (mm)", "a (mm)", 1, 0.1, 0, 0, 0},
-    {"edtARParB", "b (mm)", "b (mm)", 1, 0.1, 0, 0, 0},
-    {"edtARFa", "Forza assiale Fa (N)", "Axial force Fa (N)", 1, 0.1, 0, 0, 0},
-    {"edtARFr", "Forza radiale Fr (N)", "Radial force Fr (N)", 1, 0.1, 0, 0, 0},
-    {"edtARMApp", "Momento ribaltante M (Nm)", "Overturning moment M (Nm)", 1, 0.1, 0, 0, 0},
-    {"edtARCr", "Coppia resistente Cr (Nm)", "Resistant torque Cr (Nm)", 1, 0.1, 0, 0, 0},
+    {IngressoNonNegativo("edtARInerzia", "kg m²", 6, 100000), "Momento d'inerzia (kg m²)",
+     "Moment of inertia (kg m²)", 1, 0.02},
+    {IngressoPositivo("edtARCorsaAng", "°", 0, 100000), "Angolo di rotazione (°)", "Rotation angle (°)", 1,
+     80},
+    {IngressoPositivo("edtARTempo", "s", 1, 100000), "Tempo (s)", "Time (s)", 0.1, 1.0},
+    {IngressoNonNegativo("edtARPress", "bar", 1), "Pressione di lavoro (bar)", "Working pressure (bar)", 0.1,
+     6.0},
+    {IngressoConSegno("edtARParA", "mm", 1), "a (mm)", "a (mm)", 0.1, 0},
+    {IngressoConSegno("edtARParB", "mm", 1), "b (mm)", "b (mm)", 0.1, 0},
+    {IngressoConSegno("edtARFa", "N", 1), "Forza assiale Fa (N)", "Axial force Fa (N)", 0.1, 0},
+    {IngressoConSegno("edtARFr", "N", 1), "Forza radiale Fr (N)", "Radial force Fr (N)", 0.1, 0},
+    {IngressoConSegno("edtARMApp", "Nm", 1), "Momento ribaltante M (Nm)", "Overturning moment M (Nm)", 0.1,
+     0},
+    {IngressoConSegno("edtARCr", "Nm", 1), "Coppia resistente Cr (Nm)", "Resistant torque Cr (Nm)", 0.1, 0},
 }};
+
+// The pressure field of a series: the series' range (the table's entry outside 0..3).
+[[nodiscard]] Ingresso IngressoPressioneAR(std::uint8_t serie);
+
+// The record's inputs with their fields, the pressure with the series' range; the angle of series KA
+// comes from its list and is not a field's.
+[[nodiscard]] std::vector<ValoreIngresso> IngressiAR(const TDatiAR& dati);
 
 // What the page holds: the values of its fields (the widgets keep doubles) and the item of the
 // series KA angle list. Starts with the fields' defaults and the first angle.
@@ -70,9 +79,6 @@ struct PaginaAttRot {
   int IndiceAngoloKA = 0;  // item of cmbKAAngle
 };
 
-// The value held within a field's bounds (unchanged while both are 0, and a NaN stays NaN).
-[[nodiscard]] double EntroLimiti(double valore, double minimo, double massimo);
-
 // The series' text of the series list in the language, empty outside 0..3.
 [[nodiscard]] std::string FamigliaAR(std::uint8_t serie, bool inglese);
 
@@ -85,16 +91,13 @@ struct AspettoPaginaAttRot {
 };
 [[nodiscard]] AspettoPaginaAttRot AspettoPaginaAR(std::uint8_t serie, bool inglese);
 
-// Entering the page: the pressure brought into the series' range, as setting the field's bounds
-// does.
-void EntraPaginaAR(PaginaAttRot& pagina, std::uint8_t serie);
-
 // The item of the KA angle list whose angle equals the value, if any.
 [[nodiscard]] std::optional<int> IndiceAngoloKA(float corsaAng);
 
-// A rotary project put back on the page (over the page as it was): every value into its field,
-// held within the field's bounds; for series KA the angle selects the list item equal to it and
-// leaves the list as it was for any other value, for the other series it goes into the angle field.
+// A rotary project put back on the page (over the page as it was): every value into its field as
+// stored; the angle goes into the angle field, and for series KA it also selects the list item equal
+// to it (any other value leaves the list as it was), so that the angle is the record's whichever
+// series the page shows next.
 [[nodiscard]] PaginaAttRot PaginaDaDatiAR(const TDatiAR& dati, const PaginaAttRot& precedente);
 
 // Next, first step: the page's values into the record (the angle from the KA list for series KA);
@@ -107,8 +110,9 @@ void CopiaPaginaInDatiAR(const PaginaAttRot& pagina, TDatiAR& dati);
 [[nodiscard]] EsitoVerificaAR AvantiPaginaAR(StatoApplicazione& stato, const Catalogo& catalogo,
                                              const PaginaAttRot& pagina);
 
-// A rotary project as the command line walks it to Next: put back on a fresh page and the page
-// entered (PaginaDaDatiAR, EntraPaginaAR).
+// A rotary project as the command line walks it to Next: put back on a fresh page (PaginaDaDatiAR).
+// Entering the page brings no value into the series' range: a pressure outside it stays, its field
+// refuses it when the user moves on, and the command line refuses the project (IngressiAR).
 [[nodiscard]] PaginaAttRot PaginaDaProgettoAR(const TDatiAR& dati);
 
 // The record that the verification of Next works on for that project: the page's values copied

@@ -27,7 +27,6 @@ EsitoRigaRotante SelezionaRigaRotante(const StatoApplicazione& stato, const Cata
   EsitoRigaRotante esito{stato, {}, false};
   StatoApplicazione& s = esito.Stato;
   PaginaAttRot pagina = PaginaDaDatiAR(s.DatiAR, PaginaAttRot{});
-  EntraPaginaAR(pagina, s.DatiAR.Serie);
   const EsitoVerificaAR verifica = AvantiPaginaAR(s, catalogo, pagina);
   esito.Righe = verifica.Righe;
   if (riga < 1 || static_cast<unsigned long long>(riga) > esito.Righe.size()) return esito;

@@ -79,12 +79,13 @@ const char* RegolaAngolo(std::uint8_t serie, std::int32_t varianti) {
 
 // The load check of one record. Ratios of exactly 1 pass. The axial and radial forces count by
 // their size; in the moment they keep their signs, so an axial force against the radial one's lever
-// lowers it. nonValutabile is set when a ratio is undefined.
+// lowers it, and the sum is then judged by its size: an overturning moment turning the other way
+// loads the bearing just as much. nonValutabile is set when a ratio is undefined.
 bool Carichi(const TDatiAR& d, const TDatiAttRot& r, Traccia* t, bool& nonValutabile) {
   const double fa = d.Fa, fr = d.Fr, a = d.ParA, b = d.ParB, m = d.MApp;
   const double rAssiale = Rapporto(std::fabs(fa), r.FaMax);
   const double rRadiale = Rapporto(std::fabs(fr), r.FrMax);
-  const double rMomento = Rapporto(fr * a / 1000 + fa * b / 1000 + m, r.MMax);
+  const double rMomento = Rapporto(std::fabs(fr * a / 1000 + fa * b / 1000 + m), r.MMax);
   bool ok = Confronta(t, "carico assiale", "axial load", rAssiale, Confronto::MinoreUguale, 1.0);
   ok = Confronta(t, "carico radiale", "radial load", rRadiale, Confronto::MinoreUguale, 1.0) && ok;
   ok = Confronta(t, "momento ribaltante", "overturning moment", rMomento, Confronto::MinoreUguale, 1.0) && ok;

@@ -3,7 +3,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/gripper/IngressiPinza.h"
 #include "core/gripper/SelezionePinze.h"
+#include "core/linear/PaginaLineare.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/SelezioneLineare.h"
@@ -15,6 +17,7 @@
 #include "core/report/ReportRotante.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/SelezioneRotante.h"
+#include "core/shock/IngressiDecel.h"
 #include "core/shock/SelezioneDecel.h"
 
 namespace sizerion::core {
@@ -51,6 +54,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   pinza.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.Report = ReportPinzaDaStato;
+  pinza.Rifiuto = [](const StatoApplicazione& s) { return PrimoFuoriIntervallo(IngressiPinza(s.Pinza)); };
   // The gripper's size lists no chosen row; its report takes row 1 unless told otherwise.
   pinza.Size = [](const StatoApplicazione& s, const Catalogo& c, float corsa, std::optional<long long>) {
     return EseguiSizePinza(s, c, corsa);
@@ -90,6 +94,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
     CampiBloccoLineare(v, s, s.FamigliaLineare);
   };
   // The report prints the items chosen on the options page and the rodless variant of the record.
+  lineare.Rifiuto = [](const StatoApplicazione& s) { return IngressoLineareRifiutato(s, s.FamigliaLineare); };
   lineare.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
     return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante));
   };
@@ -129,6 +134,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+  rotante.Rifiuto = [](const StatoApplicazione& s) { return PrimoFuoriIntervallo(IngressiAR(s.DatiAR)); };
   rotante.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
     return ReportRotanteDaStato(s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati);
   };
@@ -170,6 +176,9 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   deceleratore.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiDecel(v, s.Decel); };
   deceleratore.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiDecel(v, s.Decel); };
+  deceleratore.Rifiuto = [](const StatoApplicazione& s) {
+    return PrimoFuoriIntervallo(IngressiDecel(s.Decel));
+  };
   deceleratore.Report = ReportDecelDaStato;
   // The shock absorber needs no stroke: the models' own strokes enter its figures.
   deceleratore.Size = [](const StatoApplicazione& s, const Catalogo& c, float,
@@ -193,6 +202,13 @@ TipoFile Tipo(const CoppiaTesti& descrizione, std::string_view estensione, bool 
 }
 
 }  // namespace
+
+std::optional<IngressoRifiutato> IngressoProgettoRifiutato(const StatoApplicazione& stato) {
+  const auto indice = static_cast<std::size_t>(stato.TipoDispositivo);
+  if (indice >= kNumeroTipiDispositivo) return std::nullopt;
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  return d.Rifiuto ? d.Rifiuto(stato) : std::nullopt;
+}
 
 const Dispositivo& DatiDispositivo(TipoDispositivo tipo) {
   const auto indice = static_cast<std::size_t>(tipo);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/Ingresso.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/state/TipoDispositivo.h"
 
@@ -64,6 +65,9 @@ struct Dispositivo {
   void (*Blocco)(VisitaBlocco& v, StatoApplicazione& stato) = nullptr;
   void (*BloccoConst)(VisitaBloccoConst& v, const StatoApplicazione& stato) = nullptr;
 
+  // The first stored input of the kind's current record that its field does not admit (its range
+  // from the input's one description, Ingresso); the command line refuses such a project.
+  std::optional<IngressoRifiutato> (*Rifiuto)(const StatoApplicazione& stato) = nullptr;
   // The report page of the state; null while the kind has none.
   PaginaReport (*Report)(const StatoApplicazione& stato, const Catalogo& catalogo,
                          const DatiCornice& dati) = nullptr;
@@ -88,6 +92,10 @@ inline constexpr int kIndiceModelloIniziale = 0;
 
 // The entry of a kind. Throws std::invalid_argument for a value outside the four kinds.
 [[nodiscard]] const Dispositivo& DatiDispositivo(TipoDispositivo tipo);
+
+// The first stored input of the project in stato that its field does not admit; none for a kind
+// outside the table.
+[[nodiscard]] std::optional<IngressoRifiutato> IngressoProgettoRifiutato(const StatoApplicazione& stato);
 
 // Every kind, in the order of their values.
 [[nodiscard]] std::span<const Dispositivo> Dispositivi();

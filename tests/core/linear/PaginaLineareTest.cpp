@@ -144,31 +144,6 @@ TEST(PaginaLineare, StrokeListWithoutTheStoredStroke) {
   }
 }
 
-TEST(PaginaLineare, ValuesAsTheFieldsHoldThem) {
-  ValoriPaginaLineare v;
-  v.Massa = 1.23456;
-  v.Corsa = 100.75;
-  v.Tempo = 0.35;
-  v.Press = 5.96;
-  v.hv = 10.04;
-  v.Hr = -2.06;
-  v.ha = 0.01;
-  v.F = 17.10554;
-  v.G = -0.04;
-  v.L = 98.15;
-  const ValoriPaginaLineare c = ValoriComeNeiCampi(v);
-  EXPECT_EQ(c.Massa, 1.235);
-  EXPECT_EQ(c.Corsa, 100.75);  // its integer part is what counts
-  EXPECT_EQ(c.Tempo, 0.3);     // 0.35 is stored a little below 0.35
-  EXPECT_EQ(c.Press, 6.0);
-  EXPECT_EQ(c.hv, 10.0);
-  EXPECT_EQ(c.Hr, -2.1);
-  EXPECT_EQ(c.ha, 0.0);
-  EXPECT_EQ(c.F, 17.1);
-  EXPECT_EQ(c.G, 0.0);
-  EXPECT_EQ(c.L, 98.2);  // 98.15 is stored a little above
-}
-
 TEST(PaginaLineare, DimensionSNotShorterThanTheStroke) {
   EXPECT_EQ(QuotaSDopoCorsa(50, 100), 100);
   EXPECT_EQ(QuotaSDopoCorsa(150, 100), 150);

@@ -119,25 +119,23 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
     bool avanti;
     std::vector<std::string> righe;
     const char* codice;
+    const char* messaggio;
   };
   const Caso casi[] = {
-      {"50", 0.4, "10,25,50", true, {"QSL2708P050"}, "QSL2708P050"},
+      {"50", 0.4, "10,25,50", true, {"QSL2708P050"}, "QSL2708P050", ""},
       // Message lines move on like codes; the first one, whole, becomes the code.
       {"50",
        0.08,
        "10,25,50",
        true,
        {"Velocità 0,63m/s non ammessa!", "la velocità deve essere compresa fra 0.03 e 0.5m/s"},
-       "Velocità 0,63m/s non ammessa!"},
+       "Velocità 0,63m/s non ammessa!",
+       ""},
       // Nothing admissible: one empty row, no code, stay with the message.
-      {"25", 0.1, "50", false, {""}, ""},
-      // No stroke picked: speed 0.
-      {nullptr,
-       1,
-       "10,25,50",
-       true,
-       {"Velocità 0,00m/s non ammessa!", "la velocità deve essere compresa fra 0.03 e 0.5m/s"},
-       "Velocità 0,00m/s non ammessa!"},
+      {"25", 0.1, "50", false, {""}, "", "Code not found"},
+      // No stroke picked: no verification of a stroke of 0 ("Velocità 0,00m/s non ammessa!"), the
+      // user is asked for a stroke.
+      {nullptr, 1, "10,25,50", false, {""}, "", "Choose a stroke from the list"},
   };
   for (const Caso& c : casi) {
     StatoApplicazione s;
@@ -153,7 +151,7 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
     EXPECT_EQ(e.Avanti, c.avanti);
     EXPECT_EQ(e.Righe, c.righe);
     EXPECT_EQ(s.DatiSlittaT27.Codice, c.codice);
-    EXPECT_EQ(e.Messaggio, c.avanti ? "" : "Code not found");
+    EXPECT_EQ(e.Messaggio, c.messaggio);
     EXPECT_TRUE(s.Modificato);
     EXPECT_EQ(s.DatiSlittaT27.Massa, 1.0f);
   }
@@ -187,7 +185,7 @@ TEST(SelezioneLineare, SizeOutputOfAProject) {
   EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, 10.0f);
   // "Xz": the weight on F leaves 21 - 19.81 N, not enough.
   r.Orientamento = 1;
-  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, 19.8f);
+  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.ForzaF, static_cast<float>(10 + 9.81));
   EXPECT_EQ(StatoLineareSullaPagina(s).ForzaPeso, 1);
   EXPECT_EQ(EseguiSizeLineare(s, c), "Nessun codice trovato\n");
   s.Inglese = true;
@@ -198,13 +196,15 @@ TEST(SelezioneLineare, SizeOutputOfAProject) {
   r.Tempo = 1;
   EXPECT_EQ(EseguiSizeLineare(s, c),
             "Velocità 0.01m/s non ammessa!\nla velocità deve essere compresa fra 0.03 e 0.5m/s\n");
-  // The values are those the page's fields hold: a time of 0.08 s shows (and counts) as 0.1 s, so 50 mm
-  // take 0.5 m/s, not 0.625.
+  // The values are the stored ones, as the page's fields show them: a time of 0.08 s counts as 0.08 s
+  // (not as the 0.1 s of a one-decimal field), so 50 mm take 0.625 m/s.
   r.Corsa = 50;
   r.Tempo = 0.08f;
-  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.Tempo, 0.1f);
-  EXPECT_EQ(EseguiSizeLineare(s, c), "Code not found\n");
-  // A stroke that the list does not hold is no stroke: speed 0.
+  EXPECT_EQ(StatoLineareSullaPagina(s).DatiSlittaT27.Tempo, 0.08f);
+  EXPECT_EQ(EseguiSizeLineare(s, c),
+            "Velocità 0.63m/s non ammessa!\nla velocità deve essere compresa fra 0.03 e 0.5m/s\n");
+  // A stroke that the list does not hold is no stroke: speed 0 (the command line refuses such a
+  // project before it sizes it).
   r.Corsa = 40;
   r.Tempo = 0.4f;
   EXPECT_EQ(EseguiSizeLineare(s, c),
@@ -249,7 +249,7 @@ TEST(SelezioneLineare, ProjectCarriedToTheChosenRow) {
   EXPECT_EQ(e.Stato.DatiALSS.Valori, ValoriDaRiga(e.Righe[3]));
   EXPECT_EQ(e.Stato.DatiALSS.Valori.substr(0, 3), "Fu=");
   EXPECT_EQ(e.Stato.ForzaPeso, 2);
-  EXPECT_EQ(e.Stato.DatiALSS.ForzaG, 19.6f);  // "Xy": the weight of 2 kg on G
+  EXPECT_EQ(e.Stato.DatiALSS.ForzaG, 19.62f);  // "Xy": the weight of 2 kg on G, as computed
   for (const int riga : {0, 5}) {
     const EsitoRigaLineare fuori = SelezionaRigaLineare(s, c, riga);
     EXPECT_FALSE(fuori.RigaScelta) << riga;

@@ -288,6 +288,9 @@ TEST(VerificaISO, GuideLoadOverTheFourCasesInOrder) {
       {10, 0, -0.2f, 0.35f, nullptr, "0.3406 within 0.35"},
       {0, 30, 40, 50, nullptr, "a ratio of exactly 1 passes (G, L = 30, 40 against 50; no mass, no Fc)"},
       {0, 30, 40, 49.99f, "guide load, case 1", "just above 1"},
+      // In single precision G² + L² = 7995.41, its root 89.4170609 and the ratio 1.00000012, one float
+      // step above 1; a double root (89.417058) would round the ratio to exactly 1.
+      {0, 85.4f, 26.5f, 89.41705f, "guide load, case 1", "a ratio one float step above 1"},
   };
   for (const Caso& k : casi) {
     c.DatiISO6432 = {Guida("QFA", 16, k.carico, false)};

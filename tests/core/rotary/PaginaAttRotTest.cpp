@@ -6,6 +6,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/rotary/PaginaAttRot.h"
+#include "core/state/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -41,21 +42,70 @@ TEST(PaginaAttRot, WhatThePageShowsForEachSeries) {
   EXPECT_FALSE(a.Pressione.has_value());
 }
 
-TEST(PaginaAttRot, EnteringThePageBringsThePressureIntoTheSeriesRange) {
+TEST(PaginaAttRot, APressureOutsideTheSeriesRangeStaysAndItsFieldRefusesIt) {
+  // The pressure is never brought into the range behind the user's back: the page keeps it, and the
+  // field of the series (whose range the command line checks too) refuses it.
   struct Caso {
     std::uint8_t serie;
-    double prima, dopo;
+    double pressione;
+    bool ammessa;
   };
   const Caso casi[] = {
-      {kSerieKA, 8, 8},   {kSerieKB, 8, 7},   {kSerieKC, 8, 7},     {kSerieHUTR, 8, 7},   {kSerieKB, 1, 1.5},
-      {kSerieKC, 2.5, 3}, {kSerieHUTR, 1, 2}, {kSerieKA, 10.5, 10}, {kSerieKC, 6.2, 6.2}, {9, 15, 15},
+      {kSerieKA, 8, true},   {kSerieKB, 8, false},   {kSerieKC, 8, false},   {kSerieHUTR, 8, false},
+      {kSerieKB, 1, false},  {kSerieKC, 2.5, false}, {kSerieHUTR, 1, false}, {kSerieKA, 10.5, false},
+      {kSerieKC, 6.2, true}, {kSerieKB, 1.5, true},  {kSerieKC, 7, true},
   };
   for (const Caso& c : casi) {
-    PaginaAttRot p;
-    p.Press = c.prima;
-    EntraPaginaAR(p, c.serie);
-    EXPECT_DOUBLE_EQ(p.Press, c.dopo) << int(c.serie) << " " << c.prima;
+    TDatiAR d;
+    d.Serie = c.serie;
+    d.Press = static_cast<float>(c.pressione);
+    EXPECT_DOUBLE_EQ(PaginaDaProgettoAR(d).Press, static_cast<float>(c.pressione)) << int(c.serie);
+    const Ingresso i = IngressoPressioneAR(c.serie);
+    EXPECT_EQ(EntroIntervallo(static_cast<float>(c.pressione), i.Minimo, i.Massimo), c.ammessa)
+        << int(c.serie) << " " << c.pressione;
   }
+}
+
+TEST(PaginaAttRot, StoredInputsOutsideTheirRangesAreNamed) {
+  struct Caso {
+    float inerzia, angolo, tempo, pressione;
+    const char* rifiuto;  // nullptr: every input admitted
+  };
+  const Caso casi[] = {
+      {0.02f, 90, 1, 6, nullptr},
+      // Masses and inertias from 0; a negative one would give a negative energy.
+      {-5, 90, 1, 6, "field edtARInerzia (kg m²): value -5.000000 outside its range: between 0 and 100000"},
+      {0, 90, 1, 6, nullptr},
+      // A time of 0 divides: the smallest time the field's one decimal shows is 0.1 s.
+      {0.02f, 90, 0, 6, "field edtARTempo (s): value 0.0 outside its range: between 0.1 and 100000"},
+      {0.02f, 0, 1, 6, "field edtARCorsaAng (°): value 0 outside its range: between 1 and 100000"},
+      {0.02f, 90, 1, 7.5f, "field edtARPress (bar): value 7.5 outside its range: between 1.5 and 7"},
+  };
+  for (const Caso& c : casi) {
+    TDatiAR d;
+    d.Serie = kSerieKB;
+    d.Inerzia = c.inerzia;
+    d.CorsaAng = c.angolo;
+    d.Tempo = c.tempo;
+    d.Press = c.pressione;
+    const std::vector<ValoreIngresso> valori = IngressiAR(d);
+    const auto rifiuto = PrimoFuoriIntervallo(valori);
+    if (c.rifiuto == nullptr) {
+      EXPECT_FALSE(rifiuto.has_value()) << rifiuto->Testo();
+    } else {
+      ASSERT_TRUE(rifiuto.has_value()) << c.rifiuto;
+      EXPECT_EQ(rifiuto->Testo(), c.rifiuto);
+    }
+  }
+  // Series KA takes its angle from the list: the angle field is not checked.
+  TDatiAR d;
+  d.Serie = kSerieKA;
+  d.Inerzia = 0.02f;
+  d.CorsaAng = 0;
+  d.Tempo = 1;
+  d.Press = 6;
+  const std::vector<ValoreIngresso> valori = IngressiAR(d);
+  EXPECT_FALSE(PrimoFuoriIntervallo(valori).has_value());
 }
 
 TEST(PaginaAttRot, FieldsStartAtTheirDefaults) {
@@ -65,8 +115,8 @@ TEST(PaginaAttRot, FieldsStartAtTheirDefaults) {
   EXPECT_DOUBLE_EQ(p.Tempo, 1.0);
   EXPECT_DOUBLE_EQ(p.Press, 6.0);
   EXPECT_EQ(p.IndiceAngoloKA, 0);
-  EXPECT_EQ(CampiAttRot[0].Decimali, 6);
-  EXPECT_EQ(CampiAttRot[3].Nome, "edtARPress");
+  EXPECT_EQ(CampiAttRot[0].In.Decimali, 6);
+  EXPECT_EQ(CampiAttRot[3].In.Nome, "edtARPress");
 }
 
 TEST(PaginaAttRot, NextTakesTheKAAngleFromTheListWhateverTheAngleFieldHolds) {
@@ -130,11 +180,11 @@ TEST(PaginaAttRot, ARestoredProjectSelectsTheKAAngleOnlyWhenItIsInTheList) {
   TDatiAR d;
   d.Serie = kSerieKA;
   d.CorsaAng = 180;
-  d.Inerzia = -1;  // held within the field's bounds
+  d.Inerzia = -1;  // as stored: its field refuses it when the user moves on
   d.Tempo = 2;
   EXPECT_EQ(PaginaDaDatiAR(d, prima).IndiceAngoloKA, 1);
-  EXPECT_EQ(PaginaDaDatiAR(d, prima).CorsaAng, 33) << "the angle field is left alone for KA";
-  EXPECT_EQ(PaginaDaDatiAR(d, prima).Inerzia, 0);
+  EXPECT_EQ(PaginaDaDatiAR(d, prima).CorsaAng, 180) << "the angle field holds the record's angle for KB next";
+  EXPECT_EQ(PaginaDaDatiAR(d, prima).Inerzia, -1);
   d.CorsaAng = 45;
   EXPECT_EQ(PaginaDaDatiAR(d, prima).IndiceAngoloKA, 2) << "an angle not in the list changes nothing";
   d.Serie = kSerieKC;
@@ -189,12 +239,14 @@ TEST(EseguiSizeRotante, CodesOneALineOrNotFoundInTheLanguage) {
   EXPECT_EQ(EseguiSizeRotante(s, CatalogoKB()), "Nessun codice trovato\n");
   s.ApplicaInglese();
   EXPECT_EQ(EseguiSizeRotante(s, CatalogoKB()), "Code not found\n");
-  // The stored record is sized as the page would take it: 9 bar is held at 7 for series KB, which
-  // leaves size 10 with 0.29 Nm against the 0.3 Nm resistant torque.
+  // A stored 9 bar is not held at the 7 bar of series KB behind the user's back: the project is
+  // refused, naming the field and the series' range.
   s.DatiAR.CorsaAng = 180;
   s.DatiAR.Press = 9;
   s.DatiAR.Cr = 0.3f;
-  EXPECT_EQ(EseguiSizeRotante(s, CatalogoKB()), "QRKB020D180\n");
+  const auto rifiuto = IngressoProgettoRifiutato(s);
+  ASSERT_TRUE(rifiuto.has_value());
+  EXPECT_EQ(rifiuto->Testo(), "field edtARPress (bar): value 9.0 outside its range: between 1.5 and 7");
 }
 
 TEST(EseguiSizeRotante, KAProjectAngleOutsideTheListReadsAsTheListsFirstItem) {

@@ -106,5 +106,23 @@ TEST(SpiegazioneARProgetto, ExplainTakesTheProjectAsSizeDoes) {
   EXPECT_EQ(virgola->Controlli.Controlli.back().TestoValore, "90,00");
 }
 
+TEST(SpiegaAR, TheOverturningMomentIsExplainedByItsSize) {
+  // Fa = -150 N at b = 60 mm: -9 Nm against a limit of 2.9 Nm. The explanation and the utilisation
+  // show the ratio of its size, 3.10, not -3.10 (which would pass).
+  Catalogo c;
+  c.DatiARS2 = {{20, 0, 1000, 1000, 2.9f, 100, 100}};
+  TDatiAR d = Dati(kSerieKB, 90);
+  d.Fa = -150;
+  d.ParB = 60;
+  EXPECT_TRUE(VerificaAR(c, d).Righe.empty());
+  const auto spiegato = SpiegaAR(c, d, "QRKB020");
+  ASSERT_TRUE(spiegato.has_value());
+  EXPECT_FALSE(spiegato->Ammesso);
+  const Controllo& momento = spiegato->Controlli.Controlli[*spiegato->Fermata()];
+  EXPECT_EQ(momento.NomeEn, "overturning moment");
+  EXPECT_NEAR(momento.Valore, 9 / 2.9, 1e-6);
+  EXPECT_FALSE(momento.Superato);
+}
+
 }  // namespace
 }  // namespace sizerion::core

@@ -195,7 +195,7 @@ struct CasoCarichi {
   const char* cosa;
 };
 
-TEST(VerificaCarichiAR, RatiosOfOnePassForcesBySizeMomentBySign) {
+TEST(VerificaCarichiAR, RatiosOfOnePassForcesBySizeMomentSummedBySignJudgedBySize) {
   const CasoCarichi casi[] = {
       {100, 0, 0, 0, 0, 100, 1, 1, true, "axial ratio exactly 1"},
       {-100, 0, 0, 0, 0, 100, 1, 1, true, "negative axial force counts by its size"},
@@ -211,8 +211,15 @@ TEST(VerificaCarichiAR, RatiosOfOnePassForcesBySizeMomentBySign) {
       {50, 100, 20, 20, 0, 50, 1000, 1, false, "positive axial force adds to the moment"},
       // ...while the axial check itself still takes its size.
       {-50, 100, 20, 20, 0, 40, 1000, 1, false, "axial check by size even when the moment gains"},
-      // A moment that is negative overall is below any positive limit.
-      {-100, 0, 0, 20, 0, 100, 1000, 1, true, "moment of -2 Nm against 1 Nm"},
+      // A moment that is negative overall loads the bearing as its positive twin: -2 Nm against 1 Nm
+      // is twice the limit, -1 Nm is exactly the limit.
+      {-100, 0, 0, 20, 0, 100, 1000, 1, false, "moment of -2 Nm against 1 Nm"},
+      {-50, 0, 0, 20, 0, 100, 1000, 1, true, "moment of -1 Nm against 1 Nm"},
+      // Fa = -150 N at b = 60 mm: -9 Nm, about three times a 2.9 Nm limit, either sign.
+      {-150, 0, 0, 60, 0, 200, 1000, 2.9f, false, "axial force -150 N at 60 mm"},
+      {150, 0, 0, 60, 0, 200, 1000, 2.9f, false, "axial force +150 N at 60 mm"},
+      // An applied moment turning the other way: 2 - 3.5 = -1.5 Nm against 1 Nm.
+      {0, 100, 20, 0, -3.5f, 1, 1000, 1, false, "applied moment reversing the sum"},
       // The applied moment adds with its sign: 2 − 1.5 = 0.5 Nm.
       {0, 100, 20, 0, -1.5f, 1, 1000, 0.5f, true, "applied moment with its sign"},
       // A limit of 0 leaves the ratio undefined: not admitted, whatever the load.

@@ -92,10 +92,12 @@ TEST_F(FormuleCampi, AFormulaIsAcceptedAndBoundedAsATypedNumber) {
   EXPECT_EQ(massa->Value(), 25);
   EXPECT_EQ(accettazioni, 1);
 
-  // Shown and held as the field shows a typed number: 3 decimals.
+  // A formula's value is the program's, not the user's typing: held as computed and shown with the
+  // field's 3 decimals or as many more (up to 6) as reading it back needs.
   Digita(massa, QStringLiteral("2*pi"));
   QTest::keyClick(massa, Qt::Key_Return);
-  EXPECT_EQ(massa->Value(), 6.283);
+  EXPECT_DOUBLE_EQ(massa->Value(), 6.283185307179586);
+  EXPECT_EQ(massa->text(), QStringLiteral("6.283185"));
   EXPECT_EQ(accettazioni, 2);
 
   // Beyond the bounds: the range message, no OnAccept, the focus kept.
@@ -145,13 +147,19 @@ TEST_F(FormuleCampi, NextUsesAFormulaTypedAndNotYetAccepted) {
   EXPECT_EQ(mw->Stato().Pinza.Massa, 2.5f);
 }
 
-// With formulas off, letters cannot even be typed: the field is the plain numeric field.
+// With formulas off, a formula is not one number: it stays as typed (never cut down to the "2" the
+// field could read) and is refused when accepted, the field keeping its last value.
 TEST_F(FormuleCampi, OffAFieldTakesOnlyNumbers) {
   CreaCon(false);
   FinoAlCarico(0);
   TFloatEdit* massa = Campo("edtMassa");
+  massa->SetValue(4);
   Digita(massa, QStringLiteral("2*pi"));
-  EXPECT_EQ(massa->lineEdit()->text(), QStringLiteral("2"));
+  EXPECT_EQ(massa->lineEdit()->text(), QStringLiteral("2*pi"));
+  QTest::keyClick(massa, Qt::Key_Return);
+  ASSERT_EQ(errori.size(), 1);
+  EXPECT_TRUE(errori.front().startsWith(QStringLiteral("'2*pi' is not a valid floating point value")));
+  EXPECT_EQ(massa->Value(), 4);
 }
 
 }  // namespace

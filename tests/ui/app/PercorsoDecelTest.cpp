@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QtCharts/QValueAxis>
+#include <limits>
 
 #include "app/DecelDiProva.h"
 #include "core/shock/SelezioneDecel.h"
@@ -21,32 +22,42 @@ const QStringList kTuttiIModelli = {"DV 0806",  "DV 1008",  "DV 1210",  "DV 1412
                                     "PNA 3350", "PNA 4260", "FB 1008",  "FB 1210",  "FB 1412",  "FB 2016"};
 
 TEST_F(PercorsoDecel, DataFieldsStartFromTheirDefaults) {
+  // Masses, inertias and frequencies from 0; strokes, times, the distance and the coefficients above
+  // 0 (the smallest value their decimals show); the thrust and the torque signed.
+  const double inf = std::numeric_limits<double>::infinity();
   struct Caso {
     const char* campo;
     double valore;
     int decimali;
     double incremento;
     bool limitato;
+    double minimo, massimo;
   };
   const Caso casi[] = {
-      {"edtDecMassa", 3, 2, 1, false},       {"edtDecStroke", 2, 1, 1, false},
-      {"edtDecNLin", 600, 2, 0.05, false},   {"edtDecFd", 100, 2, 0.05, false},
-      {"edtDecTimeL", 1, 4, 0.01, true},     {"edtDecKCoeffL", 1.5, 1, 0.1, false},
-      {"edtDecInerzia", 1.3, 2, 1, false},   {"edtDecStrokeAng", 0.5, 2, 1, false},
-      {"edtDecNRot", 300, 2, 0.05, false},   {"edtDecCoppia", 5, 2, 0.05, false},
-      {"edtDecD", 750, 1, 10, false},        {"edtDecTimeR", 1, 4, 0.01, true},
-      {"edtDecKCoeffR", 1.5, 1, 0.1, false},
+      {"edtDecMassa", 3, 2, 1, true, 0, inf},
+      {"edtDecStroke", 2, 1, 1, true, 0.1, inf},
+      {"edtDecNLin", 600, 2, 0.05, true, 0, inf},
+      {"edtDecFd", 100, 2, 0.05, false, 0, 0},
+      {"edtDecTimeL", 1, 4, 0.01, true, 0.0001, 100000},
+      {"edtDecKCoeffL", 1.5, 1, 0.1, true, 0.1, inf},
+      {"edtDecInerzia", 1.3, 2, 1, true, 0, inf},
+      {"edtDecStrokeAng", 0.5, 2, 1, true, 0.01, inf},
+      {"edtDecNRot", 300, 2, 0.05, true, 0, inf},
+      {"edtDecCoppia", 5, 2, 0.05, false, 0, 0},
+      {"edtDecD", 750, 1, 10, true, 0.1, inf},
+      {"edtDecTimeR", 1, 4, 0.01, true, 0.0001, 100000},
+      {"edtDecKCoeffR", 1.5, 1, 0.1, true, 0.1, inf},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.campo);
     const TFloatEdit* e = Campo(QString::fromLatin1(c.campo));
-    EXPECT_DOUBLE_EQ(e->Value(), c.valore);
+    EXPECT_EQ(static_cast<float>(e->Value()), static_cast<float>(c.valore));
     EXPECT_EQ(e->Decimal(), c.decimali);
     EXPECT_DOUBLE_EQ(e->Increment(), c.incremento);
     EXPECT_EQ(e->Bounded(), c.limitato);
     if (c.limitato) {
-      EXPECT_EQ(e->MinValue(), 0);
-      EXPECT_EQ(e->MaxValue(), 100000);
+      EXPECT_DOUBLE_EQ(e->MinValue(), c.minimo);
+      EXPECT_EQ(e->MaxValue(), c.massimo);
     }
   }
   // A time outside its bounds is refused when the field is left.

@@ -53,8 +53,10 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   EXPECT_DOUBLE_EQ(Campo("edtCoeffFu")->Value(), 1.5);
 
   Scrivi("edtSSMassa", 5);
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 49.1);  // 5 × 9.81 = 49.05, shown with one decimal
-  EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 49.1f);
+  // 5 × 9.81 = 49.05 N, stored and shown as computed (not as the 49.1 of a one-decimal text).
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(49.05f));
+  EXPECT_EQ(Campo("edtSSL")->text(), QStringLiteral("49.05"));
+  EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 49.05f);
   QLabel* avviso = W<QLabel>("JvLabel1");
   EXPECT_FALSE(avviso->isHidden());
   EXPECT_EQ(avviso->text(), QStringLiteral("Important:\nthe clamping force L has been updated as well"));
@@ -62,7 +64,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   QTRY_VERIFY_WITH_TIMEOUT(avviso->isHidden(), 3000);
   // A change below 0.0001 kg does nothing.
   Scrivi("edtSSMassa", 5.00001);
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 49.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(49.05f));
   EXPECT_TRUE(avviso->isHidden());
 
   Scrivi("edtSSCorsa", 200);
@@ -101,7 +103,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
   EXPECT_EQ(Stampato("PRLCodice"), "QHDN320200SV");
   EXPECT_EQ(Stampato("PRLFamiglia"), "standard");
-  EXPECT_EQ(Stampato("PRLForzaL"), "49.10");
+  EXPECT_EQ(Stampato("PRLForzaL"), "49.05");
   EXPECT_EQ(Stampato("PRLLLconPeso"), "weight included");
   EXPECT_EQ(Stampato("PRLRisCalc"), "Fu= 12.50N, Ma= 0.59Nm, Mr= 1.47Nm, Mv= 0.38Nm");
   EXPECT_EQ(Stampato("PRLTipo"), "Non-magnetic");
@@ -118,7 +120,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   // Back to the application page: the weight is not added a second time.
   Indietro();
   ASSERT_EQ(Attiva(), "wAttLSS");
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 49.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(49.05f));
 }
 
 // Next with nothing admissible: the message, and the user stays with every value kept.
@@ -140,15 +142,15 @@ TEST_F(PercorsoLineare, CodeNotFoundKeepsTheUserOnThePage) {
 TEST_F(PercorsoLineare, WeightOnlyBackAndTheSlideWithoutWeight) {
   FinoAllApplicazione(1, 2);
   Scrivi("edtSSMassa", 10);
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 98.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(98.1f));
   Scrivi("edtSSL", 120);
   EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 120.0f);
   W<QPushButton>("btnSoloPeso")->click();
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 98.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(98.1f));
   Scrivi("edtSSL", 100);
   Indietro();
   ASSERT_EQ(Attiva(), "wComponente");
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 1.9);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(1.9f));
   EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 1.9f);
   Avanti();
   EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 100);
@@ -374,7 +376,7 @@ TEST_F(PercorsoLineare, SavedProjectReopensWithTheSameInputsAndList) {
   Azione("SalvaCome1")->trigger();
   // The screen did not change during the save.
   EXPECT_EQ(Attiva(), "wAttSlz");
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 49.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(49.05f));
   EXPECT_EQ(core::ByteProgetto(test::ProgettoLineareCampione(2)), [&] {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -391,7 +393,7 @@ TEST_F(PercorsoLineare, SavedProjectReopensWithTheSameInputsAndList) {
   EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 0);
   Avanti();
   Avanti();
-  EXPECT_DOUBLE_EQ(Campo("edtSSL")->Value(), 49.1);
+  EXPECT_EQ(Campo("edtSSL")->Value(), static_cast<double>(49.05f));
   Avanti();
   ASSERT_EQ(Attiva(), "wAttSlz");
   EXPECT_EQ(Righe(), lista);
@@ -413,6 +415,101 @@ TEST_F(PercorsoLineare, LinearUnitsNameTheirForcesByAxis) {
   EXPECT_EQ(Didascalia("edtSSL"), QStringLiteral("Forza Fy (N)\ncomprensiva del peso"));
   EXPECT_EQ(Pagina("wAttLSS")->Title(), QStringLiteral(" Attuatore lineare NORV"));
   EXPECT_EQ(Didascalia("edtSSMassa"), QStringLiteral("Massa da spostare (kg)"));
+}
+
+// A time of 0.06 s is entered as such (two decimals), and each family shows its own record's arms:
+// a T28 arm hv of 30 mm does not become the compact guided cylinder's moment Mr of 30 Nm.
+TEST_F(PercorsoLineare, TimesOfTwoDecimalsAndEachFamilyWithItsOwnArms) {
+  FinoAllApplicazione(1, 4);
+  ASSERT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(Campo("edtSSTempo")->Decimal(), 2);
+  Scrivi("edtSSTempo", 0.06);
+  EXPECT_EQ(mw->Stato().DatiSlittaT28.Tempo, 0.06f);
+  Scrivi("edthv", 30);
+  Scrivi("edtHr", 12);
+  Scrivi("edtha", 7);
+  Indietro();
+  ScegliTipo(5);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(Didascalia("edthv"), QStringLiteral("Mr (Nm)"));
+  EXPECT_EQ(Campo("edthv")->Value(), 0.0) << "the compact guided record's Mr";
+  EXPECT_EQ(mw->Stato().DatiCilindroCG.Mr, 0.0f);
+  // The time means the same in every family: it stays as entered.
+  EXPECT_EQ(Campo("edtSSTempo")->text(), QStringLiteral("0.06"));
+  Indietro();
+  ScegliTipo(6);
+  Avanti();
+  EXPECT_EQ(Campo("edtHr")->Value(), 0.0) << "NORV Ly is not T28 hr";
+  EXPECT_EQ(Campo("edtha")->Value(), 0.0) << "NORV Lz is not T28 ha";
+  Indietro();
+  ScegliTipo(4);
+  Avanti();
+  EXPECT_EQ(Campo("edthv")->Value(), 30.0) << "the T28 record's own arm";
+  EXPECT_EQ(Campo("edtHr")->Value(), 12.0);
+  EXPECT_EQ(Campo("edtha")->Value(), 7.0);
+}
+
+// Entering and leaving the application page never changes the stored force without the weight: a
+// T28 or compact guided project saved after it stores the force the user entered, not a -0.1 N left
+// over from a weight added and taken off through a one-decimal field.
+TEST_F(PercorsoLineare, TheWeightNeverDriftsIntoTheStoredForces) {
+  for (const int tipo : {4, 5}) {
+    Crea(true);
+    FinoAllApplicazione(1, tipo, "btnXy");  // the weight on G
+    ASSERT_EQ(Attiva(), "wAttLSS");
+    Scrivi("edtSSMassa", 2.345);
+    Scrivi("edtSSG", static_cast<double>(static_cast<float>(0.3 + 2.345f * 9.81)));  // 0.3 N of its own
+    for (int volta = 0; volta < 5; ++volta) {
+      Indietro();
+      Avanti();
+      Scrivi("edtSSMassa", volta % 2 ? 2.345 : 1.1);
+    }
+    Scrivi("edtSSMassa", 2.345);
+    const QString file = cartella.filePath(QStringLiteral("peso%1.aln").arg(tipo));
+    dialoghi->FileSalva = {file};
+    Azione("SalvaCome1")->trigger();
+    core::StatoApplicazione letto;
+    core::LeggiProgetto(file.toStdString(), letto);
+    const float g = tipo == 4 ? letto.DatiSlittaT28.ForzaG : letto.DatiCilindroCG.ForzaG;
+    EXPECT_NEAR(g, 0.3f, 1e-5f) << tipo;
+    EXPECT_EQ(tipo == 4 ? letto.DatiSlittaT28.ForzaF : letto.DatiCilindroCG.ForzaF, 0.0f) << tipo;
+    EXPECT_EQ(tipo == 4 ? letto.DatiSlittaT28.ForzaL : letto.DatiCilindroCG.ForzaL, 0.0f) << tipo;
+    Indietro();
+    EXPECT_EQ(tipo == 4 ? mw->Stato().DatiSlittaT28.ForzaG : mw->Stato().DatiCilindroCG.ForzaG, g) << tipo;
+  }
+}
+
+// A stroke list with nothing chosen asks for a stroke instead of sizing a stroke of 0.
+TEST_F(PercorsoLineare, NoStrokeChosenAsksForOne) {
+  FinoAllApplicazione(1, 3, "btnXz");
+  ASSERT_EQ(W<QComboBox>("cmbSSCorsa")->currentIndex(), -1);
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(messaggi, QStringList{"Choose a stroke from the list"});
+  EXPECT_FALSE(Pagina("wAttSlz")->PageEnabled());
+}
+
+// A hand-edited project with a pressure of 8.1 bar (the field allows 2 to 8) opens with 8.1 in its
+// field, and Next refuses it with the range message instead of sizing 8 bar.
+TEST_F(PercorsoLineare, AStoredValueOutsideItsRangeIsShownAndRefusedWhenMovingOn) {
+  QStringList errori;
+  TFloatEdit::SetErrorMessage([&](QWidget*, const QString& testo) { errori << testo; });
+  core::StatoApplicazione s = test::ProgettoLineareCampione(4);
+  s.DatiSlittaT28.Press = 8.1f;
+  const QString file = cartella.filePath(QStringLiteral("pressione.aln"));
+  core::ScriviProgetto(file.toStdString(), s);
+  dialoghi->FileApri = {file};
+  Azione("Apri1")->trigger();
+  EXPECT_EQ(Campo("edtSSPress")->text(), QStringLiteral("8.1"));
+  Avanti();
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttLSS");
+  Avanti();
+  EXPECT_EQ(Attiva(), "wAttLSS");
+  EXPECT_EQ(errori, QStringList{"Value must be between 2 and 8"});
+  EXPECT_EQ(mw->Stato().DatiSlittaT28.Press, 8.1f) << "not clamped";
+  TFloatEdit::SetErrorMessage({});
 }
 
 }  // namespace

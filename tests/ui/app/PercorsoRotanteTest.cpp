@@ -169,13 +169,32 @@ TEST_F(PercorsoRotante, SavedProjectReopensWithTheSameInputsAndList) {
   EXPECT_TRUE(mw->Stato().Modificato);
   EXPECT_EQ(mw->Stato().DatiAR.CorsaAng, 180.0f);
   EXPECT_EQ(W<QComboBox>("cmbKAAngle")->currentText(), QStringLiteral("180"));
-  EXPECT_DOUBLE_EQ(Campo("edtARInerzia")->Value(), 0.001);
+  EXPECT_EQ(Campo("edtARInerzia")->Value(), static_cast<double>(0.001f)) << "as stored";
   EXPECT_DOUBLE_EQ(Campo("edtARFr")->Value(), 10);
   Avanti();
   Avanti();
   ASSERT_EQ(Attiva(), "wAttRot");
   Avanti();
   EXPECT_EQ(Righe(), lista);
+}
+
+// The angle a KA list gave is the angle the page shows for another series: KA 90° stays 90° on KB
+// (the angle field held its own 80° before), and KB 180° selects the KA list's 180.
+TEST_F(PercorsoRotante, TheAngleStaysTheRecordsFromSeriesToSeries) {
+  FinoAllApplicazione(2, 0);
+  ASSERT_EQ(Attiva(), "wAttRot");
+  ScegliVoce(QStringLiteral("cmbKAAngle"), 0);
+  EXPECT_EQ(mw->Stato().DatiAR.CorsaAng, 90.0f);
+  Indietro();
+  ScegliTipo(1);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttRot");
+  EXPECT_EQ(Campo("edtARCorsaAng")->Value(), 90.0);
+  Scrivi("edtARCorsaAng", 180);
+  Indietro();
+  ScegliTipo(0);
+  Avanti();
+  EXPECT_EQ(W<QComboBox>("cmbKAAngle")->currentText(), QStringLiteral("180"));
 }
 
 }  // namespace

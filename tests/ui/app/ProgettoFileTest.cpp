@@ -451,9 +451,10 @@ TEST_F(ProgettoFile, LinearFilesHoldTheForcesWithoutTheWeight) {
     ScegliDispositivo(1);
     Avanti();
     ASSERT_EQ(Componente().CodiceOrientamento(), 4);
-    // What the page's fields hold goes into the family's record when the page is entered.
+    // The mass on the page goes into the family's record when the page is entered; the forces are
+    // the family record's own.
     W<TFloatEdit>("edtSSMassa")->SetValue(10);
-    W<TFloatEdit>("edtSSL")->SetValue(5);
+    mw->Stato().DatiALSS.ForzaL = 5;
     Avanti();
     ASSERT_EQ(Attiva(), "wAttLSS");
     EXPECT_EQ(mw->Stato().ForzaPeso, 0);
@@ -522,8 +523,8 @@ TEST_F(ProgettoFile, WeightGoesOnTheForceOfTheOrientation) {
     ASSERT_EQ(dati.size(), senzaPeso.size());
     EXPECT_EQ(dati.substr(8), senzaPeso.substr(8));
     if (c.offsetForza) {
-      // The record holds the force as its field shows it (one decimal): 2 kg × 9.81 = 19.62 → 19.6.
-      EXPECT_EQ(Single(core::ByteProgetto(mw->Stato()), c.offsetForza), 19.6f);
+      // The record holds the force as computed, 2 kg × 9.81 = 19.62 N (its field shows 19.62).
+      EXPECT_EQ(Single(core::ByteProgetto(mw->Stato()), c.offsetForza), 19.62f);
       EXPECT_EQ(Single(dati, c.offsetForza), 0.0f);
     }
   }
@@ -534,7 +535,7 @@ TEST_F(ProgettoFile, OpenedLinearProjectIsSavedAsItWasRead) {
   ScegliDispositivo(1);
   Avanti();
   W<TFloatEdit>("edtSSMassa")->SetValue(10);
-  W<TFloatEdit>("edtSSL")->SetValue(5);
+  mw->Stato().DatiALSS.ForzaL = 5;  // the page shows the family record's forces
   Avanti();
   const QString file = Percorso(QStringLiteral("di nuovo.aln"));
   dialoghi->FileSalva = {file};

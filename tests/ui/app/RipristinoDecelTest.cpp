@@ -104,8 +104,9 @@ TEST_F(RipristinoDecel, SavedProjectReopensWithItsFiltersListAndRow) {
   EXPECT_EQ(Campo("edtDecMassa")->Value(), 3);
   EXPECT_EQ(Campo("edtDecStroke")->Value(), 100);
   EXPECT_EQ(Campo("edtDecFd")->Value(), 100);
-  EXPECT_DOUBLE_EQ(Campo("edtDecTimeL")->Value(), 0.2);
-  EXPECT_DOUBLE_EQ(Campo("edtDecTimeR")->Value(), 0.2);
+  // As stored: the float 0.2, not the double the text would read.
+  EXPECT_EQ(Campo("edtDecTimeL")->Value(), static_cast<double>(0.2f));
+  EXPECT_EQ(Campo("edtDecTimeR")->Value(), static_cast<double>(0.2f));
   EXPECT_EQ(Campo("edtDecNRot")->Value(), 600);
   EXPECT_EQ(Campo("edtDecKCoeffR")->Value(), 1.5);
 
@@ -151,7 +152,7 @@ TEST_F(RipristinoDecel, RotaryProjectWithAShortPatternAndARowNotInTheList) {
   EXPECT_TRUE(Bottone("btnYx")->isChecked());
   EXPECT_TRUE(Bottone("btnNeg")->isChecked());
   EXPECT_EQ(Campo("edtDecD")->Value(), 200);
-  EXPECT_DOUBLE_EQ(Campo("edtDecInerzia")->Value(), 0.1);
+  EXPECT_EQ(Campo("edtDecInerzia")->Value(), static_cast<double>(0.1f));
   EXPECT_EQ(Campo("edtDecStrokeAng")->Value(), 90);
 
   EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code", "Model", "Size"},

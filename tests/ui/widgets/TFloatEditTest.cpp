@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -148,22 +149,18 @@ TEST_F(TFloatEditTest, CropBeyondLimitCutsInsteadOfRefusing) {
   EXPECT_DOUBLE_EQ(campo->Value(), 8.0);
 }
 
-TEST_F(TFloatEditTest, SettingAndSteppingHoldTheValueWithinBounds) {
+TEST_F(TFloatEditTest, SettingNeverMovesAValueIntoTheBoundsSteppingStopsAtThem) {
+  // A value the program sets (a stored one) stays as it is, inside the bounds or not; it is refused
+  // when the user moves on (CheckFieldsIn).
   struct Caso {
-    double min, max, imposto, atteso;
-    const char* perche;
+    double min, max, imposto;
   };
-  const Caso casi[] = {
-      {0, 100, 250, 100, "above the maximum: held at it"},
-      {0, 100, -3, 0, "below the minimum: held at it"},
-      {0, 0, -5e6, -5e6, "both bounds 0: unbounded"},
-      {-10, 0, -20, -10, "one non-zero bound is enough to bound"},
-  };
+  const Caso casi[] = {{0, 100, 250}, {0, 100, -3}, {0, 0, -5e6}, {2, 8, 8.1}};
   for (const Caso& c : casi) {
     campo->SetMinValue(c.min);
     campo->SetMaxValue(c.max);
     campo->SetValue(c.imposto);
-    EXPECT_DOUBLE_EQ(campo->Value(), c.atteso) << c.perche;
+    EXPECT_DOUBLE_EQ(campo->Value(), c.imposto) << c.imposto;
   }
   // A step up at the maximum stays there and is still accepted.
   campo->SetMinValue(0);
@@ -174,12 +171,124 @@ TEST_F(TFloatEditTest, SettingAndSteppingHoldTheValueWithinBounds) {
   EXPECT_EQ(accettazioni, 1);
 }
 
-TEST_F(TFloatEditTest, ValueIsShownWithDecimalDecimals) {
-  campo->SetValue(1);
-  EXPECT_EQ(campo->text(), QStringLiteral("1.00"));
+TEST_F(TFloatEditTest, AValueSetIsShownWithDecimalDecimalsOrAsManyMoreAsItNeeds) {
+  struct Caso {
+    int decimali;
+    double valore;
+    const char* mostrato;
+    const char* perche;
+  };
+  const Caso casi[] = {
+      {2, 1, "1.00", "the field's decimals"},
+      {3, 0.1234, "0.1234", "four decimals to read back the stored 0.1234"},
+      {1, 0.06, "0.06", "a time saved with raised decimals reopens as 0.06, not 0.1"},
+      {1, 117.72f, "117.72", "a weight force as stored"},
+      {2, 1.0 / 3, "0.333333", "at most six decimals"},
+  };
+  for (const Caso& c : casi) {
+    campo->SetDecimal(c.decimali);
+    campo->SetValue(c.valore);
+    EXPECT_EQ(campo->text(), QString::fromLatin1(c.mostrato)) << c.perche;
+    EXPECT_EQ(campo->Value(), c.valore) << c.perche << ": the value is the one set, not its text's";
+  }
+  // Leaving the field without typing keeps the value as stored.
+  Mostra();
+  campo->SetDecimal(1);
+  campo->SetValue(0.06);
+  Entra();
+  Esci();
+  EXPECT_EQ(accettazioni, 1);
+  EXPECT_EQ(campo->Value(), 0.06);
+  EXPECT_EQ(campo->text(), QStringLiteral("0.06"));
+  // Only a number the user types is rounded to the field's decimals.
+  Entra();
+  Digita(QStringLiteral("0.06"));
+  QTest::keyClick(campo, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(campo->Value(), 0.1);
+}
+
+// A text that is not one number is refused when it is accepted, with the format message and the
+// range, whether formulas are on or off; the field keeps its last value. Before, the keystrokes that
+// did not fit were dropped: "1500/60" became 150060 and "1.500,5" 1.50.
+TEST_F(TFloatEditTest, ATextThatIsNotOneNumberIsRefusedNotStripped) {
+  Mostra();
+  campo->SetDecimal(2);
+  campo->SetMinValue(0);
+  campo->SetMaxValue(100000);
+  struct Caso {
+    const char* digitato;
+    bool formule;
+    bool rifiutato;
+    double valore;  // after Enter
+  };
+  const Caso casi[] = {
+      {"1500/60", false, true, 4},   {"1500/60", true, false, 25}, {"1.500,5", false, true, 4},
+      {"1.500,5", true, true, 4},    {"1..5", false, true, 4},     {"1..5", true, true, 4},
+      {"3e", false, true, 4},        {"3e", true, true, 4},        {"3.e2", false, true, 4},
+      {"3.e2", true, true, 4},       {"12a", false, true, 4},      {"12a", true, true, 4},
+      {"3e2", false, false, 300},    {"3e2", true, false, 300},    {"1,5", false, false, 1.5},
+      {"1.506", false, false, 1.51},  // more decimals than the field shows: rounded, as typed
+  };
+  for (const Caso& c : casi) {
+    campo->SetAllowExpression(c.formule);
+    campo->SetValue(4);
+    errori.clear();
+    Entra();
+    Digita(QString::fromLatin1(c.digitato));
+    EXPECT_EQ(campo->lineEdit()->text(), QString::fromLatin1(c.digitato)) << "every keystroke is kept";
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(!errori.isEmpty(), c.rifiutato) << c.digitato << " formulas " << c.formule;
+    EXPECT_DOUBLE_EQ(campo->Value(), c.valore) << c.digitato << " formulas " << c.formule;
+    if (c.rifiutato && !c.formule) {
+      ASSERT_EQ(errori.size(), 1);
+      EXPECT_EQ(errori.front(),
+                QStringLiteral("'%1' is not a valid floating point value\nValue must be between 0 "
+                               "and 100000")
+                    .arg(QString::fromLatin1(c.digitato)));
+    }
+  }
+  campo->SetAllowExpression(false);
+}
+
+TEST_F(TFloatEditTest, PositiveFieldsTakeTheSmallestValueTheirDecimalsShow) {
+  Mostra();
+  campo->SetDecimal(2);
+  campo->SetMaxValue(100000);
+  campo->SetPositiveOnly(true);
+  EXPECT_EQ(campo->RangeMessage(), QStringLiteral("Value must be between 0.01 and 100000"));
+  Entra();
+  Digita(QStringLiteral("0"));
+  Esci();
+  ASSERT_EQ(errori.size(), 1);
+  EXPECT_EQ(errori.front(), QStringLiteral("Value must be between 0.01 and 100000"));
+  // Three decimals: 0.001 is the smallest.
   campo->SetDecimal(3);
-  campo->SetValue(0.1234);
-  EXPECT_EQ(campo->text(), QStringLiteral("0.123"));
+  EXPECT_EQ(campo->RangeMessage(), QStringLiteral("Value must be between 0.001 and 100000"));
+  // No upper bound.
+  TFloatEdit libero;
+  libero.SetMinValue(0);
+  libero.SetMaxValue(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(libero.RangeMessage(), QStringLiteral("Value must be at least 0"));
+}
+
+TEST_F(TFloatEditTest, CheckFieldsInRefusesAStoredValueOutsideItsRange) {
+  Mostra();
+  campo->SetDecimal(1);
+  campo->SetMinValue(2);
+  campo->SetMaxValue(8);
+  campo->SetValue(8.1);  // a hand-edited project
+  EXPECT_EQ(campo->text(), QStringLiteral("8.1"));
+  EXPECT_FALSE(TFloatEdit::CheckFieldsIn(finestra_.get()));
+  ASSERT_EQ(errori.size(), 1);
+  EXPECT_EQ(errori.front(), QStringLiteral("Value must be between 2 and 8"));
+  EXPECT_TRUE(campo->hasFocus());
+  EXPECT_DOUBLE_EQ(campo->Value(), 8.1) << "shown, not clamped";
+  campo->SetValue(8);
+  EXPECT_TRUE(TFloatEdit::CheckFieldsIn(finestra_.get()));
+  // A hidden field is not the user's to correct.
+  campo->SetValue(9);
+  campo->hide();
+  EXPECT_TRUE(TFloatEdit::CheckFieldsIn(finestra_.get()));
 }
 
 TEST_F(TFloatEditTest, WheelStepsTowardsTheUserDownAndAcceptsEachStep) {
@@ -309,13 +418,10 @@ TEST_F(TFloatEditTest, BothSeparatorsAreDecimalWhateverTheLocale) {
     const char* mostrato;  // after Enter
   };
   const Caso casi[] = {
-      {"2.5", 2.5, "2,500"},
-      {"2,5", 2.5, "2,500"},
-      {"-0.125", -0.125, "-0,125"},
-      {"1,000", 1.0, "1,000"},      // one, not a thousand
-      {"1.000", 1.0, "1,000"},      // one, not a thousand
-      {"1.234,5", 1.234, "1,234"},  // the second separator is refused as it is typed
-      {"12345", 12345, "12345,000"},  // no group separator shown either
+      {"2.5", 2.5, "2,500"},         {"2,5", 2.5, "2,500"},
+      {"-0.125", -0.125, "-0,125"},  {"1,000", 1.0, "1,000"},  // one, not a thousand
+      {"1.000", 1.0, "1,000"},                                 // one, not a thousand
+      {"12345", 12345, "12345,000"},                           // no group separator shown either
   };
   for (const Caso& c : casi) {
     Digita(QString::fromLatin1(c.digitato));

@@ -11,6 +11,7 @@
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
 #include "app/shared/Controlli.h"
+#include "core/gripper/IngressiPinza.h"
 #include "core/report/ReportPinza.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -23,15 +24,12 @@ PaginaCarico::PaginaCarico(ContestoPagine& contesto) : Pagina(QStringLiteral("wp
   auto* dati = new QWidget(corpo);
   dati->setObjectName(QStringLiteral("pnlDatiCarico"));
   dati->setFixedSize(480, 372);
-  edtMassa_ = Campo(dati, "edtMassa", 8, 28);
-  edtMassa_->SetDecimal(3);
-  edtMassa_->SetMaxValue(100000);
-  edtPrL_ = Campo(dati, "edtPrL", 8, 88);
-  edtCoeffAttr_ = Campo(dati, "edtCoeffAttr", 8, 148);
-  edtCoeffAttr_->SetMaxValue(1);
-  edtPrS_ = Campo(dati, "edtPrS", 248, 28);
-  edtPrT_ = Campo(dati, "edtPrT", 248, 88);
-  edtPrd_ = Campo(dati, "edtPrd", 248, 148);
+  edtMassa_ = Campo(dati, core::kIngressoMassaPinza, 8, 28);
+  edtPrL_ = Campo(dati, core::kIngressoParL, 8, 88);
+  edtCoeffAttr_ = Campo(dati, core::kIngressoCoeffAttr, 8, 148);
+  edtPrS_ = Campo(dati, core::kIngressoParS, 248, 28);
+  edtPrT_ = Campo(dati, core::kIngressoParT, 248, 88);
+  edtPrd_ = Campo(dati, core::kIngressoParD, 248, 148);
 
   grpAreaPresa_ = new QGroupBox(dati);
   grpAreaPresa_->setObjectName(QStringLiteral("grpAreaPresa"));

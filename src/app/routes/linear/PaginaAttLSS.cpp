@@ -76,7 +76,7 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   barra->addWidget(lblSS_);
   barra->addWidget(cbSS_);
   barra->addStretch(1);
-  edtCoeffFu_ = Campo(pnlSSTop_, "edtCoeffFu", 600, 8, 80);
+  edtCoeffFu_ = Campo(pnlSSTop_, core::kIngressoCoeffFu, 600, 8, 80);
   edtCoeffM_ = Campo(pnlSSTop_, "edtCoeffM", 700, 8, 80);
   edtCoeffFu_->hide();
   edtCoeffM_->hide();
@@ -105,25 +105,16 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   pnlDati_ = new QWidget(corpo);
   pnlDati_->setObjectName(QStringLiteral("pnlSSDati"));
   pnlDati_->setFixedSize(kLarghezzaPannello, kAltezzaPannello);
-  edtSSMassa_ = Campo(pnlDati_, "edtSSMassa", kColonna1, kPrimaRiga, kLarghezza);
-  edtSSMassa_->SetDecimal(core::kDecimaliMassa);
-  edtSSMassa_->SetMaxValue(100000);
-  edtSSCorsa_ = Campo(pnlDati_, "edtSSCorsa", kColonna1, kPrimaRiga + kPasso, kLarghezza);
-  edtSSCorsa_->SetDecimal(0);
-  edtSSCorsa_->SetMaxValue(100000);
+  edtSSMassa_ = Campo(pnlDati_, core::kIngressoMassaLineare, kColonna1, kPrimaRiga, kLarghezza);
+  edtSSCorsa_ = Campo(pnlDati_, core::kIngressoCorsaLineare, kColonna1, kPrimaRiga + kPasso, kLarghezza);
   edtSSCorsa_->SetValue(10);
   cmbSSCorsa_ = new QComboBox(pnlDati_);
   cmbSSCorsa_->setObjectName(QStringLiteral("cmbSSCorsa"));
   cmbSSCorsa_->setGeometry(edtSSCorsa_->geometry());
   cmbSSCorsa_->hide();
-  edtSSTempo_ = Campo(pnlDati_, "edtSSTempo", kColonna1, kPrimaRiga + 2 * kPasso, kLarghezza);
-  edtSSTempo_->SetDecimal(core::kDecimaliTempo);
-  edtSSTempo_->SetMaxValue(100000);
+  edtSSTempo_ = Campo(pnlDati_, core::kIngressoTempoLineare, kColonna1, kPrimaRiga + 2 * kPasso, kLarghezza);
   edtSSTempo_->SetValue(1.0);
-  edtSSPress_ = Campo(pnlDati_, "edtSSPress", kColonna1, kPrimaRiga + 3 * kPasso, kLarghezza);
-  edtSSPress_->SetDecimal(core::kDecimaliPressione);
-  edtSSPress_->SetMinValue(2);
-  edtSSPress_->SetMaxValue(8);
+  edtSSPress_ = Campo(pnlDati_, core::kIngressoPressLineare, kColonna1, kPrimaRiga + 3 * kPasso, kLarghezza);
   edtSSPress_->SetValue(6.0);
   edthv_ = Campo(pnlDati_, "edthv", kColonna2, kPrimaRiga, kLarghezza);
   edtHr_ = Campo(pnlDati_, "edtHr", kColonna2, kPrimaRiga + kPasso, kLarghezza);
@@ -204,7 +195,7 @@ void PaginaAttLSS::EntraPagina(WizardPage* da) {
   // while the record carries the weight; a page that shows a family without it (reached through
   // the route map after Back) is laid out and given the weight as from the component page, so that
   // it never claims a weight its force does not include.
-  if (da != &ctx_.Componente() && famigliaConPeso_ == stato.FamigliaLineare &&
+  if (da != &ctx_.Componente() && FamigliaConPeso() == stato.FamigliaLineare &&
       famigliaPagina_ == stato.FamigliaLineare)
     return;
   Disponi();
@@ -243,8 +234,12 @@ void PaginaAttLSS::Disponi() {
   edtSSL_->move(kColonna1, kPrimaForza + (norv ? 1 : 2) * kPassoForze);
   CaricaImmagine(a.Immagine);
 
-  // The fields take the page's values into the record of the family now sized: the weight added
-  // below is that of the mass on screen.
+  // The arms and forces mean another thing in each family (T28 hv is an arm, the compact guided
+  // cylinder's is the moment Mr; NORV reads F, G, L as Fx, Fz, Fy): they show the family's own
+  // record. The mass, stroke, time and pressure mean the same in every family and stay as the user
+  // left them; they go into the record of the family now sized, so the weight added below is that
+  // of the mass on screen.
+  MostraBracciForze(stato, famiglia);
   famigliaPagina_ = famiglia;
   CopiaInRecord();
   RicostruisciTesti();
@@ -274,7 +269,7 @@ void PaginaAttLSS::RicostruisciTesti() {
   edthv_->EditLabel()->setText(Q(a.DidascaliaHv));
   edtHr_->EditLabel()->setText(Q(a.DidascaliaHr));
   edtha_->EditLabel()->setText(Q(a.DidascaliaHa));
-  const std::uint8_t peso = famigliaConPeso_ == famiglia ? forzaConPeso_ : 255;
+  const std::uint8_t peso = peso_ && peso_->Famiglia == famiglia ? peso_->Forza : 255;
   const auto didascalia = [&](const std::string& testo, std::uint8_t forza) {
     return ConAcapo(forza == peso ? core::DidascaliaConPeso(testo, en) : testo);
   };
@@ -338,7 +333,7 @@ core::ValoriPaginaLineare PaginaAttLSS::Leggi() const {
 void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
   const int famiglia = stato.FamigliaLineare;
   // The record just read holds its forces without the weight.
-  if (famigliaConPeso_ == famiglia) famigliaConPeso_ = -1;
+  if (FamigliaConPeso() == famiglia) peso_.reset();
   if (famiglia < 0 || famiglia > 6) return;
   const core::ValoriPaginaLineare v = core::ValoriPaginaDaRecord(stato, famiglia);
   edtSSMassa_->SetValue(v.Massa);
@@ -350,19 +345,21 @@ void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
   }
   edtSSTempo_->SetValue(v.Tempo);
   edtSSPress_->SetValue(v.Press);
-  // Only the fields the family keeps: the others hold what the user typed for another family.
-  const core::AspettoPaginaLineare a = core::AspettoPagina(famiglia, false);
-  edthv_->SetValue(v.hv);
-  if (a.HrVisibile) edtHr_->SetValue(v.Hr);
-  if (a.HaVisibile) edtha_->SetValue(v.ha);
-  edtSSF_->SetValue(v.F);
-  if (a.GLVisibili) {
-    edtSSG_->SetValue(v.G);
-    edtSSL_->SetValue(v.L);
-  }
+  MostraBracciForze(stato, famiglia);
   if (famiglia == 2 && stato.DatiALSS.Variante < cbSS_->count())
     cbSS_->setCurrentIndex(stato.DatiALSS.Variante);
   famigliaPagina_ = famiglia;
+}
+
+void PaginaAttLSS::MostraBracciForze(const core::StatoApplicazione& stato, int famiglia) {
+  // The fields a family does not keep show 0, hidden by its layout.
+  const core::ValoriPaginaLineare v = core::ValoriPaginaDaRecord(stato, famiglia);
+  edthv_->SetValue(v.hv);
+  edtHr_->SetValue(v.Hr);
+  edtha_->SetValue(v.ha);
+  edtSSF_->SetValue(v.F);
+  edtSSG_->SetValue(v.G);
+  edtSSL_->SetValue(v.L);
 }
 
 void PaginaAttLSS::CopiaInRecord() {
@@ -388,11 +385,6 @@ TLabeledFloatEdit* PaginaAttLSS::CampoForza(std::uint8_t forzaPeso) const {
   }
 }
 
-int PaginaAttLSS::DecimaliForza() const {
-  const TLabeledFloatEdit* campo = CampoForza(ctx_.Stato().ForzaPeso);
-  return campo ? campo->Decimal() : core::kDecimaliForze;
-}
-
 void PaginaAttLSS::MostraForzaPeso() {
   core::StatoApplicazione& stato = ctx_.Stato();
   if (famigliaPagina_ < 0) return;
@@ -407,46 +399,37 @@ void PaginaAttLSS::AggiungiPeso() {
   TogliPeso();
   core::StatoApplicazione& stato = ctx_.Stato();
   const int famiglia = stato.FamigliaLineare;
-  const bool aggiunto =
-      core::IngressoConPeso(stato, famiglia, ctx_.Componente().CodiceOrientamento(), DecimaliForza());
-  if (aggiunto) {
-    famigliaConPeso_ = famiglia;
-    forzaConPeso_ = stato.ForzaPeso;
-    if (famigliaPagina_ == famiglia) MostraForzaPeso();
-  }
+  peso_ = core::IngressoConPeso(stato, famiglia, ctx_.Componente().CodiceOrientamento());
+  if (peso_ && famigliaPagina_ == famiglia) MostraForzaPeso();
   // "Weight only" stands beside the force that carries the weight, when there is one.
   TLabeledFloatEdit* campo = CampoForza(stato.ForzaPeso);
-  btnSoloPeso_->setVisible(aggiunto && campo != nullptr);
+  btnSoloPeso_->setVisible(peso_.has_value() && campo != nullptr);
   if (campo) btnSoloPeso_->move(kColonna2, campo->y());
   RicostruisciTesti();
 }
 
 void PaginaAttLSS::TogliPeso() {
-  if (famigliaConPeso_ < 0) return;
+  if (!peso_) return;
   core::StatoApplicazione& stato = ctx_.Stato();
-  const int famiglia = famigliaConPeso_;
   const std::uint8_t forza = stato.ForzaPeso;
-  stato.ForzaPeso = forzaConPeso_;
-  (void)core::SpostaPeso(stato, famiglia, forzaConPeso_, false, DecimaliForza());
-  if (famigliaPagina_ == famiglia) MostraForzaPeso();
+  core::TogliPeso(stato, *peso_);
+  stato.ForzaPeso = peso_->Forza;
+  if (famigliaPagina_ == peso_->Famiglia) MostraForzaPeso();
   stato.ForzaPeso = forza;
-  famigliaConPeso_ = -1;
+  peso_.reset();
 }
 
 void PaginaAttLSS::PrimaDiSalvare(core::StatoApplicazione& daScrivere) const {
-  if (famigliaConPeso_ < 0) return;
-  const TLabeledFloatEdit* campo = CampoForza(forzaConPeso_);
-  (void)core::SpostaPeso(daScrivere, famigliaConPeso_, forzaConPeso_, false,
-                         campo ? campo->Decimal() : core::kDecimaliForze);
+  if (peso_) core::TogliPeso(daScrivere, *peso_);
 }
 
 void PaginaAttLSS::MassaAccettata() {
   core::StatoApplicazione& stato = ctx_.Stato();
   if (famigliaPagina_ < 0) return;
-  const core::EsitoCambioMassa esito =
-      famigliaConPeso_ == famigliaPagina_
-          ? core::CambiaMassa(stato, famigliaPagina_, edtSSMassa_->Value(), DecimaliForza())
-          : core::EsitoCambioMassa{};
+  // A force typed since the weight was added is in the record already (every accept copies the
+  // page), so the force without the weight is worked out from the stored values.
+  core::PesoAggiunto* peso = peso_ && peso_->Famiglia == famigliaPagina_ ? &*peso_ : nullptr;
+  const core::EsitoCambioMassa esito = core::CambiaMassa(stato, famigliaPagina_, edtSSMassa_->Value(), peso);
   if (esito.Avviso) {
     MostraForzaPeso();
     MostraAvviso(ConAcapo(*esito.Avviso));
@@ -466,8 +449,11 @@ void PaginaAttLSS::MostraAvviso(const QString& testo) {
 }
 
 void PaginaAttLSS::SoloPeso() {
-  if (famigliaPagina_ < 0 || famigliaConPeso_ != famigliaPagina_) return;
-  if (core::SoloPeso(ctx_.Stato(), famigliaPagina_, DecimaliForza())) MostraForzaPeso();
+  if (famigliaPagina_ < 0 || FamigliaConPeso() != famigliaPagina_) return;
+  // The fields first: a force typed and not yet accepted is replaced, not added to.
+  CopiaInRecord();
+  core::SoloPeso(ctx_.Stato(), *peso_);
+  MostraForzaPeso();
   ValoreAccettato();
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/shared/Pagina.h"
 #include "core/linear/PaginaLineare.h"
+#include "core/linear/PesoLineare.h"
 #include "core/state/StatoApplicazione.h"
 
 class QComboBox;
@@ -50,7 +51,7 @@ class PaginaAttLSS : public Pagina {
   void AggiungiPeso();
   void TogliPeso();
   // The family whose record carries the weight now, -1 for none.
-  [[nodiscard]] int FamigliaConPeso() const { return famigliaConPeso_; }
+  [[nodiscard]] int FamigliaConPeso() const { return peso_ ? peso_->Famiglia : -1; }
   // Saving: daScrivere, a copy of the state, gets the forces without the weight, as files hold them,
   // while the record on screen keeps it.
   void PrimaDiSalvare(core::StatoApplicazione& daScrivere) const;
@@ -73,6 +74,8 @@ class PaginaAttLSS : public Pagina {
   void MassaAccettata();
   void CorsaAccettata();
   void QuotaAccettata();
+  // The arm and force fields show the family's own record.
+  void MostraBracciForze(const core::StatoApplicazione& stato, int famiglia);
   // The fields into the record of the family they show.
   void CopiaInRecord();
   // A value accepted on the page: into the record, and the project is modified.
@@ -83,7 +86,6 @@ class PaginaAttLSS : public Pagina {
   void SoloPeso();
   void Avanti(bool& stop);
   [[nodiscard]] TLabeledFloatEdit* CampoForza(std::uint8_t forzaPeso) const;
-  [[nodiscard]] int DecimaliForza() const;
 
   PaginaSelezione& selezione_;
   PaginaOpzioni& opzioni_;
@@ -118,8 +120,8 @@ class PaginaAttLSS : public Pagina {
   int famigliaPagina_ = -1;
   // The family the selection page holds lines of (-1 before a verification).
   int famigliaGriglia_ = -1;
-  int famigliaConPeso_ = -1;
-  std::uint8_t forzaConPeso_ = 0;
+  // The weight in a record's force, while there is one.
+  std::optional<core::PesoAggiunto> peso_;
 };
 
 }  // namespace sizerion::ui

@@ -53,13 +53,9 @@ PaginaAttRot::PaginaAttRot(ContestoPagine& contesto, PaginaSelezione& selezione,
                               {kColonna2, 1}, {kColonna2, 2}, {kColonna2, 3}, {kColonna2, 4}, {kColonna1, 4}};
   for (std::size_t i = 0; i < campi_.size(); ++i) {
     const core::CampoAttRot& c = core::CampiAttRot[i];
-    const std::string nome(c.Nome);
     TLabeledFloatEdit* e =
-        Campo(pannello, nome.c_str(), posizioni[i][0], kPrimaRiga + posizioni[i][1] * kPasso, kLarghezza);
-    e->SetDecimal(c.Decimali);
+        Campo(pannello, c.In, posizioni[i][0], kPrimaRiga + posizioni[i][1] * kPasso, kLarghezza);
     e->SetIncrement(c.Incremento);
-    e->SetMinValue(c.Minimo);
-    e->SetMaxValue(c.Massimo);
     e->SetValue(c.Predefinito);
     didascalie_.Altro(
         e, [e](const QString& t) { e->EditLabel()->setText(t); }, Q(c.DidascaliaIt), Q(c.DidascaliaEn));
@@ -128,6 +124,9 @@ void PaginaAttRot::Scrivi(const core::TDatiAR& dati) { Mostra(core::PaginaDaDati
 void PaginaAttRot::ValoreAccettato() {
   // The record follows the page, so a save writes what the page shows; Next copies it again.
   core::CopiaPaginaInDatiAR(Leggi(), ctx_.Stato().DatiAR);
+  // Under the KA list the hidden angle field follows the list, so the angle stays the same when the
+  // page shows another series next.
+  if (cmbKAAngle_->isVisibleTo(this)) campi_[kAngolo]->SetValue(ctx_.Stato().DatiAR.CorsaAng);
   ctx_.ImpostaModificato(true);
 }
 
@@ -144,11 +143,16 @@ void PaginaAttRot::EntraPagina() {
   cmbKAAngle_->setVisible(a.ListaAngoliKA);
   campi_[kAngolo]->setVisible(!a.ListaAngoliKA);
   if (a.ListaAngoliKA) campi_[kAngolo]->EditLabel()->show();
-  if (a.Pressione) {
-    // Bounds are set lower first: the field brings its value into the series' range.
-    TLabeledFloatEdit* press = campi_[kPress];
-    press->SetMinValue(a.Pressione->Minimo);
-    press->SetMaxValue(a.Pressione->Massimo);
+  // The series' pressure range. A pressure outside it stays as it is: the field refuses it when the
+  // user moves on.
+  const core::Ingresso pressione = core::IngressoPressioneAR(serie);
+  campi_[kPress]->SetMinValue(pressione.Minimo);
+  campi_[kPress]->SetMaxValue(pressione.Massimo);
+  // The angle field holds the record's angle, so that the angle a KA list gave is the angle another
+  // series shows; for KA the list shows it when it is one of its items.
+  if (a.ListaAngoliKA) {
+    if (const auto i = core::IndiceAngoloKA(static_cast<float>(campi_[kAngolo]->Value())))
+      cmbKAAngle_->setCurrentIndex(*i);
   }
   RicostruisciTesti();
   ScalaImmagine();
@@ -180,6 +184,7 @@ void PaginaAttRot::Avanti(bool&) {
   ctx_.ImpostaModificato(true);
   const core::EsitoVerificaAR esito = core::AvantiPaginaAR(stato, ctx_.Catalogo(), Leggi());
   serieGriglia_ = stato.DatiAR.Serie;
+  if (cmbKAAngle_->isVisibleTo(this)) campi_[kAngolo]->SetValue(stato.DatiAR.CorsaAng);
   opzioni_.ImpostaCodiciRecordKC(esito.CodiciRecord);
   PaginaSelezione::Regole regole;
   regole.Entra = [this](const std::string& riga) { core::EntraSelezioneRotante(ctx_.Stato(), riga); };

@@ -11,10 +11,9 @@
 
 namespace sizerion::ui {
 
-TLabeledFloatEdit* CampoDecel(QWidget* parent, const char* nome, int x, int y, int decimali,
+TLabeledFloatEdit* CampoDecel(QWidget* parent, const core::Ingresso& ingresso, int x, int y,
                               double incremento, double valore) {
-  TLabeledFloatEdit* campo = Campo(parent, nome, x, y);
-  campo->SetDecimal(decimali);
+  TLabeledFloatEdit* campo = Campo(parent, ingresso, x, y);
   campo->SetIncrement(incremento);
   campo->SetValue(valore);
   return campo;

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include "core/state/Ingresso.h"
+
 class QLabel;
 class QWidget;
 
@@ -14,8 +16,8 @@ namespace sizerion::ui {
 class ContestoPagine;
 class TLabeledFloatEdit;
 
-// A labelled numeric field placed by coordinates, with its decimals, step and value.
-[[nodiscard]] TLabeledFloatEdit* CampoDecel(QWidget* parent, const char* nome, int x, int y, int decimali,
+// A labelled numeric field of the input's description placed by coordinates, with its step and value.
+[[nodiscard]] TLabeledFloatEdit* CampoDecel(QWidget* parent, const core::Ingresso& ingresso, int x, int y,
                                             double incremento, double valore);
 
 // A read-out: a bold caption (named nomeDidascalia) above a framed label (named nome), whose text the

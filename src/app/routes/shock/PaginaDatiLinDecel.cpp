@@ -4,6 +4,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/routes/shock/ControlliDecel.h"
+#include "core/shock/IngressiDecel.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -13,14 +14,12 @@ PaginaDatiLinDecel::PaginaDatiLinDecel(ContestoPagine& contesto, WizardPage& ver
   SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiLineariDecel iniziali;
-  edtDecMassa_ = CampoDecel(corpo, "edtDecMassa", 24, 40, 2, 1, iniziali.Massa);
-  edtDecFd_ = CampoDecel(corpo, "edtDecFd", 214, 40, 2, 0.05, iniziali.Spinta);
-  edtDecNLin_ = CampoDecel(corpo, "edtDecNLin", 404, 40, 2, 0.05, iniziali.Frequenza);
-  edtDecStroke_ = CampoDecel(corpo, "edtDecStroke", 24, 100, 1, 1, iniziali.Corsa);
-  edtDecTimeL_ = CampoDecel(corpo, "edtDecTimeL", 214, 100, 4, 0.01, iniziali.Tempo);
-  edtDecTimeL_->SetMinValue(0);
-  edtDecTimeL_->SetMaxValue(100000);
-  edtDecKCoeffL_ = CampoDecel(corpo, "edtDecKCoeffL", 404, 100, 1, 0.1, iniziali.KCoeff);
+  edtDecMassa_ = CampoDecel(corpo, core::kIngressoMassaDecel, 24, 40, 1, iniziali.Massa);
+  edtDecFd_ = CampoDecel(corpo, core::kIngressoSpintaDecel, 214, 40, 0.05, iniziali.Spinta);
+  edtDecNLin_ = CampoDecel(corpo, core::kIngressoFreqLinDecel, 404, 40, 0.05, iniziali.Frequenza);
+  edtDecStroke_ = CampoDecel(corpo, core::kIngressoCorsaDecel, 24, 100, 1, iniziali.Corsa);
+  edtDecTimeL_ = CampoDecel(corpo, core::kIngressoTempoLinDecel, 214, 100, 0.01, iniziali.Tempo);
+  edtDecKCoeffL_ = CampoDecel(corpo, core::kIngressoKLinDecel, 404, 100, 0.1, iniziali.KCoeff);
   lblDecVAvgLVal_ = LetturaDecel(corpo, "lblDecVAvgL", "lblDecVAvgLVal", 604, 40, &lblDecVAvgL_);
   lblDecVImpLVal_ = LetturaDecel(corpo, "lblDecVImpL", "lblDecVImpLVal", 604, 100, &lblDecVImpL_);
   immagine_ = std::make_unique<ImmagineDecel>(corpo, "imgDecLin", QStringLiteral("DecelLineare.png"),

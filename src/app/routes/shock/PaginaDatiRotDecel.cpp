@@ -4,6 +4,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/routes/shock/ControlliDecel.h"
+#include "core/shock/IngressiDecel.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -13,15 +14,13 @@ PaginaDatiRotDecel::PaginaDatiRotDecel(ContestoPagine& contesto, WizardPage& ver
   SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiRotativiDecel iniziali;
-  edtDecInerzia_ = CampoDecel(corpo, "edtDecInerzia", 24, 40, 2, 1, iniziali.Inerzia);
-  edtDecCoppia_ = CampoDecel(corpo, "edtDecCoppia", 214, 40, 2, 0.05, iniziali.Coppia);
-  edtDecNRot_ = CampoDecel(corpo, "edtDecNRot", 404, 40, 2, 0.05, iniziali.Frequenza);
-  edtDecStrokeAng_ = CampoDecel(corpo, "edtDecStrokeAng", 24, 100, 2, 1, iniziali.CorsaAng);
-  edtDecTimeR_ = CampoDecel(corpo, "edtDecTimeR", 214, 100, 4, 0.01, iniziali.Tempo);
-  edtDecTimeR_->SetMinValue(0);
-  edtDecTimeR_->SetMaxValue(100000);
-  edtDecKCoeffR_ = CampoDecel(corpo, "edtDecKCoeffR", 404, 100, 1, 0.1, iniziali.KCoeff);
-  edtDecD_ = CampoDecel(corpo, "edtDecD", 24, 160, 1, 10, iniziali.DistanzaMm);
+  edtDecInerzia_ = CampoDecel(corpo, core::kIngressoInerziaDecel, 24, 40, 1, iniziali.Inerzia);
+  edtDecCoppia_ = CampoDecel(corpo, core::kIngressoCoppiaDecel, 214, 40, 0.05, iniziali.Coppia);
+  edtDecNRot_ = CampoDecel(corpo, core::kIngressoFreqRotDecel, 404, 40, 0.05, iniziali.Frequenza);
+  edtDecStrokeAng_ = CampoDecel(corpo, core::kIngressoCorsaAngDecel, 24, 100, 1, iniziali.CorsaAng);
+  edtDecTimeR_ = CampoDecel(corpo, core::kIngressoTempoRotDecel, 214, 100, 0.01, iniziali.Tempo);
+  edtDecKCoeffR_ = CampoDecel(corpo, core::kIngressoKRotDecel, 404, 100, 0.1, iniziali.KCoeff);
+  edtDecD_ = CampoDecel(corpo, core::kIngressoDistanzaDecel, 24, 160, 10, iniziali.DistanzaMm);
   lblDecVAvgRVal_ = LetturaDecel(corpo, "lblDecVAvgR", "lblDecVAvgRVal", 604, 40, &lblDecVAvgR_);
   lblDecVImpRVal_ = LetturaDecel(corpo, "lblDecVImpR", "lblDecVImpRVal", 604, 100, &lblDecVImpR_);
   lblDecVImpRLinVal_ = LetturaDecel(corpo, "lblDecVImpRLin", "lblDecVImpRLinVal", 604, 160, &lblDecVImpRLin_);
