@@ -37,8 +37,10 @@ class ContestoPagine {
   [[nodiscard]] QString CartellaDati() const;
 
   // Sets the modified mark. On a change the route of the current kind cuts the result list the
-  // kind table names, and the window title shows the mark.
-  void ImpostaModificato(bool valore);
+  // kind table names, and the window title shows the mark. A change that is not of the inputs the
+  // list was computed from (the project written, another row chosen) keeps the list: tagliaRisultati
+  // false.
+  void ImpostaModificato(bool valore, bool tagliaRisultati = true);
 
   [[nodiscard]] PannelloLaterale& Pannello() { return *pannello_; }
   [[nodiscard]] WizardControl& Wizard() { return wizard_; }

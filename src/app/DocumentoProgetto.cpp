@@ -174,7 +174,8 @@ bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
   }
   stato.NomeFileProgetto = percorso;
   stato.SenzaNome = false;
-  ctx_.ImpostaModificato(false);
+  // What the pages show is what was written: the list and its chosen row stay.
+  ctx_.ImpostaModificato(false, false);
   ctx_.PercorsoCorrente().DopoSalvataggio();
   AggiornaTitolo();
   return true;

@@ -16,6 +16,7 @@
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
+#include "core/project/Progetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -259,9 +260,16 @@ void PaginaVerificaPinza::SelezionaVerifica() {
 void PaginaVerificaPinza::RigaScelta(int riga) {
   // Rows beyond the ones on screen belong to no gripper (the grid was cut since).
   if (griglia_.NumTrovati > 0 && riga >= grigliaPnz_->rowCount()) return;
+  const std::string prima = core::ByteProgetto(ctx_.Stato());
   core::ScegliRigaPinza(griglia_, riga, ctx_.Catalogo(), ctx_.Stato());
+  // The project stores the chosen row: the user's choice of another one is a change to save.
+  if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
 }
 
-void PaginaVerificaPinza::SelezionaRiga(int riga) { grigliaPnz_->SelezionaRiga(riga); }
+void PaginaVerificaPinza::SelezionaRiga(int riga) {
+  rigaDelProgramma_ = true;
+  grigliaPnz_->SelezionaRiga(riga);
+  rigaDelProgramma_ = false;
+}
 
 }  // namespace sizerion::ui
