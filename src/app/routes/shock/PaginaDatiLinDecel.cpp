@@ -10,7 +10,6 @@ namespace sizerion::ui {
 
 PaginaDatiLinDecel::PaginaDatiLinDecel(ContestoPagine& contesto, WizardPage& verifica)
     : Pagina(QStringLiteral("wdecDatiLin"), contesto) {
-  SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiLineariDecel iniziali;
   edtDecMassa_ = CampoDecel(corpo, "edtDecMassa", 24, 40, 2, 1, iniziali.Massa);

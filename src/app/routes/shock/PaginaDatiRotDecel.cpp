@@ -10,7 +10,6 @@ namespace sizerion::ui {
 
 PaginaDatiRotDecel::PaginaDatiRotDecel(ContestoPagine& contesto, WizardPage& verifica)
     : Pagina(QStringLiteral("wdecDatiRot"), contesto) {
-  SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiRotativiDecel iniziali;
   edtDecInerzia_ = CampoDecel(corpo, "edtDecInerzia", 24, 40, 2, 1, iniziali.Inerzia);
