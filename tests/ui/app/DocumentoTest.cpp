@@ -214,5 +214,31 @@ TEST_F(Documento, CancelOfTheSaveQuestionChangesNothing) {
   EXPECT_TRUE(mw->Stato() == prima);
 }
 
+// Every caption follows the project opened: the stroke of an angular gripper is in degrees, that of
+// a parallel one in millimetres, whichever was opened before.
+TEST_F(Documento, StrokeCaptionFollowsTheOpenedGripper) {
+  struct Caso {
+    const char* nome;
+    std::uint8_t tipo;
+    const char* didascalia;
+  };
+  const Caso casi[] = {{"angolare.pnz", 1, "Minimum stroke (°)"},
+                       {"parallela.pnz", 0, "Minimum stroke (mm)"},
+                       {"tre.pnz", 2, "Minimum stroke (mm)"},
+                       {"ancora.pnz", 1, "Minimum stroke (°)"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    core::StatoApplicazione progetto;
+    progetto.TipoDispositivo = core::TipoDispositivo::Pinza;
+    progetto.Pinza.Tipo = c.tipo;
+    progetto.Pinza.Statico = true;
+    dialoghi->Risposte = {Risposta::No};
+    dialoghi->FileApri = {Campione(progetto, c.nome)};
+    Azione("Apri1")->trigger();
+    dialoghi->Risposte.clear();
+    EXPECT_EQ(W<QLabel>(QStringLiteral("lblCorsa"))->text(), QString::fromUtf8(c.didascalia));
+  }
+}
+
 }  // namespace
 }  // namespace sizerion::ui

@@ -201,6 +201,8 @@ void PaginaVerificaPinza::AggiornaCampoCorsa() { edtCorsa_->setEnabled(filtro_->
 void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
   // The restored families are the project's type's: a change of them lists that type's codes.
   tipoFamiglie_ = p.Tipo;
+  // The stroke caption is the project's type's, whatever type was shown before.
+  ImpostaDidascaliaCorsa(p.Tipo);
   filtro_->Ripristina(p.FamiglieTesto, p.FamiglieSpunte, p.CodiciTesto, p.CodiciSpunte);
   edtCorsa_->SetValue(p.CorsaRichiesta);
   edtPressione_->SetValue(p.Pressione);
