@@ -16,8 +16,8 @@ QString ContestoPagine::Tr(std::string_view italiano, std::string_view english) 
 
 QString ContestoPagine::CartellaDati() const { return QString::fromStdString(stato_.CartellaDati); }
 
-void ContestoPagine::ImpostaModificato(bool valore) {
-  if (stato_.ImpostaModificato(valore) != core::GrigliaDaTagliare::Nessuna)
+void ContestoPagine::ImpostaModificato(bool valore, bool tagliaRisultati) {
+  if (stato_.ImpostaModificato(valore) != core::GrigliaDaTagliare::Nessuna && tagliaRisultati)
     PercorsoCorrente().TagliaRisultati();
   finestra_.setWindowModified(stato_.Modificato);
 }

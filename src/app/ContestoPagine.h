@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "app/AzioniProgramma.h"
@@ -36,8 +37,10 @@ class ContestoPagine {
   [[nodiscard]] QString CartellaDati() const;
 
   // Sets the modified mark. On a change the route of the current kind cuts the result list the
-  // kind table names, and the window title shows the mark.
-  void ImpostaModificato(bool valore);
+  // kind table names, and the window title shows the mark. A change that is not of the inputs the
+  // list was computed from (the project written, another row chosen) keeps the list: tagliaRisultati
+  // false.
+  void ImpostaModificato(bool valore, bool tagliaRisultati = true);
 
   [[nodiscard]] PannelloLaterale& Pannello() { return *pannello_; }
   [[nodiscard]] WizardControl& Wizard() { return wizard_; }
@@ -53,6 +56,16 @@ class ContestoPagine {
   // The external actions (report, 3D-model program, online catalogue); tests replace them.
   [[nodiscard]] AzioniProgramma& Azioni() { return azioni_; }
 
+  // The device choice of the first page moves the document to another kind: a named project of the
+  // old kind is not written over with the new one. False when the user keeps the old project
+  // (Cancel, or a save that did not happen); the choice is then undone.
+  [[nodiscard]] bool CambiaTipoDocumento(core::TipoDispositivo tipo) {
+    return !cambioTipo_ || cambioTipo_(tipo);
+  }
+  void ImpostaCambioTipo(std::function<bool(core::TipoDispositivo)> cambio) {
+    cambioTipo_ = std::move(cambio);
+  }
+
   // Set once by the main window while it builds the window.
   void ImpostaPannello(PannelloLaterale& pannello) { pannello_ = &pannello; }
   void ImpostaComponente(PaginaComponente& componente) { componente_ = &componente; }
@@ -67,6 +80,7 @@ class ContestoPagine {
   AzioniProgramma azioni_;
   PaginaComponente* componente_ = nullptr;
   std::array<Percorso*, core::kNumeroTipiDispositivo> percorsi_{};
+  std::function<bool(core::TipoDispositivo)> cambioTipo_;
 };
 
 }  // namespace sizerion::ui

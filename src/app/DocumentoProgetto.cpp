@@ -32,7 +32,9 @@ QString MotivoEccezione(const std::exception& e, bool inglese) {
 }
 
 // A file as a message names it: with its full path, so the user knows which one.
-QString NomeCompleto(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
+QString NomeCompleto(const QString& file) {
+  return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
 
 }  // namespace
 
@@ -62,15 +64,35 @@ QString DocumentoProgetto::FiltroSalvaCome() const {
 }
 
 void DocumentoProgetto::Nuovo() {
-  DomandaSalvataggio();
-  ctx_.ImpostaModificato(true);
-  ctx_.Stato().SenzaNome = true;
+  if (!DomandaSalvataggio()) return;
+  // The page left runs its exit handler before the records go back to their start values.
+  schermo_.MostraPrimaPagina();
+  core::StatoApplicazione& stato = ctx_.Stato();
+  core::StatoApplicazione iniziale;
+  iniziale.ImpostaLingua(stato.Inglese);
+  iniziale.CartellaDati = stato.CartellaDati;
+  iniziale.Modificato = stato.Modificato;
+  stato = std::move(iniziale);
   schermo_.Nuovo();
+  ctx_.ImpostaModificato(false);
+  stato.SenzaNome = true;
+  stato.NomeFileProgetto.clear();
   AggiornaTitolo();
 }
 
+bool DocumentoProgetto::CambiaTipo(core::TipoDispositivo tipo) {
+  core::StatoApplicazione& stato = ctx_.Stato();
+  if (tipo == stato.TipoDispositivo || stato.SenzaNome) return true;
+  if (!DomandaSalvataggio()) return false;
+  stato.SenzaNome = true;
+  stato.NomeFileProgetto.clear();
+  stato.CodiceSelezionato.clear();
+  AggiornaTitolo();
+  return true;
+}
+
 void DocumentoProgetto::Apri() {
-  DomandaSalvataggio();
+  if (!DomandaSalvataggio()) return;
   const QString filtri = FiltroApri();
   const QString nome = dialoghi_->FileDaAprire(
       &finestra_, ctx_.Tr("Apri", "Open"), CartellaDialoghi(), filtri,
@@ -79,15 +101,7 @@ void DocumentoProgetto::Apri() {
   if (!nome.isEmpty()) ApriProgetto(nome);
 }
 
-void DocumentoProgetto::DomandaSalvataggio() {
-  if (!ctx_.Stato().Modificato) return;
-  const auto risposta =
-      dialoghi_->Domanda(&finestra_, QStringLiteral("Sizerion"),
-                         ctx_.Tr("Salvare il progetto corrente", "Save current project"), false);
-  if (risposta == DialoghiProgetto::Risposta::Si) (void)Salva();
-}
-
-bool DocumentoProgetto::ChiusuraConsentita() {
+bool DocumentoProgetto::DomandaSalvataggio() {
   if (!ctx_.Stato().Modificato) return true;
   switch (dialoghi_->Domanda(&finestra_, QStringLiteral("Sizerion"),
                              ctx_.Tr("Salvare il progetto corrente", "Save current project"), true)) {
@@ -100,6 +114,8 @@ bool DocumentoProgetto::ChiusuraConsentita() {
   }
   return true;
 }
+
+bool DocumentoProgetto::ChiusuraConsentita() { return DomandaSalvataggio(); }
 
 QString DocumentoProgetto::CartellaDialoghi() const {
   const core::StatoApplicazione& stato = ctx_.Stato();
@@ -158,7 +174,8 @@ bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
   }
   stato.NomeFileProgetto = percorso;
   stato.SenzaNome = false;
-  ctx_.ImpostaModificato(false);
+  // What the pages show is what was written: the list and its chosen row stay.
+  ctx_.ImpostaModificato(false, false);
   ctx_.PercorsoCorrente().DopoSalvataggio();
   AggiornaTitolo();
   return true;
@@ -176,17 +193,16 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
   } catch (const core::ErroreProgetto& e) {
     // The version refusal is a warning with the program's fixed text; the file is named under it.
     const bool versione = e.Causa() == core::ErroreProgetto::CausaRifiuto::VersioneNonCompatibile;
-    dialoghi_->Messaggio(&finestra_,
-                         versione ? DialoghiProgetto::Gravita::Avviso : DialoghiProgetto::Gravita::Errore,
-                         QStringLiteral("Sizerion"), Q(e.Motivo()), versione ? NomeCompleto(nomeFile) : QString());
+    dialoghi_->Messaggio(
+        &finestra_, versione ? DialoghiProgetto::Gravita::Avviso : DialoghiProgetto::Gravita::Errore,
+        QStringLiteral("Sizerion"), Q(e.Motivo()), versione ? NomeCompleto(nomeFile) : QString());
     return false;
   } catch (const std::exception& e) {
     const auto* erroreFile = dynamic_cast<const core::ErroreFile*>(&e);
     dialoghi_->Messaggio(
         &finestra_, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
         ctx_.Tr("Impossibile aprire il file di progetto \"", "Cannot open the project file \"") +
-            NomeCompleto(nomeFile) +
-            QStringLiteral("\": ") +
+            NomeCompleto(nomeFile) + QStringLiteral("\": ") +
             (erroreFile ? Q(erroreFile->Motivo()) : MotivoEccezione(e, stato.Inglese)),
         QString());
     return false;

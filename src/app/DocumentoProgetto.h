@@ -28,7 +28,8 @@ class DocumentoProgetto : public QObject {
     std::function<void()> MostraPrimaPagina;
     // Open: the file is in the state; the pages take it (device choice, component page, route, 3D view).
     std::function<void()> Ripristina;
-    // New: the orientation, the type list and the model of a new project, and Main menu without moving.
+    // New: the records are at their start values; every page, list, memo and the 3D view go back
+    // to the state the program starts in, on the first page.
     std::function<void()> Nuovo;
   };
 
@@ -52,11 +53,16 @@ class DocumentoProgetto : public QObject {
   bool Salva();
   // Save As: asks for a name (a name without extension gets the current kind's). True when written.
   bool SalvaCome();
-  // "Save current project" when the project is modified; Yes saves. The caller goes on either way.
-  void DomandaSalvataggio();
-  // Closing the program: with unsaved changes the user is asked first. False keeps it open
-  // (Cancel, or a save that did not happen).
+  // "Save current project" with Yes, No and Cancel when the project is modified; Yes saves. False
+  // when the caller must not go on: Cancel, or a save that did not happen (the work is not lost).
+  [[nodiscard]] bool DomandaSalvataggio();
+  // Closing the program: with unsaved changes the user is asked first. False keeps it open.
   [[nodiscard]] bool ChiusuraConsentita();
+  // The device choice moves to another kind: a project with a name holds one kind, so it stays the
+  // old kind's file and the work goes on untitled (asking first to save the old one when it is
+  // modified). An untitled project only changes kind: its records stay in the state. False keeps
+  // the old kind.
+  [[nodiscard]] bool CambiaTipo(core::TipoDispositivo tipo);
 
   // Opens a project file and restores the screen. A file that is refused or cannot be read changes
   // nothing: the user is told why, naming the file, and the result is false.

@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 
 #include "app/ContestoPagine.h"
 #include "app/DocumentoProgetto.h"
@@ -103,6 +103,8 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
                                       [this] { RipristinaSchermo(); }, [this] { NuovoSchermo(); }},
                                      lavoro);
 
+  ctx_->ImpostaCambioTipo([this](core::TipoDispositivo tipo) { return documento_->CambiaTipo(tipo); });
+
   // Start-up of the window, in the order the routes rely on.
   core::StatoApplicazione& stato = ctx_->Stato();
   ApplicaLingua(opzioni.Inglese);
@@ -124,6 +126,9 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   ctx_->ImpostaModificato(false);
   stato.SenzaNome = true;
   documento_->AggiornaTitolo();
+  for (WizardPage* p : wizard_->Pages())
+    for (TFloatEdit* campo : p->findChildren<TFloatEdit*>())
+      valoriIniziali_.emplace_back(campo, campo->Value());
 }
 
 void MainWindow::ApriDopoAvvio(const QString& nomeFile) {
@@ -271,12 +276,19 @@ void MainWindow::MenuPrincipale() {
 }
 
 void MainWindow::NuovoSchermo() {
-  componente_->PremiOrientamento(0, true);
-  componente_->SelezionaTipo(2);
-  ctx_->Stato().CodiceSelezionato.clear();
+  for (const auto& p : percorsi_) p->Nuovo();
+  for (const auto& [campo, valore] : valoriIniziali_)
+    if (campo) campo->SetValue(valore);
+  // The component page and the 3D view as start-up leaves them.
+  componente_->Imposta(core::TipoDispositivo::Pinza);
+  componente_->PremiOrientamento(0, std::nullopt);
+  for (const auto& p : percorsi_) p->Avvio();
   pannello_->CaricaModelloDi(core::kTipoModelloIniziale, core::kIndiceModelloIniziale);
-  // The application records stay as they are: their values come back on the pages.
+  componente_->ScegliTipo(0);
+  componente_->PremiOrientamento(4, true);
   AzzeraPercorso();
+  pannello_->CancellaMemo();
+  wizard_->SetActivePage(applicazione_);
 }
 
 void MainWindow::RipristinaSchermo() {

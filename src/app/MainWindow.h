@@ -29,6 +29,8 @@ class QSplitter;
 
 namespace sizerion::ui {
 
+class TFloatEdit;
+
 class ContestoPagine;
 class DocumentoProgetto;
 class PaginaApplicazione;
@@ -117,6 +119,9 @@ class MainWindow : public QMainWindow {
   std::vector<std::unique_ptr<Percorso>> percorsi_;
   // The kinematic chain page and three empty pages: in the wizard, never enabled.
   QList<WizardPage*> pagineSenzaPercorso_;
+  // What every numeric field of the pages shows once the window is built: New shows it again (the
+  // pages' presets, which are not the records' start values).
+  std::vector<std::pair<QPointer<TFloatEdit>, double>> valoriIniziali_;
   DocumentoProgetto* documento_ = nullptr;
   Didascalie didascalie_;
   QAction* linguaItaliano_ = nullptr;

@@ -53,6 +53,9 @@ class Percorso {
   virtual void TagliaRisultati() {}
   // New and Main menu: the route's branch choices are cleared (records and lists stay).
   virtual void Azzera() {}
+  // New: the records are back at their start values. The route's pages show them and hold no list,
+  // so nothing of the project before can be chosen or printed.
+  virtual void Nuovo() = 0;
   // The captions of the route's pages and the texts they built, in either language.
   virtual void ApplicaLingua(bool inglese) = 0;
 };

@@ -74,7 +74,10 @@ void BarraAzioni::StampaReport() {
                                                   "The report of this device is not available yet."));
     return;
   }
-  const core::DatiCornice dati = report::DatiCorniceSistema(stato.Inglese, stato.NomeFileProgetto);
+  const core::DatiCornice dati = report::DatiCorniceSistema(
+      stato.Inglese, stato.SenzaNome
+                         ? std::string()
+                         : core::NomeProgettoReport(stato.TipoDispositivo, stato.NomeFileProgetto));
   const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
   const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
   // The working folder, else the documents folder; the full name, so that a message says where it is.

@@ -43,16 +43,31 @@ PaginaApplicazione::PaginaApplicazione(ContestoPagine& contesto)
 int PaginaApplicazione::Scelta() const { return rgTipoDispositivo_->ItemIndex(); }
 
 void PaginaApplicazione::ScegliDaProgetto(int item) {
-  if (rgTipoDispositivo_->ItemIndex() == item) return;
+  const auto tipo = core::TipoDaByte(item);
+  if (!tipo) return;
   rgTipoDispositivo_->SetItemIndex(item);
-  Click(item);
+  mostrata_ = item;
+  // The opened file is the document already: no question about the one before it.
+  Applica(*tipo);
 }
 
-void PaginaApplicazione::Azzera() { rgTipoDispositivo_->SetItemIndex(-1); }
+void PaginaApplicazione::Azzera() {
+  rgTipoDispositivo_->SetItemIndex(-1);
+  mostrata_ = -1;
+}
 
 void PaginaApplicazione::Click(int item) {
   const auto tipo = core::TipoDaByte(item);
   if (!tipo) return;
+  if (!ctx_.CambiaTipoDocumento(*tipo)) {
+    rgTipoDispositivo_->SetItemIndex(mostrata_);
+    return;
+  }
+  mostrata_ = item;
+  Applica(*tipo);
+}
+
+void PaginaApplicazione::Applica(core::TipoDispositivo tipo) {
   PannelloLaterale& pannello = ctx_.Pannello();
   pannello.PosizionaModelloOrigine();
   pannello.CancellaMemo();
@@ -60,15 +75,15 @@ void PaginaApplicazione::Click(int item) {
   ctx_.Wizard().SetPagesEnabledFrom(&componente, false);
   componente.SetPageEnabled(true);
   pannello.MostraVista3D(true);
-  ctx_.Stato().TipoDispositivo = *tipo;
-  pannello.ImpostaTipoDispositivo(*tipo);
-  componente.Imposta(*tipo);
+  ctx_.Stato().TipoDispositivo = tipo;
+  pannello.ImpostaTipoDispositivo(tipo);
+  componente.Imposta(tipo);
   // Item 2 when the list has it; the shock absorber list of one item is left with none. Selecting
   // it is not the user's type change.
   componente.SelezionaTipo(2);
-  if (const auto modello = core::NomeBaseModelloScelta(*tipo))
+  if (const auto modello = core::NomeBaseModelloScelta(tipo))
     pannello.CaricaModello(QString::fromStdString(*modello));
-  pannello.MostraMarcatore(core::DatiDispositivo(*tipo).Carico);
+  pannello.MostraMarcatore(core::DatiDispositivo(tipo).Carico);
   ctx_.ImpostaModificato(true);
 }
 

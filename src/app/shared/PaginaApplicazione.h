@@ -3,6 +3,7 @@
 // walked, opens the component page for the kind and shows its model.
 
 #include "app/shared/Pagina.h"
+#include "core/state/TipoDispositivo.h"
 
 namespace sizerion::ui {
 
@@ -16,17 +17,21 @@ class PaginaApplicazione : public Pagina {
 
   // The kind chosen now, -1 for none.
   [[nodiscard]] int Scelta() const;
-  // Opening a project: the file's kind in the choice, with the effects of a choice when the
-  // selection changes.
+  // Opening a project: the file's kind in the choice, with the effects of a choice (the component
+  // page enabled afresh) also when that kind was chosen already.
   void ScegliDaProgetto(int item);
   // Main menu and New: no kind chosen.
   void Azzera();
 
  private:
   void Click(int item);
+  // The effects of a choice of the kind, once the document has taken it.
+  void Applica(core::TipoDispositivo tipo);
   void Avanti();
 
   RadioGroup* rgTipoDispositivo_;
+  // The item shown before the user's click, put back when the document keeps its kind.
+  int mostrata_ = -1;
 };
 
 }  // namespace sizerion::ui

@@ -81,6 +81,11 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
   spostamento_ = false;
 }
 
+void PaginaSelezione::Svuota() {
+  Riempi({}, {});
+  SetTag(0);
+}
+
 void PaginaSelezione::Apri(const Nome& nome) {
   nome_ = nome;
   RicostruisciTesti();

@@ -56,6 +56,8 @@ class PaginaSelezione : public Pagina {
   // The page named for its route, enabled, its remembered row reset to the first.
   void Apri(const Nome& nome);
 
+  // New: no lines and no rules, so no row of a project before can be chosen.
+  void Svuota();
   // The grid's rows and the current row, as the user sees them.
   [[nodiscard]] QStringList Righe() const;
   [[nodiscard]] int RigaCorrente() const;

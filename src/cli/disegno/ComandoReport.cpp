@@ -88,7 +88,8 @@ int ComandoReport(const Argomenti& args) {
     }
 
     const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
-    const PaginaReport pagina = dispositivo.Report(stato, catalogo, DatiCorniceCli(stato.Inglese, progetto));
+    const PaginaReport pagina = dispositivo.Report(
+        stato, catalogo, DatiCorniceCli(stato.Inglese, NomeProgettoReport(stato.TipoDispositivo, progetto)));
     report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
                       QString::fromStdString(uscita));
   } catch (const ErroreProgetto& e) {

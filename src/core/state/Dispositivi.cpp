@@ -242,4 +242,18 @@ TipoFile TipoFileSalva(TipoDispositivo tipo, bool inglese) {
   return Tipo(d.FileSalva, d.Estensione, inglese);
 }
 
+std::string NomeProgettoReport(TipoDispositivo tipo, const std::string& nomeFile) {
+  const std::string_view estensione = DatiDispositivo(tipo).Estensione;
+  const std::size_t punto = nomeFile.find_last_of('.');
+  const std::size_t cartella = nomeFile.find_last_of("/\\");
+  if (punto == std::string::npos || (cartella != std::string::npos && punto < cartella)) return {};
+  const std::string_view suffisso = std::string_view(nomeFile).substr(punto + 1);
+  if (suffisso.size() != estensione.size()) return {};
+  for (std::size_t i = 0; i < suffisso.size(); ++i) {
+    const auto minuscola = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (minuscola(suffisso[i]) != minuscola(estensione[i])) return {};
+  }
+  return nomeFile;
+}
+
 }  // namespace sizerion::core

@@ -112,4 +112,8 @@ inline constexpr std::size_t kTipoFileApriScelto = 0;
 // The single type Save As offers for a kind.
 [[nodiscard]] TipoFile TipoFileSalva(TipoDispositivo tipo, bool inglese);
 
+// The project name a report of the kind prints: the file's name when its extension is the kind's
+// (in any case), else nothing, so that a report never names a file of another kind.
+[[nodiscard]] std::string NomeProgettoReport(TipoDispositivo tipo, const std::string& nomeFile);
+
 }  // namespace sizerion::core

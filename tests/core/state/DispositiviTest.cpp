@@ -52,7 +52,34 @@ TEST(Dispositivi, FileTypesOfSaveAsAndOpen) {
   EXPECT_EQ(apri[2].Descrizione, "File deceleratore (*.dcl)");
   EXPECT_EQ(apri[3].Descrizione, "File attuatore lineare (*.aln)");
   EXPECT_EQ(apri[4].Descrizione, "File attuatore rotante (*.art)");
-  EXPECT_EQ(TipiFileApri(true)[kTipoFileApriScelto].Descrizione, "Sizerion projects (*.pnz *.aln *.art *.dcl)");
+  EXPECT_EQ(TipiFileApri(true)[kTipoFileApriScelto].Descrizione,
+            "Sizerion projects (*.pnz *.aln *.art *.dcl)");
+}
+
+// A report names the project only by a file of its own kind: a rotary report printed from "norv.aln"
+// would name a linear project.
+TEST(Dispositivi, ReportNamesOnlyAFileOfItsOwnKind) {
+  struct Caso {
+    TipoDispositivo tipo;
+    const char* file;
+    const char* stampato;
+  };
+  const Caso casi[] = {
+      {TipoDispositivo::AttuatoreRotante, "/p/ka.art", "/p/ka.art"},
+      {TipoDispositivo::AttuatoreRotante, "/p/KA.ART", "/p/KA.ART"},
+      {TipoDispositivo::AttuatoreRotante, "/p/norv.aln", ""},
+      {TipoDispositivo::Pinza, "/p/g1.pnz", "/p/g1.pnz"},
+      {TipoDispositivo::Deceleratore, "/p/g1.pnz", ""},
+      {TipoDispositivo::Deceleratore, "/p.dcl/senza", ""},
+      {TipoDispositivo::Deceleratore, "C:\\p.dcl\\senza", ""},
+      {TipoDispositivo::Deceleratore, "d.dcl", "d.dcl"},
+      {TipoDispositivo::AttuatoreLineare, "x.alnn", ""},
+      {TipoDispositivo::AttuatoreLineare, "", ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(NomeProgettoReport(c.tipo, c.file), c.stampato);
+  }
 }
 
 // The component page's Next writes the head of the kind's record; reading it back gives the same.

@@ -44,6 +44,8 @@ TEST_F(MenuAiutoLingua, LanguageMenuAppliesAtOnceAndIsRemembered) {
   SelezionaVerifica();
   Griglia()->setCurrentCell(2, 0);
   const std::string codice = mw->Stato().CodiceSelezionato;
+  // Another row chosen is a change of the project; the language switch adds none.
+  const bool modificato = mw->Stato().Modificato;
   ASSERT_EQ(RigheMemo()[1], QStringLiteral("Total force in absolute system"));
 
   Azione("LinguaItaliano1")->trigger();
@@ -61,7 +63,7 @@ TEST_F(MenuAiutoLingua, LanguageMenuAppliesAtOnceAndIsRemembered) {
   EXPECT_TRUE(Verifica().RisultatiCorrenti());
   EXPECT_EQ(mw->Stato().CodiceSelezionato, codice);
   EXPECT_EQ(Griglia()->currentRow(), 2);
-  EXPECT_FALSE(mw->Stato().Modificato);
+  EXPECT_EQ(mw->Stato().Modificato, modificato);
 
   Azione("LinguaInglese1")->trigger();
   EXPECT_TRUE(mw->Stato().Inglese);

@@ -175,7 +175,8 @@ TEST_F(ProgettoFile, EachKindSavesTheComponentChoicesAndOpensAgain) {
     dialoghi->FileApri = {file};
     Azione("Apri1")->trigger();
     ASSERT_EQ(dialoghi->Aperture.size(), 1);
-    EXPECT_EQ(dialoghi->Aperture[0].filtroScelto, QStringLiteral("Sizerion projects (*.pnz *.aln *.art *.dcl)"));
+    EXPECT_EQ(dialoghi->Aperture[0].filtroScelto,
+              QStringLiteral("Sizerion projects (*.pnz *.aln *.art *.dcl)"));
     EXPECT_EQ(dialoghi->Aperture[0].filtri, mw->Documento().FiltroApri());
     EXPECT_TRUE(dialoghi->Messaggi.isEmpty());
     // Opening a shock absorber project runs Select - Verify, whose energy update of a rotary load
@@ -215,7 +216,7 @@ TEST_F(ProgettoFile, ShockAbsorberProjectEnablesItsRoute) {
   EXPECT_EQ(Attiva(), "wdecCalcola");
 }
 
-TEST_F(ProgettoFile, NewAfterAChangeAsksAndKeepsTheRecords) {
+TEST_F(ProgettoFile, NewAfterAChangeAsksAndStartsAgain) {
   ScegliDispositivo(0);
   Avanti();
   Bottone("btnYz")->click();
@@ -224,44 +225,47 @@ TEST_F(ProgettoFile, NewAfterAChangeAsksAndKeepsTheRecords) {
   ASSERT_EQ(Attiva(), "wpnzCarico");
   mw->Stato().Pinza.Massa = 3.5f;
   mw->Stato().CodiceSelezionato = "QP-32";
-  const core::TPinza pinza = mw->Stato().Pinza;
 
   dialoghi->Risposte = {Risposta::No};
   Azione("Nuovo1")->trigger();
   ASSERT_EQ(dialoghi->Domande.size(), 1);
   EXPECT_EQ(dialoghi->Domande[0].testo, QStringLiteral("Save current project"));
-  EXPECT_FALSE(dialoghi->Domande[0].conAnnulla);
+  EXPECT_TRUE(dialoghi->Domande[0].conAnnulla);
   EXPECT_TRUE(dialoghi->Salvataggi.isEmpty());
-  EXPECT_EQ(mw->Stato().Pinza, pinza);
+  // The records, the component page and the routing as the program starts.
+  EXPECT_EQ(mw->Stato().Pinza, core::TPinza{});
   EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
   EXPECT_TRUE(mw->Stato().SenzaNome);
-  EXPECT_TRUE(mw->Stato().Modificato);
-  EXPECT_TRUE(Bottone("btnXy")->isChecked());
+  EXPECT_FALSE(mw->Stato().Modificato);
+  EXPECT_TRUE(Bottone("btnZx")->isChecked());
   EXPECT_TRUE(Bottone("btnPos")->isChecked());
-  EXPECT_EQ(Componente().CodiceOrientamento(), 0);
-  EXPECT_EQ(Tipi()->currentIndex(), 2);
+  EXPECT_EQ(Tipi()->currentIndex(), 0);
   EXPECT_TRUE(mw->Stato().CodiceSelezionato.empty());
   EXPECT_EQ(mw->Pannello().UltimoModelloRichiesto(), QStringLiteral("Parallele a due griffe"));
-  // Main menu without moving: the routing and the choices are reset, the page stays on screen.
   EXPECT_EQ(Abilitate(), QStringList{"wApplicazione"});
-  EXPECT_EQ(Attiva(), "wpnzCarico");
+  EXPECT_EQ(Attiva(), "wApplicazione");
   EXPECT_EQ(Gruppo("rgTipoDispositivo")->ItemIndex(), -1);
   EXPECT_TRUE(mw->Pannello().Vista3D()->isHidden());
   EXPECT_EQ(mw->windowTitle(), QStringLiteral("Sizerion " SIZERION_VERSION " by Quandor[*]"));
 
-  // Yes with no name yet: Save As is offered; cancelled, New goes on all the same.
+  // Yes with no name yet: Save As is offered; cancelled, nothing was saved and New does not go on.
+  ScegliDispositivo(0);
+  Avanti();
+  mw->Stato().Pinza.Massa = 4.5f;
   dialoghi->Risposte = {Risposta::Si};
   dialoghi->FileSalva = {QString()};
   Azione("Nuovo1")->trigger();
   EXPECT_EQ(dialoghi->Domande.size(), 2);
   EXPECT_EQ(dialoghi->Salvataggi.size(), 1);
   EXPECT_EQ(dialoghi->Salvataggi[0].filtri, QStringLiteral("Gripper file (*.pnz)"));
-  EXPECT_TRUE(mw->Stato().SenzaNome);
+  EXPECT_EQ(mw->Stato().Pinza.Massa, 4.5f);
+  EXPECT_EQ(Attiva(), "wComponente");
 
   // Saved: New asks nothing until something changes.
   ImpostaModificato(false);
   Azione("Nuovo1")->trigger();
   EXPECT_EQ(dialoghi->Domande.size(), 2);
+  EXPECT_EQ(Attiva(), "wApplicazione");
 }
 
 // Whatever is wrong with the file, nothing changes and the user is told why, the file named.

@@ -2,6 +2,7 @@
 #include <QTableWidget>
 
 #include "app/FinestraDiProva.h"
+#include "app/MessaggiUtente.h"
 #include "core/catalog/Catalogo.h"
 #include "widgets/TVxChart.h"
 
@@ -88,8 +89,12 @@ TEST_F(Routing, GripperRoute) {
   EXPECT_TRUE(mw->Stato().Pinza.Segno);
   Avanti();
   EXPECT_EQ(Attiva(), "wpnzTipoDim");
-  Avanti();  // no sizing chosen: nothing to go to
+  QStringList messaggi;
+  ImpostaFunzioneMessaggio([&messaggi](QWidget*, TipoMessaggio, const QString& testo) { messaggi << testo; });
+  Avanti();  // no sizing chosen: nothing to go to, and the user is told why
+  ImpostaFunzioneMessaggio({});
   EXPECT_EQ(Attiva(), "wpnzTipoDim");
+  EXPECT_EQ(messaggi, QStringList{"Choose static or dynamic sizing."});
 
   Scegli("rgDimensionamento", 0);
   Avanti();
@@ -196,14 +201,18 @@ TEST_F(Routing, ShockAbsorberRoute) {
   EXPECT_EQ(mw->Stato().Decel.Tipo, 0);
   EXPECT_EQ(mw->Stato().Decel.Orientamento, 2);
   EXPECT_EQ(mw->Stato().Decel.Segno, 0);
-  EXPECT_TRUE(Wizard()->StartButton()->isHidden());
+  EXPECT_FALSE(Wizard()->StartButton()->isHidden());
+  QStringList messaggi;
+  ImpostaFunzioneMessaggio([&messaggi](QWidget*, TipoMessaggio, const QString& testo) { messaggi << testo; });
   Avanti();  // no load kind chosen
+  ImpostaFunzioneMessaggio({});
   EXPECT_EQ(Attiva(), "wdecTipo");
+  EXPECT_EQ(messaggi, QStringList{"Choose a linear or a rotary load."});
   Scegli("rgTipoDeceleratore", 0);
   Avanti();
   EXPECT_TRUE(mw->Stato().Decel.Lineare);
   EXPECT_EQ(Attiva(), "wdecDatiLin");
-  EXPECT_TRUE(Wizard()->StartButton()->isHidden());
+  EXPECT_FALSE(Wizard()->StartButton()->isHidden());
   Avanti();
   EXPECT_EQ(Attiva(), "wdecCalcola");
   EXPECT_FALSE(Wizard()->StartButton()->isHidden());

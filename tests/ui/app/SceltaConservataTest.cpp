@@ -46,6 +46,41 @@ TEST_F(SceltaConservata, TheRowChosenBeforeSaveIsChosenAgainOnOpen) {
   EXPECT_EQ(Griglia()->selectionModel()->selectedRows().front().row(), 4);
 }
 
+// The chosen row is part of the project: choosing another one is a change, and saving it changes
+// nothing on screen (the list and its row stay, Print Report goes on working).
+TEST_F(SceltaConservata, AnotherRowIsAChangeAndSavingKeepsTheList) {
+  FinoAiRisultati();
+  ASSERT_GE(Verifica().NumTrovati(), 4);
+  const QString file = cartella.filePath(QStringLiteral("riga.pnz"));
+  dialoghi->FileSalva = {file};
+  Azione("SalvaCome1")->trigger();
+  ASSERT_FALSE(mw->Stato().Modificato);
+  const int trovati = Verifica().NumTrovati();
+  const int righe = Griglia()->rowCount();
+  ASSERT_EQ(Griglia()->currentRow(), 1);
+
+  Griglia()->setCurrentCell(3, 1);
+  EXPECT_TRUE(mw->Stato().Modificato);
+  EXPECT_TRUE(mw->isWindowModified());
+  EXPECT_EQ(Verifica().NumTrovati(), trovati) << "choosing a row is no reason to cut the list";
+  const std::string codice = mw->Stato().CodiceSelezionato;
+
+  Azione("Salva1")->trigger();
+  EXPECT_FALSE(mw->Stato().Modificato);
+  EXPECT_EQ(Verifica().NumTrovati(), trovati);
+  EXPECT_EQ(Griglia()->rowCount(), righe);
+  EXPECT_EQ(Griglia()->currentRow(), 3);
+  EXPECT_EQ(mw->Stato().CodiceSelezionato, codice);
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 3);
+
+  // Reopened: the saved row is the chosen one, and the project is not modified.
+  Crea(true);
+  dialoghi->FileApri = {file};
+  Azione("Apri1")->trigger();
+  EXPECT_EQ(mw->Stato().Pinza.RigaSel, 3);
+  EXPECT_FALSE(mw->Stato().Modificato);
+}
+
 TEST_F(SceltaConservata, LookingAtTheComponentPageKeepsFiltersResultsAndMark) {
   FinoAiRisultati();
   CheckedComboBox* famiglie = Lista("chkcmbpnzFamiglia");
@@ -109,7 +144,8 @@ TEST_F(SceltaConservata, TheOpenDialogShowsEveryProjectFirst) {
     const QStringList filtri = dialoghi->Aperture[0].filtri.split(QStringLiteral(";;"));
     ASSERT_EQ(filtri.size(), 5);
     EXPECT_EQ(filtri[0], tutti);
-    EXPECT_EQ(filtri[1], inglese ? QStringLiteral("Gripper file (*.pnz)") : QStringLiteral("File pinza (*.pnz)"));
+    EXPECT_EQ(filtri[1],
+              inglese ? QStringLiteral("Gripper file (*.pnz)") : QStringLiteral("File pinza (*.pnz)"));
   }
 }
 

@@ -26,7 +26,16 @@ PaginaTipoDim::PaginaTipoDim(ContestoPagine& contesto) : Pagina(QStringLiteral("
                    {QStringLiteral("Static sizing"), QStringLiteral("Dynamic sizing")});
   didascalie_.Applica(false);
 
-  OnNextButtonClick = [this](bool&) { ctx_.Stato().Pinza.Statico = ramo_->Scelta() == 0; };
+  OnNextButtonClick = [this](bool& stop) {
+    // With no choice there is no page to go on to: the user is told why Next does not move.
+    if (ramo_->Scelta() < 0) {
+      stop = true;
+      ctx_.Messaggio(TipoMessaggio::Informazione, ctx_.Tr("Scegliere il dimensionamento statico o dinamico.",
+                                                          "Choose static or dynamic sizing."));
+      return;
+    }
+    ctx_.Stato().Pinza.Statico = ramo_->Scelta() == 0;
+  };
 }
 
 void PaginaTipoDim::Collega(WizardPage* statica, WizardPage* dinamica) {

@@ -16,6 +16,7 @@
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
+#include "core/project/Progetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -200,6 +201,8 @@ void PaginaVerificaPinza::AggiornaCampoCorsa() { edtCorsa_->setEnabled(filtro_->
 void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
   // The restored families are the project's type's: a change of them lists that type's codes.
   tipoFamiglie_ = p.Tipo;
+  // The stroke caption is the project's type's, whatever type was shown before.
+  ImpostaDidascaliaCorsa(p.Tipo);
   filtro_->Ripristina(p.FamiglieTesto, p.FamiglieSpunte, p.CodiciTesto, p.CodiciSpunte);
   edtCorsa_->SetValue(p.CorsaRichiesta);
   edtPressione_->SetValue(p.Pressione);
@@ -259,9 +262,16 @@ void PaginaVerificaPinza::SelezionaVerifica() {
 void PaginaVerificaPinza::RigaScelta(int riga) {
   // Rows beyond the ones on screen belong to no gripper (the grid was cut since).
   if (griglia_.NumTrovati > 0 && riga >= grigliaPnz_->rowCount()) return;
+  const std::string prima = core::ByteProgetto(ctx_.Stato());
   core::ScegliRigaPinza(griglia_, riga, ctx_.Catalogo(), ctx_.Stato());
+  // The project stores the chosen row: the user's choice of another one is a change to save.
+  if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
 }
 
-void PaginaVerificaPinza::SelezionaRiga(int riga) { grigliaPnz_->SelezionaRiga(riga); }
+void PaginaVerificaPinza::SelezionaRiga(int riga) {
+  rigaDelProgramma_ = true;
+  grigliaPnz_->SelezionaRiga(riga);
+  rigaDelProgramma_ = false;
+}
 
 }  // namespace sizerion::ui

@@ -65,6 +65,8 @@ class PaginaVerificaPinza : public Pagina {
   void RicostruisciTesti() override;
 
  private:
+  // Set while the program moves the chosen row itself (a list filled, a project restored).
+  bool rigaDelProgramma_ = false;
   void FamiglieCambiate();
   void CodiciCambiati();
   void RigaScelta(int riga);

@@ -70,6 +70,16 @@ void PercorsoPinza::RipristinaProgetto() {
   verifica_->SelezionaRiga(core::RigaDaRipristinare(verifica_->Griglia(), p.RigaSel));
 }
 
+void PercorsoPinza::Nuovo() {
+  const core::TPinza& p = ctx_.Stato().Pinza;
+  carico_->Scrivi(p);
+  statico_->Scrivi(p);
+  dinamico_->Scrivi(p);
+  verifica_->Scrivi(p);
+  verifica_->TagliaGriglia();
+  tipoDim_->Azzera();
+}
+
 void PercorsoPinza::TagliaRisultati() { verifica_->TagliaGriglia(); }
 
 void PercorsoPinza::Azzera() { tipoDim_->Azzera(); }

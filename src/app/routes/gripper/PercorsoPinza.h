@@ -25,6 +25,7 @@ class PercorsoPinza : public Percorso {
   void TipoCambiato(int item) override;
   void ComponenteConfermato() override;
   void RipristinaProgetto() override;
+  void Nuovo() override;
   void TagliaRisultati() override;
   void Azzera() override;
   void ApplicaLingua(bool inglese) override;

@@ -35,6 +35,12 @@ void PercorsoLineare::RipristinaProgetto() {
   ctx_.ImpostaModificato(true);
 }
 
+void PercorsoLineare::Nuovo() {
+  TipoCambiato(ctx_.Stato().FamigliaLineare);
+  applicazione_->Scrivi(ctx_.Stato());
+  selezione_.Svuota();
+}
+
 void PercorsoLineare::PrimaDiSalvare(core::StatoApplicazione& daScrivere) const {
   applicazione_->PrimaDiSalvare(daScrivere);
 }

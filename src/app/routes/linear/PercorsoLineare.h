@@ -23,6 +23,7 @@ class PercorsoLineare : public Percorso {
   void TipoCambiato(int item) override;
   void ComponenteConfermato() override;
   void RipristinaProgetto() override;
+  void Nuovo() override;
   void PrimaDiSalvare(core::StatoApplicazione& daScrivere) const override;
   void ApplicaLingua(bool inglese) override;
 

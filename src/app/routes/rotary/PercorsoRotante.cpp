@@ -30,6 +30,11 @@ void PercorsoRotante::RipristinaProgetto() {
   ctx_.ImpostaModificato(true);
 }
 
+void PercorsoRotante::Nuovo() {
+  applicazione_->Scrivi(ctx_.Stato().DatiAR);
+  selezione_.Svuota();
+}
+
 void PercorsoRotante::ApplicaLingua(bool inglese) {
   applicazione_->ApplicaLingua(inglese);
   selezione_.ApplicaLingua(inglese);

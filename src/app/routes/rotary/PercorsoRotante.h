@@ -21,6 +21,7 @@ class PercorsoRotante : public Percorso {
   [[nodiscard]] QList<WizardPage*> Pagine() const override;
   void ComponenteConfermato() override;
   void RipristinaProgetto() override;
+  void Nuovo() override;
   void ApplicaLingua(bool inglese) override;
 
  private:

@@ -11,7 +11,6 @@ namespace sizerion::ui {
 
 PaginaDatiLinDecel::PaginaDatiLinDecel(ContestoPagine& contesto, WizardPage& verifica)
     : Pagina(QStringLiteral("wdecDatiLin"), contesto) {
-  SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiLineariDecel iniziali;
   edtDecMassa_ = CampoDecel(corpo, core::kIngressoMassaDecel, 24, 40, 1, iniziali.Massa);

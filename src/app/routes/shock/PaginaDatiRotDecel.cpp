@@ -11,7 +11,6 @@ namespace sizerion::ui {
 
 PaginaDatiRotDecel::PaginaDatiRotDecel(ContestoPagine& contesto, WizardPage& verifica)
     : Pagina(QStringLiteral("wdecDatiRot"), contesto) {
-  SetStartButtonVisible(false);
   QWidget* corpo = Body();
   const core::CampiRotativiDecel iniziali;
   edtDecInerzia_ = CampoDecel(corpo, core::kIngressoInerziaDecel, 24, 40, 1, iniziali.Inerzia);

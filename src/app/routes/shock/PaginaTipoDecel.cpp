@@ -9,7 +9,6 @@
 namespace sizerion::ui {
 
 PaginaTipoDecel::PaginaTipoDecel(ContestoPagine& contesto) : Pagina(QStringLiteral("wdecTipo"), contesto) {
-  SetStartButtonVisible(false);
   rgTipoDeceleratore_ = new RadioGroup(Body());
   rgTipoDeceleratore_->setObjectName(QStringLiteral("rgTipoDeceleratore"));
   rgTipoDeceleratore_->SetItems({QString(), QString()});
@@ -29,7 +28,16 @@ PaginaTipoDecel::PaginaTipoDecel(ContestoPagine& contesto) : Pagina(QStringLiter
                    {QStringLiteral("Linear actuator"), QStringLiteral("Rotary actuator")});
   didascalie_.Applica(false);
 
-  OnNextButtonClick = [this](bool&) { ctx_.Stato().Decel.Lineare = ramo_->Scelta() == 0; };
+  OnNextButtonClick = [this](bool& stop) {
+    // With no choice there is no page to go on to: the user is told why Next does not move.
+    if (ramo_->Scelta() < 0) {
+      stop = true;
+      ctx_.Messaggio(TipoMessaggio::Informazione,
+                     ctx_.Tr("Scegliere un carico lineare o rotativo.", "Choose a linear or a rotary load."));
+      return;
+    }
+    ctx_.Stato().Decel.Lineare = ramo_->Scelta() == 0;
+  };
 }
 
 void PaginaTipoDecel::Collega(WizardPage* lineare, WizardPage* rotativo) {

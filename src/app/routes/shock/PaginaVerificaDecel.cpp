@@ -10,6 +10,7 @@
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "core/project/Progetto.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
 
@@ -186,13 +187,20 @@ void PaginaVerificaDecel::PercheNo() {
       ctx_.Stato().Inglese, separatore);
 }
 
-void PaginaVerificaDecel::SelezionaRiga(int riga) { grigliaDec_->SelezionaRiga(riga); }
+void PaginaVerificaDecel::SelezionaRiga(int riga) {
+  rigaDelProgramma_ = true;
+  grigliaDec_->SelezionaRiga(riga);
+  rigaDelProgramma_ = false;
+}
 
 void PaginaVerificaDecel::RigaScelta(int riga) {
   // Rows beyond the ones on screen belong to no model (the grid was cut since).
   if (griglia_.NumTrovati > 0 && riga >= grigliaDec_->rowCount()) return;
+  const std::string prima = core::ByteProgetto(ctx_.Stato());
   const core::RigaDecel scelta =
       core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel());
+  // The project stores the chosen row: the user's choice of another one is a change to save.
+  if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
   QStringList memo;
   for (const std::string& r : scelta.Memo) memo << QString::fromStdString(r);
   ctx_.Pannello().ScriviMemo(memo);

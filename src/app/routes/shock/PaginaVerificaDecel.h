@@ -58,6 +58,8 @@ class PaginaVerificaDecel : public Pagina {
   void RicostruisciTesti() override;
 
  private:
+  // Set while the program moves the chosen row itself (a list filled, a project restored).
+  bool rigaDelProgramma_ = false;
   void FamiglieCambiate();
   void ModelliCambiati();
   // The grid of a run on those checked models, with the utilisation of each model.

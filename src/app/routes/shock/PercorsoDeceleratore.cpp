@@ -77,6 +77,14 @@ void PercorsoDeceleratore::RipristinaProgetto() {
   verifica_->RipristinaSelezione(salvati);
 }
 
+void PercorsoDeceleratore::Nuovo() {
+  const core::TDecel& d = ctx_.Stato().Decel;
+  datiLineare_->Scrivi(core::CampiLineariDaDecel(d));
+  datiRotativo_->Scrivi(core::CampiRotativiDaDecel(d));
+  verifica_->TagliaGriglia();
+  tipo_->Azzera();
+}
+
 void PercorsoDeceleratore::TagliaRisultati() { verifica_->TagliaGriglia(); }
 
 void PercorsoDeceleratore::Azzera() { tipo_->Azzera(); }

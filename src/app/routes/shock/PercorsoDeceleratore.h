@@ -24,6 +24,7 @@ class PercorsoDeceleratore : public Percorso {
   void TipoCambiato(int item) override;
   void ComponenteConfermato() override;
   void RipristinaProgetto() override;
+  void Nuovo() override;
   void TagliaRisultati() override;
   void Azzera() override;
   void ApplicaLingua(bool inglese) override;
