@@ -1,7 +1,8 @@
 // Every binary catalogue layout of ElencoFormatiCatalogo through its reader (the one start-up uses,
 // behind `catalog dump`), then its readable form back to bytes as `catalog build` does: whatever
-// the reader accepts must come back unchanged from dump, build and dump again. The first byte
-// chooses the layout, the rest is the file.
+// the reader accepts must come back unchanged from dump, build and dump again, unless it holds a
+// value that is not a finite number, which build refuses. The first byte chooses the layout, the
+// rest is the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,9 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (rifiutato) return 0;
 
-  // From here on nothing may be refused: the text is the program's own.
+  // The text is the program's own: `catalog build` refuses it only for a value that is not a
+  // finite number, which the reader takes (the format allows any) but no source may hold.
   const std::string origine = nome + ".json";
-  const std::string byte = formato.Build(core::JsonDaTesto(letto.dump(2), origine), origine);
+  std::string byte;
+  try {
+    byte = core::CostruisciCatalogo(formato, core::JsonDaTesto(letto.dump(2), origine), origine);
+  } catch (const core::ErroreFile& e) {
+    fuzz::Require(e.File().starts_with(origine), "the refusal of a source names " + e.File());
+    fuzz::Require(e.Motivo().starts_with("not a finite number: "),
+                  formato.Nome + ": a dump was refused by build: " + e.File() + ": " + e.Motivo());
+    return 0;
+  }
   fuzz::Require(formato.Dump(byte, nome) == letto,
                 formato.Nome + ": dump, build and dump again changed the records");
   return 0;

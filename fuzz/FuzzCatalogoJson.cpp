@@ -1,7 +1,7 @@
 // The readable catalogue sources that `catalog build` compiles (FormatoCatalogo::Build): any text,
-// read as a source of the layout the first byte chooses. A source may build into a file that the
-// reader then refuses (the refusal comes at start-up, naming the file), but a built file that the
-// reader accepts must build back to the same bytes.
+// read as a source of the layout the first byte chooses. A source may build into bytes that the
+// reader then refuses (`catalog build` reads them back and refuses the source), but a built file
+// that the reader accepts must hold only finite numbers and build back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,13 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (rifiutato) return 0;
 
+  // `catalog build` reads the bytes back and refuses what the reader refuses.
   core::Json letto;
   try {
     letto = formato.Dump(byte, nome);
   } catch (const core::ErroreFile&) {
     return 0;
   }
-  const std::string ricostruito = formato.Build(core::JsonDaTesto(letto.dump(2), origine), origine);
+  // Whatever was built holds only finite numbers: a value that is not one (which every check
+  // passes, NaN comparing false) would be dumped as "NaN" or "Infinity", and built from that
+  // again it is refused.
+  std::string ricostruito;
+  try {
+    ricostruito = formato.Build(core::JsonDaTesto(letto.dump(2), origine), origine);
+  } catch (const core::ErroreFile& e) {
+    fuzz::Finding(formato.Nome + ": the built file does not build again: " + e.File() + ": " + e.Motivo());
+  }
   fuzz::Require(ricostruito == byte, formato.Nome + ": build, dump and build again changed the bytes");
   return 0;
 }

@@ -1,11 +1,14 @@
 // The project file reader (LeggiByteProgetto, behind Open and `project dump`): any bytes as a
 // project file. A refused file must leave the application state exactly as it was; an accepted
-// one must come back unchanged from dump, build and dump again (`project dump` / `project build`).
+// one must hold only finite numbers and come back unchanged from dump, build and dump again
+// (`project dump` / `project build`).
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "Finding.h"
+#include "FinitoProgetto.h"
 #include "HeapPeak.h"
 #include "core/project/Progetto.h"
 #include "core/project/ProgettoJson.h"
@@ -55,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(Blocchi(stato) == prima, "a refused project changed the application state");
     return 0;
   }
+  // An accepted project holds only finite numbers: NaN compares false and passes every check.
+  const std::string nonFinito = fuzz::NonFinitoNelBlocco(stato);
+  fuzz::Require(nonFinito.empty(), "an accepted project holds " + nonFinito + ", not a finite number");
 
   const core::Json letto = core::JsonDaByteProgetto(dati, nome, true);
   const std::string byte =

@@ -1,11 +1,13 @@
 // The readable project form that `project build` reads (ByteDaJsonProgetto): any text. What
 // builds must open again, save for a shock absorber source without its last field, which builds
-// the file of an earlier version; and once opened, dump and build must reach a fixed point.
+// the file of an earlier version, and hold only finite numbers; and once opened, dump and build
+// must reach a fixed point.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "Finding.h"
+#include "FinitoProgetto.h"
 #include "HeapPeak.h"
 #include "core/project/Progetto.h"
 #include "core/project/ProgettoJson.h"
@@ -47,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (rifiutato) return 0;
 
   core::Json letto;
+  core::StatoApplicazione aperto;
   try {
+    (void)core::LeggiByteProgetto(byte, nome, aperto);
     letto = core::JsonDaByteProgetto(byte, nome, true);
   } catch (const core::ErroreProgetto& e) {
     fuzz::Require(e.Causa() == core::ErroreProgetto::CausaRifiuto::VersioneNonCompatibile && !byte.empty() &&
@@ -55,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a built project does not open again: " + e.Dettaglio());
     return 0;
   }
+  // What was built holds only finite numbers.
+  const std::string nonFinito = fuzz::NonFinitoNelBlocco(aperto);
+  fuzz::Require(nonFinito.empty(), "a built project holds " + nonFinito + ", not a finite number");
   const std::string ricostruito = core::ByteDaJsonProgetto(letto, origine);
   fuzz::Require(core::JsonDaByteProgetto(ricostruito, nome, true) == letto,
                 "build, dump, build and dump again changed the project");

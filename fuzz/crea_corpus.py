@@ -225,6 +225,25 @@ def hand_seeds():
             data[1] = 0
         data[offset] = byte
         write("fuzz_progetto", "caso." + name, bytes(data))
+    # Values that are not finite numbers: refused wherever a project is read or built.
+    for stem, offset, value, name in (
+        ("pinza", 21, float("-inf"), "pinza.parl_meno_infinito"),
+        ("rotante", 20, float("inf"), "rotante.press_infinito"),
+        ("decel", 9, float("-inf"), "decel.frequenza_meno_infinito"),
+        ("lineare2", 26, float("nan"), "lineare2.forzal_nan"),
+    ):
+        data = bytearray((projects / stem).read_bytes())
+        data[offset:offset + 4] = floats(value)
+        write("fuzz_progetto", "caso." + name, bytes(data))
+    sources = CORPUS / "fuzz_progetto_json"
+    for stem, field, value, name in (
+        ("pinza", "ParL", "-Infinity", "pinza.parl_meno_infinito"),
+        ("rotante", "Press", 1e39, "rotante.press_oltre_float"),
+        ("decel", "Frequenza", "NaN", "decel.frequenza_nan"),
+    ):
+        source = json.loads((sources / stem).read_text(encoding="utf-8"))
+        source[field] = value
+        write("fuzz_progetto_json", "caso." + name, json.dumps(source, ensure_ascii=False).encode("utf-8"))
     noise = random.Random(12)
     write("fuzz_progetto", "caso.rotante.rumore", bytes([2]) + bytes(noise.randrange(256) for _ in range(999)))
 

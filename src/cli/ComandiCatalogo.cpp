@@ -33,6 +33,13 @@ const FormatoCatalogo* ScegliFormato(const std::string& formato, const std::stri
   return FormatoPerFile(file);
 }
 
+// The usage error when no layout was found: a --format name that none has, or a file whose name
+// says nothing.
+int FormatoIgnoto(const std::string& formato, const std::string& file) {
+  if (!formato.empty()) return ErroreUso("--format: unknown format '" + formato + "'");
+  return ErroreUso("cannot tell the format of '" + file + "': give --format NAME");
+}
+
 // Loads the catalogue as start-up does. What loads but looks damaged (bytes after the last record,
 // values no catalogue can hold, records that the checks leave out) is a warning on stderr, right
 // after the line of its file; the exit code stays 0.
@@ -59,15 +66,18 @@ int Dump(const Argomenti& args) {
   if (!SeparaFormato(args, pos, formato) || pos.size() != 1)
     return ErroreUso("catalog dump FILE [--format NAME]");
   const FormatoCatalogo* f = ScegliFormato(formato, pos[0]);
-  if (!f) return ErroreUso("cannot tell the format of '" + pos[0] + "': give --format NAME");
+  if (!f) return FormatoIgnoto(formato, pos[0]);
   const std::string nome = std::filesystem::path(pos[0]).filename().string();
   try {
     const std::string dati = LeggiFileIntero(pos[0], pos[0], kMassimoFileCatalogo, "catalogue");
     Json out = Json::object();
     out["format"] = f->Nome;
-    const Json corpo = f->Dump(dati, pos[0]);
+    std::size_t oltre = 0;
+    const Json corpo = f->Dump(dati, pos[0], &oltre);
     for (const auto& [k, v] : corpo.items()) out[k] = v;
-    std::cout << out.dump(2) << "\n";
+    std::cout << out.dump(2) << "\n" << std::flush;
+    // What the dump cannot show, said as `catalog check` says it.
+    if (oltre != 0) std::cerr << "warning: " << pos[0] << ": " << AvvisoByteOltre(oltre) << "\n";
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;
@@ -86,13 +96,18 @@ int Build(const Argomenti& args) {
   try {
     const std::string testo = LeggiFileIntero(src, src);
     const Json sorgente = JsonDaTesto(testo, src);
+    const FormatoCatalogo* f = nullptr;
     if (formato.empty() && sorgente.is_object() && sorgente.contains("format") &&
         sorgente["format"].is_string() && !FormatoPerFile(out)) {
-      formato = sorgente["format"].get<std::string>();
+      // The source chose it: an unknown name is the source's fault, not the output's.
+      const std::string nome = sorgente["format"].get<std::string>();
+      f = FormatoPerNome(nome);
+      if (!f) throw ErroreFile(src, "unknown \"format\" \"" + nome + "\"");
+    } else {
+      f = ScegliFormato(formato, out);
     }
-    const FormatoCatalogo* f = ScegliFormato(formato, out);
-    if (!f) return ErroreUso("cannot tell the format of '" + out + "': give --format NAME");
-    ScriviFileAtomico(out, f->Build(sorgente, src));
+    if (!f) return FormatoIgnoto(formato, out);
+    ScriviFileAtomico(out, CostruisciCatalogo(*f, sorgente, src));
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

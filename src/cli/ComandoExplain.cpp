@@ -27,8 +27,8 @@ int ComandoExplain(const Argomenti& args) {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoExplain);
       inglese = args[++i] == "en";
     } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoExplain);
-      ++i;
+      if (i + 1 >= args.size()) return ErroreUso(kUsoExplain);
+      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else if (!codice && !args[i].starts_with("--")) {

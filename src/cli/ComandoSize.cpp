@@ -8,6 +8,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
 #include "core/state/Dispositivi.h"
 
@@ -24,8 +25,8 @@ int ComandoSize(const Argomenti& args) {
   bool json = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--stroke") {
-      if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoSize);
-      ++i;
+      if (i + 1 >= args.size()) return ErroreUso(kUsoSize);
+      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
     } else if (args[i] == "--row") {
       if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoSize);
       ++i;
@@ -68,6 +69,11 @@ int ComandoSize(const Argomenti& args) {
       for (const std::string& avviso : dispositivo.AvvisiSize(stato, catalogo))
         std::cerr << "warning: " << file << ": " << avviso << "\n";
     }
+  } catch (const ErroreProgetto& e) {
+    // The message names the file; the detail names the field.
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
+    return 1;
   } catch (const ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

@@ -52,7 +52,11 @@ TEST(CalcCli, PrintsTheEvaluatorsMessageOnStandardError) {
       {{"calc", "3.5", "--integer"}, 1, "", "Wrong integer number.\n", "integer mode"},
       {{"calc", "1/0"}, 1, "", "Wrong expression\n", "no value"},
       {{"calc", "ln(-1)"}, 1, "", "Wrong expression\n", "no value"},
-      {{"calc", "2*-3"}, 1, "", "\n", "a grammar error has an empty message"},
+      // A grammar error has an empty message: "Error in formula!" and where it was found instead.
+      {{"calc", "2*-3"}, 1, "", "Error in formula! (position 3)\n", "a grammar error"},
+      {{"calc", "1+"}, 1, "", "Error in formula! (position 3)\n", "an operand missing at the end"},
+      {{"calc", ""}, 1, "", "Error in formula! (position 1)\n", "an empty formula"},
+      {{"calc", "((("}, 1, "", "Error in formula! (position 4)\n", "only parentheses"},
   };
   for (const Caso& c : casi) Verifica(c);
 }

@@ -15,6 +15,7 @@
 #include "cli/EseguiCli.h"
 #include "comune/CartellaTemporanea.h"
 #include "comune/LeggiFile.h"
+#include "core/catalog/JsonCampi.h"
 #include "core/rotary/TDatiAttRot.h"
 #include "core/shock/RicercheDecel.h"
 #include "core/shock/TDatiDecel.h"
@@ -62,6 +63,78 @@ TEST(CatalogoRotShockCli, DamagedFilesAreRefusedNamingTheFile) {
     EXPECT_NE(e.err.find(nome), std::string::npos) << e.err;
     EXPECT_NE(e.err.find("record "), std::string::npos) << e.err;
     EXPECT_TRUE(e.out.empty()) << nome;
+  }
+}
+
+// `catalog build` writes only what the program reads as a catalogue of numbers: a value that a
+// dump spells "NaN" or "Infinity", or one a float cannot hold, is refused naming the source, the
+// record and the field, and nothing is written (NaN compares false, so it would pass the checks).
+TEST(CatalogoRotShockCli, BuildRefusesValuesThatAreNotFiniteNamingTheSource) {
+  const CartellaTemporanea t("sizerion-rotshock");
+  const EsitoCli dump = EseguiCli({"catalog", "dump", (kBin / "DatiDecelQD.dec").string()}, t.Percorso());
+  ASSERT_EQ(dump.codice, 0) << dump.err;
+  const Json campione = Json::parse(dump.out);
+  const fs::path uscita = t.Percorso() / "DatiDecelQD.dec";
+  const struct {
+    Json valore;
+    std::string motivo;
+  } casi[] = {
+      {"NaN", "not a finite number: \"NaN\""},
+      {"Infinity", "not a finite number: \"Infinity\""},
+      {"-Infinity", "not a finite number: \"-Infinity\""},
+      {1e39, "beyond the range of a stored number: 1e+39 (at most 3.4028235e+38)"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.valore.dump());
+    Json j = campione;
+    j["records"][1]["Corsa"] = c.valore;
+    const fs::path sorgente = t.Percorso() / "guasto.json";
+    std::ofstream(sorgente, std::ios::binary) << j.dump(2);
+    const EsitoCli e = EseguiCli({"catalog", "build", sorgente.string(), uscita.string()}, t.Percorso());
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_EQ(e.err, "error: " + sorgente.string() + ": record 1: field \"Corsa\": " + c.motivo + "\n");
+    EXPECT_FALSE(fs::exists(uscita));
+  }
+}
+
+// The layout named in a source that has none is the source's fault; a --format that names none is a
+// usage error naming the option.
+TEST(CatalogoRotShockCli, AnUnknownFormatIsNamedWhereItWasGiven) {
+  const CartellaTemporanea t("sizerion-rotshock");
+  const fs::path sorgente = t.Percorso() / "sorgente.json";
+  std::ofstream(sorgente, std::ios::binary) << R"({"format": "decelerometro", "records": []})";
+  const std::string uscita = (t.Percorso() / "uscita.bin").string();
+  EsitoCli e = EseguiCli({"catalog", "build", sorgente.string(), uscita}, t.Percorso());
+  EXPECT_EQ(e.codice, 1);
+  EXPECT_EQ(e.err, "error: " + sorgente.string() + ": unknown \"format\" \"decelerometro\"\n");
+  for (const std::vector<std::string>& argomenti :
+       {std::vector<std::string>{"catalog", "build", sorgente.string(), uscita, "--format", "decelerometro"},
+        std::vector<std::string>{"catalog", "dump", (kBin / "DatiDecelQD.dec").string(), "--format", "x"}}) {
+    e = EseguiCli(argomenti, t.Percorso());
+    EXPECT_EQ(e.codice, 2);
+    EXPECT_TRUE(e.err.starts_with("sizerion-cli: --format: unknown format '" + argomenti.back() + "'\n"))
+        << e.err;
+  }
+  EXPECT_FALSE(fs::exists(uscita));
+}
+
+// Bytes after the last record are not read at start-up; `catalog check` warns about them and so does
+// `catalog dump`, whose JSON cannot show them.
+TEST(CatalogoRotShockCli, DumpWarnsAboutBytesAfterTheLastRecordAsCheckDoes) {
+  const CartellaTemporanea t("sizerion-rotshock");
+  const std::string byte = LeggiFile(kBin / "DatiDecelQD.dec");
+  const EsitoCli intero = EseguiCli({"catalog", "dump", (kBin / "DatiDecelQD.dec").string()}, t.Percorso());
+  ASSERT_EQ(intero.codice, 0) << intero.err;
+  EXPECT_EQ(intero.err, "");
+  const fs::path lungo = t.Percorso() / "DatiDecelQD.dec";
+  for (const auto& [coda, avviso] :
+       {std::pair<std::string, std::string>{"x", "1 byte after the last record is not read"},
+        {"12345", "5 bytes after the last record are not read"}}) {
+    std::ofstream(lungo, std::ios::binary) << byte + coda;
+    const EsitoCli e = EseguiCli({"catalog", "dump", lungo.string()}, t.Percorso());
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.out, intero.out);
+    EXPECT_EQ(e.err, "warning: " + lungo.string() + ": " + avviso + "\n");
   }
 }
 

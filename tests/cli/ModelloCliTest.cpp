@@ -1,5 +1,6 @@
 // `sizerion-cli model ...` and `sizerion-cli view ...`: their output and exit codes are a contract.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,20 @@ TEST(CliModello, MalformedOrMissingFileIsAnErrorNamingIt) {
 
   EXPECT_EQ(EseguiCli({"model", "info"}).codice, 2);
   EXPECT_EQ(EseguiCli({"model", "frobnicate", "x"}).codice, 2);
+}
+
+// A named pipe without a writer once held `model info` in open() for ever; a folder and an endless
+// device were "missing or unreadable". Each is named as what it is, before anything waits on it.
+TEST(CliModello, WhatIsNotARegularFileIsSaidSo) {
+  const fs::path tubo = Temporanea("tubo.stl");
+  fs::remove(tubo);
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+  for (const std::string& p : {tubo.string(), tubo.parent_path().string(), std::string("/dev/zero")}) {
+    const EsitoCli e = EseguiCli({"model", "info", p});
+    EXPECT_EQ(e.codice, 1) << p;
+    EXPECT_EQ(e.out, "");
+    EXPECT_EQ(e.err, "error: " + p + ": is not a regular file\n");
+  }
 }
 
 TEST(CliModello, HugeTriangleCountIsRefusedInPlainWords) {

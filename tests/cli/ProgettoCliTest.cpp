@@ -152,4 +152,81 @@ TEST_F(ProgettoCli, RefusedFilesExitWithOneAndNameTheFile) {
   EXPECT_EQ(EseguiCli({"project", "dump"}).codice, 2);
 }
 
+// A value that is not a finite number passes every check it meets (NaN compares false): a gripper
+// with a load arm of -Infinity once listed grippers too weak for its load. `project build` refuses
+// to write one, naming the source and the field, and every verb that reads a project refuses a file
+// holding one (exit 1, the file named, the field in the detail).
+TEST_F(ProgettoCli, ValuesThatAreNotFiniteAreNeitherBuiltNorRead) {
+  const struct {
+    std::size_t sorgente;  // index into Sorgenti()
+    const char* campo;
+    Json valore;
+    std::string motivo;
+  } casi[] = {
+      {0, "ParL", "-Infinity", "not a finite number: \"-Infinity\""},
+      {0, "Massa", "NaN", "not a finite number: \"NaN\""},
+      {1, "Press", "Infinity", "not a finite number: \"Infinity\""},
+      {2, "Tempo", 1e39, "beyond the range of a stored number: 1e+39 (at most 3.4028235e+38)"},
+      {3, "Frequenza", -1e39, "beyond the range of a stored number: -1e+39 (at most 3.4028235e+38)"},
+  };
+  const auto sorgenti = Sorgenti();
+  for (const auto& c : casi) {
+    const auto& [nome, sorgente] = sorgenti[c.sorgente];
+    SCOPED_TRACE(nome + " " + c.campo);
+    Json j = sorgente;
+    j[c.campo] = c.valore;
+    Scrivi("nonfinito.json", j.dump());
+    const EsitoCli e = EseguiCli({"project", "build", Percorso("nonfinito.json"), Percorso(nome)});
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_EQ(e.err,
+              "error: " + Percorso("nonfinito.json") + ": field \"" + c.campo + "\": " + c.motivo + "\n");
+    EXPECT_FALSE(fs::exists(Percorso(nome)));
+  }
+
+  // The file of a bit flip: the gripper's load arm ParL (bytes 21 to 24) set to -Infinity.
+  Scrivi("pinza.json", sorgenti[0].second.dump());
+  ASSERT_EQ(EseguiCli({"project", "build", Percorso("pinza.json"), Percorso("buono.pnz")}).codice, 0);
+  std::string byte = LeggiFile(Percorso("buono.pnz"));
+  byte.replace(21, 4, std::string("\x00\x00\x80\xff", 4));
+  Scrivi("guasto.pnz", byte);
+  const std::string f = Percorso("guasto.pnz");
+  const std::string atteso = "error: The file \"" + f +
+                             "\" is not a valid project file or is damaged: it was not opened.\n"
+                             "detail: ParL is -Infinity, not a finite number\n";
+  const std::string attesoConFile = "error: " + f + ": The file \"" + f +
+                                    "\" is not a valid project file or is damaged: it was not opened.\n"
+                                    "detail: ParL is -Infinity, not a finite number\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> verbi = {
+      {{"project", "dump", f}, atteso},
+      {{"size", f}, attesoConFile},
+      {{"size", f, "--json"}, attesoConFile},
+      {{"explain", f, "QGPA020N006"}, attesoConFile},
+      {{"report", f, "-o", Percorso("r.pdf")}, attesoConFile},
+      {{"view", f, "-o", Percorso("v.png")}, attesoConFile},
+  };
+  for (const auto& [argomenti, err] : verbi) {
+    SCOPED_TRACE(argomenti.front());
+    const EsitoCli e = EseguiCli(argomenti);
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_EQ(e.out, "");
+    EXPECT_EQ(e.err, err);
+  }
+  EXPECT_FALSE(fs::exists(Percorso("r.pdf")));
+  EXPECT_FALSE(fs::exists(Percorso("v.png")));
+}
+
+// The readers refuse a project file of more than 16 MiB; `project build` does not write one.
+TEST_F(ProgettoCli, BuildRefusesAProjectTheReadersWouldRefuseAsTooLarge) {
+  Json j = Sorgenti()[0].second;
+  j["CodiciTesto"] = std::string(std::size_t{17} << 20, 'Q');
+  Scrivi("grande.json", j.dump());
+  const EsitoCli e = EseguiCli({"project", "build", Percorso("grande.json"), Percorso("grande.pnz")});
+  EXPECT_EQ(e.codice, 1);
+  EXPECT_TRUE(
+      e.err.starts_with("error: " + Percorso("grande.json") + ": would be too large to be a project file ("))
+      << e.err;
+  EXPECT_TRUE(e.err.ends_with(" bytes; the largest is 16 MiB)\n")) << e.err;
+  EXPECT_FALSE(fs::exists(Percorso("grande.pnz")));
+}
+
 }  // namespace

@@ -71,6 +71,11 @@ int ComandoVista(const Argomenti& args) {
       throw core::ErroreFile(uscita, "cannot be written: the picture could not be encoded as PNG");
     }
     core::ScriviFileSicuro(uscita, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  } catch (const core::ErroreProgetto& e) {
+    // The message names the file; the detail names the field.
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
+    return 1;
   } catch (const core::ErroreFile& e) {
     std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
     return 1;

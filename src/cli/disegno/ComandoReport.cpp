@@ -45,8 +45,8 @@ int ComandoReport(const Argomenti& args) {
     if (args[i] == "-o" && i + 1 < args.size()) {
       uscita = args[++i];
     } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size() || !LeggiNumero(args[i + 1], corsa)) return ErroreUso(kUsoReport);
-      ++i;
+      if (i + 1 >= args.size()) return ErroreUso(kUsoReport);
+      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
     } else if (args[i] == "--row") {
       if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
       ++i;

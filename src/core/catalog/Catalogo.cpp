@@ -15,12 +15,17 @@ constexpr const char* kFileALT27 = "DatiALT27QD.atl";
 constexpr const char* kFileALT28 = "DatiALT28QD.atl";
 
 void AvvisoOltre(const LettoreBinario& r, AvvisiFile& avvisi) {
-  const std::size_t n = r.Rimanenti();
-  if (n == 0) return;
-  avvisi.push_back(r.NomeFile() + ": " +
-                   (n == 1 ? std::string("1 byte after the last record is not read")
-                           : std::to_string(n) + " bytes after the last record are not read"));
+  if (r.Rimanenti() != 0) avvisi.push_back(r.NomeFile() + ": " + AvvisoByteOltre(r.Rimanenti()));
 }
+
+}  // namespace
+
+std::string AvvisoByteOltre(std::size_t n) {
+  return n == 1 ? std::string("1 byte after the last record is not read")
+                : std::to_string(n) + " bytes after the last record are not read";
+}
+
+namespace {
 
 std::string Record(const std::string& file, std::size_t k) {
   return file + ": record " + std::to_string(k) + ": ";

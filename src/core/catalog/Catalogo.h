@@ -69,6 +69,10 @@ struct Catalogo {
 // or "FILE: ..." when no record is concerned.
 using AvvisiFile = std::vector<std::string>;
 
+// The warning about n > 0 bytes after the last record, without the file's name: `catalog check` and
+// `catalog dump` say it alike.
+[[nodiscard]] std::string AvvisoByteOltre(std::size_t n);
+
 // One catalogue file of the start-up list: the unit that owns it, its fixed name, and how its bytes
 // go into the catalogue.
 struct FileCatalogo {

@@ -21,6 +21,18 @@ std::string NomeRecord(const std::string& origine, std::size_t k) {
   return origine + ": record " + std::to_string(k);
 }
 
+std::string CostruisciCatalogo(const FormatoCatalogo& formato, const Json& sorgente,
+                               const std::string& origine) {
+  std::string byte = formato.Build(sorgente, origine);
+  RifiutaOltreLimite(origine, byte.size(), kMassimoFileCatalogo, "catalogue");
+  try {
+    (void)formato.Dump(byte, origine);
+  } catch (const ErroreFile& e) {
+    throw ErroreFile(origine, "the program would not read the file built from it: " + e.Motivo());
+  }
+  return byte;
+}
+
 const std::vector<FormatoCatalogo>& ElencoFormatiCatalogo() {
   static const std::vector<FormatoCatalogo> formati = {
       FormatoARecord<TDatiDecel>("decel", {std::string(NomeFileDatiDecel)}),

@@ -62,12 +62,24 @@ constexpr std::int64_t kMaxInteger = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 float SingleDaJson(const Json& v, const std::string& dove) {
-  if (v.is_number()) return static_cast<float>(v.get<double>());
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    // From here up a double rounds to infinity as a float; below it, to at most the largest float
+    // (so the largest float's own shortest text, a little above it, still reads back).
+    constexpr double kPrimoInfinito = 0x1p128 - 0x1p103;
+    if (std::fabs(d) >= kPrimoInfinito) {
+      throw ErroreFile(dove, "beyond the range of a stored number: " + v.dump() + " (at most " +
+                                 JsonSingle(std::numeric_limits<float>::max()).dump() + ")");
+    }
+    return static_cast<float>(d);
+  }
+  // The dump of a damaged file spells these out; no source may hold them: NaN compares false,
+  // so a check that meets it passes.
   if (v.is_string()) {
     const auto s = v.get<std::string>();
-    if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
-    if (s == "Infinity") return std::numeric_limits<float>::infinity();
-    if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+    if (s == "NaN" || s == "Infinity" || s == "-Infinity") {
+      throw ErroreFile(dove, "not a finite number: " + Descrizione(v));
+    }
   }
   throw ErroreFile(dove, "not a number: " + Descrizione(v));
 }

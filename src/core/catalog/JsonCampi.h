@@ -48,6 +48,8 @@ class LettoreJson {
   std::string origine_;
 };
 
+// A number of a source as the float it is stored as. "NaN", "Infinity", "-Infinity" (what a dump
+// shows of a damaged file) and numbers that would be stored as infinity are refused, naming dove.
 [[nodiscard]] float SingleDaJson(const Json& v, const std::string& dove);
 
 }  // namespace sizerion::core

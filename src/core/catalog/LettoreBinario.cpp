@@ -159,6 +159,14 @@ std::size_t FileInLettura::Leggi(char* dove, std::size_t n) {
   }
 }
 
+void RifiutaOltreLimite(const std::string& nomeMostrato, std::size_t byte, std::size_t limite,
+                        std::string_view tipo) {
+  if (byte <= limite) return;
+  throw ErroreFile(nomeMostrato, "would be too large to be a " + std::string(tipo) + " file (" +
+                                     std::to_string(byte) + " bytes; the largest is " +
+                                     TestoDimensione(limite) + ")");
+}
+
 std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato, std::size_t limite,
                             std::string_view tipo) {
   FileInLettura f(percorso, nomeMostrato, limite, tipo);

@@ -195,6 +195,11 @@ inline constexpr std::size_t kMassimoFileCatalogo = std::size_t{256} << 20;
 inline constexpr std::size_t kMassimoFileProgetto = std::size_t{16} << 20;
 inline constexpr std::size_t kSenzaLimite = static_cast<std::size_t>(-1);
 
+// For a writer, before anything is written: bytes that a reader with this limit would refuse
+// throw ErroreFile naming nomeMostrato ("would be too large to be a <tipo> file").
+void RifiutaOltreLimite(const std::string& nomeMostrato, std::size_t byte, std::size_t limite,
+                        std::string_view tipo);
+
 // The whole file in memory; throws ErroreFile when it is missing, unreadable, or larger than limite
 // ("is too large to be a <tipo> file").
 [[nodiscard]] std::string LeggiFileIntero(const std::string& percorso, const std::string& nomeMostrato,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "core/expr/TVxCalcExpress.h"
 #include "core/text/TestoNumeroBreve.h"
@@ -55,7 +56,11 @@ UscitaCalc EseguiCalc(std::string_view formula, const std::vector<VariabileFormu
   const EsitoFormula e = ValutaFormula(formula, variabili, soloIntero);
   if (!e.Ok) {
     u.Codice = 1;
-    u.Errori = e.Messaggio + "\n";
+    // The grammar's own errors carry an empty message, which the numeric field shows as it is (the
+    // caret marks the place); on a terminal an empty line says nothing.
+    u.Errori = e.Messaggio.empty()
+                   ? std::string(kMsgFormula) + " (position " + std::to_string(e.Posizione) + ")\n"
+                   : e.Messaggio + "\n";
     return u;
   }
   u.Uscita = TestoNumeroBreve(static_cast<double>(e.Valore)) + "\n";

@@ -36,7 +36,8 @@ struct EsitoFormula {
 
 // What `sizerion-cli calc` prints: on success the value as the shortest text that reads back to the
 // same double (TestoNumeroBreve) and a newline on standard output, exit code 0; otherwise the
-// evaluator's message and a newline on standard error, exit code 1.
+// evaluator's message and a newline on standard error, exit code 1. An error of the grammar, whose
+// message is empty, is printed as "Error in formula! (position N)", N its 1-based position.
 struct UscitaCalc {
   int Codice = 0;
   std::string Uscita;

@@ -28,9 +28,9 @@ FormatoCatalogo FormatoCurveT27() {
   FormatoCatalogo f;
   f.Nome = "curve-t27";
   f.FileFissi = {"CurveVM.T27"};
-  f.Dump = [](std::string_view dati, const std::string& nomeFile) {
+  f.LeggiJson = [](LettoreBinario& r) {
     Json rec = Json::array();
-    for (const auto& set : LeggiCurveT27(dati, nomeFile)) {
+    for (const auto& set : LeggiCurveT27(r)) {
       Json a = Json::array();
       for (const auto& c : set) a.push_back(JsonDaRecord(c));
       rec.push_back(std::move(a));
@@ -70,8 +70,8 @@ FormatoCatalogo FormatoALCG() {
   FormatoCatalogo f;
   f.Nome = "alcg";
   f.FileFissi = {"DatiCGQD.atl"};
-  f.Dump = [](std::string_view dati, const std::string& nomeFile) {
-    const TCatalogoALCG c = LeggiDatiALCG(dati, nomeFile);
+  f.LeggiJson = [](LettoreBinario& r) {
+    const TCatalogoALCG c = LeggiDatiALCG(r);
     JsonDaCampi testa;
     CampiTestaCatalogo(testa, c);
     Json out = testa.Prendi();

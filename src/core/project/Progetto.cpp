@@ -141,6 +141,28 @@ class VisitaScrittura : public VisitaBloccoConst {
   }
 };
 
+// Looks at every Single of a block and keeps the first that is not a finite number.
+class VisitaNonFinito : public VisitaBloccoConst {
+ public:
+  std::optional<std::string> trovato;
+
+  void Byte(const char*, std::uint8_t) override {}
+  void Flag(const char*, bool) override {}
+  void Integer(const char*, std::int32_t) override {}
+  void Riservato(const char*, std::int32_t) override {}
+  void Single(const char* campo, float x) override { Controlla(campo, x); }
+  void Stringa(const char*, const std::string&) override {}
+  void UltimoInteger(const char*, std::int32_t) override {}
+  void UltimoSingle(const char* campo, float x) override { Controlla(campo, x); }
+
+ private:
+  void Controlla(const char* campo, float x) {
+    if (trovato || std::isfinite(x)) return;
+    const char* come = std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity");
+    trovato = std::string(campo) + " is " + come + ", not a finite number";
+  }
+};
+
 // The impact speeds are not stored; they follow from the stored inputs as on the data pages.
 // Intermediates in double, stored as Single.
 void RicalcolaVelocitaImpatto(TDecel& d) {
@@ -197,6 +219,12 @@ std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, Tipo
   return std::nullopt;
 }
 
+std::optional<std::string> CampoNonFinito(const StatoApplicazione& stato) {
+  VisitaNonFinito v;
+  DatiDispositivo(stato.TipoDispositivo).BloccoConst(v, stato);
+  return v.trovato;
+}
+
 std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
   const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
   ScrittoreBinario w;
@@ -245,8 +273,9 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
     nuovo.DatiSlittaT28.Tipo = 4;
   }
   if (const auto fuori = CampoFuoriIntervallo(nuovo, tipo, famiglia)) r.Rifiuta(*fuori);
-  if (tipo == TipoDispositivo::Deceleratore) RicalcolaVelocitaImpatto(nuovo.Decel);
   nuovo.TipoDispositivo = tipo;
+  if (const auto nonFinito = CampoNonFinito(nuovo)) r.Rifiuta(*nonFinito);
+  if (tipo == TipoDispositivo::Deceleratore) RicalcolaVelocitaImpatto(nuovo.Decel);
   stato = std::move(nuovo);
   return v.ultimoPresente;
 }
@@ -258,6 +287,10 @@ void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato)
   } catch (const std::logic_error& e) {
     throw ErroreFile(percorso, std::string("cannot be written: ") + e.what());
   }
+  // A file that Open would refuse is not written.
+  if (const auto nonFinito = CampoNonFinito(stato))
+    throw ErroreFile(percorso, "cannot be written: " + *nonFinito);
+  RifiutaOltreLimite(percorso, dati.size(), kMassimoFileProgetto, "project");
   ScriviFileAtomico(percorso, dati);
 }
 

@@ -29,7 +29,8 @@ inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
 // of stato.Inglese, naming nomeFile) nothing changes at all. Refused: a cut block, an impossible
 // string length, an unknown kind or family, and an enumerated field out of range (orientation 0-5,
 // sign 0-1, the kind's type or series beyond its list, the rotation axis 0-2, the rodless variant
-// beyond its list, a Boolean other than 0 or 1). Bytes after the block are accepted (earlier
+// beyond its list, a Boolean other than 0 or 1), a Single that is not a finite number
+// (CampoNonFinito). Bytes after the block are accepted (earlier
 // versions padded). Returns false when the optional last
 // field is missing (a file of an earlier version): the field then keeps the value it had.
 bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato);
@@ -42,8 +43,16 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
 [[nodiscard]] std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& stato,
                                                               TipoDispositivo tipo, std::int32_t famiglia);
 
+// The first Single of the block of stato.TipoDispositivo (for a linear actuator, of
+// stato.FamigliaLineare) that is not a finite number, as "ParL is -Infinity, not a finite number".
+// Nothing when all are finite. NaN compares false, so no range check and no sizing check can catch
+// it: such a value would pass every check it meets. A file holding one is refused on opening and
+// never built.
+[[nodiscard]] std::optional<std::string> CampoNonFinito(const StatoApplicazione& stato);
+
 // Writes the project of stato.TipoDispositivo. The write is atomic: on failure (ErroreFile) the
-// previous file at that path is untouched.
+// previous file at that path is untouched. What Open would refuse (a value that is not a finite
+// number, a file beyond kMassimoFileProgetto) is refused before anything is written.
 void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato);
 
 // The bytes of a project file, for LeggiByteProgetto. A file that cannot be opened, or that is larger

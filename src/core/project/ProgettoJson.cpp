@@ -1,5 +1,6 @@
 #include "core/project/ProgettoJson.h"
 
+#include "core/catalog/LettoreBinario.h"
 #include "core/project/Progetto.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/state/Dispositivi.h"
@@ -90,7 +91,20 @@ std::string ByteDaJsonProgetto(const Json& sorgente, const std::string& origine)
   // What the reader would refuse is not built.
   if (const auto fuori = CampoFuoriIntervallo(stato, stato.TipoDispositivo, stato.FamigliaLineare))
     l.Errore(*fuori);
-  return ByteProgetto(stato, v.ultimoPresente);
+  if (const auto nonFinito = CampoNonFinito(stato)) l.Errore(*nonFinito);
+  std::string byte = ByteProgetto(stato, v.ultimoPresente);
+  RifiutaOltreLimite(origine, byte.size(), kMassimoFileProgetto, "project");
+  // The bytes as Open reads them, so that no check of the reader is missed here. A shock absorber
+  // source without its last field builds the file of an earlier version on purpose.
+  StatoApplicazione riletto;
+  riletto.Inglese = true;
+  try {
+    (void)LeggiByteProgetto(byte, origine, riletto);
+  } catch (const ErroreProgetto& e) {
+    if (e.Causa() != ErroreProgetto::CausaRifiuto::VersioneNonCompatibile || v.ultimoPresente)
+      l.Errore("the program would not open the project built from it: " + e.Dettaglio());
+  }
+  return byte;
 }
 
 }  // namespace sizerion::core

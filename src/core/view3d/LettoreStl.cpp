@@ -419,12 +419,15 @@ MeshStl CaricaBinario(int fd, std::uint32_t n, const std::string& nome) {
 }
 
 MeshStl CaricaStlDaFile(const std::string& percorso, const std::string& nome) {
-  const FileAperto file(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a named pipe would wait for a writer here; the kind is checked next, and
+  // reads of a regular file do not heed the flag.
+  const FileAperto file(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat st {};
+  if (file.Fd() < 0) throw ErroreFile(nome, "cannot be opened (missing or unreadable)");
+  if (::fstat(file.Fd(), &st) != 0)
+    throw ErroreFile(nome, std::string("cannot be read: ") + std::strerror(errno));
   // A folder or a device opens too, and would report a meaningless size.
-  if (file.Fd() < 0 || ::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    throw ErroreFile(nome, "cannot be opened (missing or unreadable)");
-  }
+  if (!S_ISREG(st.st_mode)) throw ErroreFile(nome, "is not a regular file");
   const auto dimensione = static_cast<std::uint64_t>(st.st_size);
 
   char inizio[512];

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "cli/EseguiCli.h"
 #include "comune/CartellaTemporanea.h"
@@ -176,6 +178,44 @@ TEST(SizePinzaCli, RefusedInputsExitWithAMessage) {
   EXPECT_EQ(EseguiCli({"size"}).codice, 2);
   EXPECT_EQ(EseguiCli({"size", "x.pnz", "--lang", "fr"}).codice, 2);
   EXPECT_EQ(EseguiCli({"size", "x.pnz", "--stroke", "abc"}).codice, 2);
+}
+
+// A minimum stroke of NaN or -Infinity passed every gripper's stroke check (NaN compares false), and
+// 1e39 is infinity as a float. Each verb that takes --stroke refuses what is not a finite number of
+// 0 or more as a usage error naming the option, before any file is read.
+TEST(SizePinzaCli, StrokeIsAFiniteNumberOfZeroOrMore) {
+  const struct {
+    const char* testo;
+    const char* motivo;
+  } casi[] = {
+      {"nan", "is not a finite number"},
+      {"inf", "is not a finite number"},
+      {"-inf", "is not a finite number"},
+      {"infinity", "is not a finite number"},
+      {"1e39", "is beyond the range of a number"},
+      {"-1e39", "is beyond the range of a number"},
+      {"1e400", "is beyond the range of a number"},
+      {"-1", "is below 0: a minimum stroke is 0 or more"},
+      {"-0.001", "is below 0: a minimum stroke is 0 or more"},
+      {"8mm", "is not a number"},
+  };
+  const std::string p = Temporanea("nessuno.pnz").string();
+  const std::vector<std::vector<std::string>> verbi = {
+      {"size", p}, {"size", p, "--json"}, {"explain", p, "QGPA020N006"}, {"report", p, "-o", "x.pdf"}};
+  for (const auto& c : casi) {
+    for (std::vector<std::string> argomenti : verbi) {
+      argomenti.insert(argomenti.end(), {"--stroke", c.testo});
+      SCOPED_TRACE(argomenti.front() + " --stroke " + c.testo);
+      const EsitoCli e = EseguiCli(argomenti);
+      EXPECT_EQ(e.codice, 2);
+      EXPECT_EQ(e.out, "");
+      EXPECT_TRUE(
+          e.err.starts_with("sizerion-cli: --stroke: '" + std::string(c.testo) + "' " + c.motivo + "\n"))
+          << e.err;
+    }
+  }
+  // 0 and -0 are a stroke (no minimum): the verb goes on to the missing file.
+  for (const char* zero : {"0", "-0"}) EXPECT_EQ(EseguiCli({"size", p, "--stroke", zero}).codice, 1) << zero;
 }
 
 }  // namespace

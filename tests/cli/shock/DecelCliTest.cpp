@@ -133,7 +133,12 @@ TEST(DecelCli, RefusedRowsAndFiles) {
       {{"report", f, "-o", (kScratch.Percorso() / "no.pdf").string(), "--row", "7"},
        1,
        "error: " + f + ": row 7 is not in the list of 3 admissible shock absorbers\n"},
-      {{"size", vecchio}, 1, "error: " + vecchio + ": File is not compatible with the current version.\n"},
+      // The detail, as explain and report print it.
+      {{"size", vecchio},
+       1,
+       "error: " + vecchio +
+           ": File is not compatible with the current version.\n"
+           "detail: a shock absorber project of 211 bytes (at least 212 expected)\n"},
       {{"size", f, "--row"}, 2, ""},
       {{"size", f, "--row", "2x"}, 2, ""},
   };

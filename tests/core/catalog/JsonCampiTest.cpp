@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,48 @@ TEST(LettoreJson, DeeplyNestedValueInANumberFieldIsRefusedWithoutPrintingIt) {
     FAIL() << "accepted";
   } catch (const ErroreFile& e) {
     EXPECT_NE(std::string(e.what()).find("an array"), std::string::npos) << e.what();
+  }
+}
+
+struct CasoSingle {
+  const char* testo;    // the value of field "x"
+  const char* rifiuto;  // part of the refusal; nullptr when the value is taken
+  float valore;
+};
+
+// A source holds the numbers a catalogue or project can use: a dump spells a damaged file's values
+// as "NaN" or "Infinity", and a number beyond a float would be stored as infinity. Either used to
+// build a file whose values pass every check they meet (NaN compares false).
+TEST(LettoreJson, NumbersThatAreNotFiniteFloatsAreRefusedNamingTheField) {
+  const CasoSingle casi[] = {
+      {"2.5", nullptr, 2.5f},
+      {"-0.125", nullptr, -0.125f},
+      {"3.4028235e38", nullptr, std::numeric_limits<float>::max()},           // the largest float's own text
+      {"3.4028235677973362e38", nullptr, std::numeric_limits<float>::max()},  // still rounds down
+      {"3.4028235677973366e38", "beyond the range of a stored number", 0},    // rounds to infinity
+      {"1e39", "beyond the range of a stored number", 0},
+      {"-1e39", "beyond the range of a stored number", 0},
+      {"\"NaN\"", "not a finite number", 0},
+      {"\"Infinity\"", "not a finite number", 0},
+      {"\"-Infinity\"", "not a finite number", 0},
+      {"\"nan\"", "not a number", 0},
+  };
+  for (const auto& c : casi) {
+    for (const bool serie : {false, true}) {
+      SCOPED_TRACE(std::string(c.testo) + (serie ? " in an array" : ""));
+      const std::string valore = serie ? std::string("[1, ") + c.testo + "]" : c.testo;
+      const Json j = JsonDaTesto("{\"x\": " + valore + "}", "s");
+      const LettoreJson l(j, "s: record 0");
+      try {
+        const float v = serie ? l.DataCol("x").at(1) : l.Single("x");
+        EXPECT_EQ(c.rifiuto, nullptr) << "accepted as " << v;
+        EXPECT_EQ(v, c.valore);
+      } catch (const ErroreFile& e) {
+        ASSERT_NE(c.rifiuto, nullptr) << e.what();
+        EXPECT_EQ(e.File(), "s: record 0: field \"x\"");
+        EXPECT_NE(e.Motivo().find(c.rifiuto), std::string::npos) << e.Motivo();
+      }
+    }
   }
 }
 

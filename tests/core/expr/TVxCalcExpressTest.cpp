@@ -307,7 +307,12 @@ TEST(EseguiCalc, ValueOnStandardOutputOrMessageOnStandardError) {
       {"1/0", {}, false, 1, "", "Wrong expression\n"},
       {"3.5", {}, true, 1, "", "Wrong integer number.\n"},
       {"q+1", {}, false, 1, "", "Unknown variable\n"},
-      {"2*-3", {}, false, 1, "", "\n"},
+      // The grammar's own errors have an empty message, which printed an empty line: the command
+      // line names them with the 1-based position where they were found.
+      {"2*-3", {}, false, 1, "", "Error in formula! (position 3)\n"},
+      {"1+", {}, false, 1, "", "Error in formula! (position 3)\n"},
+      {"", {}, false, 1, "", "Error in formula! (position 1)\n"},
+      {"(((", {}, false, 1, "", "Error in formula! (position 4)\n"},
   };
   for (const Caso& c : casi) {
     const UscitaCalc u = EseguiCalc(c.formula, c.variabili, c.intero);
@@ -315,6 +320,8 @@ TEST(EseguiCalc, ValueOnStandardOutputOrMessageOnStandardError) {
     EXPECT_EQ(u.Uscita, c.uscita) << c.formula;
     EXPECT_EQ(u.Errori, c.errori) << c.formula;
   }
+  // The numeric field shows the evaluator's own message, which stays empty.
+  EXPECT_EQ(ValutaFormula("2*-3").Messaggio, "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,41 @@ TEST_F(ProgettoFile, ProjectFollowedByGigabytesIsRefusedBeforeItIsRead) {
       EXPECT_NE(e.Motivo().find("too large to be a project file"), std::string::npos) << e.Motivo();
     }
     test::AspettaStatiUguali(s, prima);
+  }
+}
+
+// What Open would refuse is never written: a save that could not be opened again is refused, and
+// the previous file stays as it was.
+TEST_F(ProgettoFile, WhatOpenWouldRefuseIsNotWritten) {
+  ScriviProgetto(Percorso("r.art"), Rotante(1.0f));
+  const std::string prima = LeggiFile(Percorso("r.art"));
+  struct Caso {
+    const char* nome;
+    StatoApplicazione stato;
+    const char* motivo;
+  };
+  StatoApplicazione infinito = Rotante(1.0f);
+  infinito.DatiAR.Press = std::numeric_limits<float>::infinity();
+  StatoApplicazione lungo;
+  lungo.TipoDispositivo = TipoDispositivo::Pinza;
+  lungo.Pinza.CodiciTesto = std::string((std::size_t{16} << 20) + 1, 'Q');  // more than a file may hold
+  const Caso casi[] = {
+      {"NaN in the optional last field", Rotante(std::numeric_limits<float>::quiet_NaN()),
+       "Cr is NaN, not a finite number"},
+      {"infinite pressure", infinito, "Press is Infinity, not a finite number"},
+      {"a project beyond 16 MiB", lungo, "would be too large to be a project file"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    try {
+      ScriviProgetto(Percorso("r.art"), c.stato);
+      ADD_FAILURE() << "written";
+    } catch (const ErroreFile& e) {
+      EXPECT_EQ(e.File(), Percorso("r.art"));
+      EXPECT_NE(e.Motivo().find(c.motivo), std::string::npos) << e.Motivo();
+    }
+    EXPECT_EQ(LeggiFile(Percorso("r.art")), prima);
+    EXPECT_EQ(Elenco(), std::vector<std::string>{"r.art"});
   }
 }
 

@@ -720,6 +720,60 @@ TEST(ProgettoRifiutato, BadFilesChangeNothing) {
   }
 }
 
+// The file with the four bytes at offset replaced by the float of those bits.
+std::string ConBitFloat(std::string f, std::size_t offset, std::uint32_t bit) {
+  Byte b;
+  b.I32(static_cast<std::int32_t>(bit));
+  f.replace(offset, 4, b.s());
+  return f;
+}
+
+// A value that is not a finite number passes every check it meets, since NaN compares false and
+// infinity lies beyond any limit on the "right" side: a gripper holding -Infinity as its load arm
+// once listed grippers too weak for it. A damaged file (a bit flip in an exponent is enough) is
+// refused like any other, naming the field.
+TEST(ProgettoRifiutato, ValuesThatAreNotFiniteAreRefusedNamingTheField) {
+  constexpr std::uint32_t kPiuInfinito = 0x7f800000, kMenoInfinito = 0xff800000, kNaN = 0x7fc00000;
+  struct Caso {
+    const char* nome;
+    std::string byte;
+    const char* dettaglio;
+  };
+  const std::string rodless = FixtureRodless();
+  const Caso casi[] = {
+      {"gripper load arm -Infinity", ConBitFloat(FixturePinza(), 21, kMenoInfinito), "ParL is -Infinity"},
+      {"gripper mass NaN", ConBitFloat(FixturePinza(), 5, kNaN), "Massa is NaN"},
+      // Exponent all ones, one mantissa bit: a signalling NaN, what one flipped bit can make.
+      {"gripper pressure signalling NaN", ConBitFloat(FixturePinza(), 82, 0x7f800001), "Pressione is NaN"},
+      {"ISO pressure Infinity", ConBitFloat(FixtureISO(1), 20, kPiuInfinito), "Press is Infinity"},
+      {"rodless load force -Infinity", ConBitFloat(rodless, 26, kMenoInfinito), "ForzaL is -Infinity"},
+      {"T28 arm NaN", ConBitFloat(FixtureT28(4, 4), 44, 0xffc00000), "ha is NaN"},
+      {"rotary time Infinity", ConBitFloat(kRotanteEsadecimale, 16, kPiuInfinito), "Tempo is Infinity"},
+      {"rotary pressure Infinity", ConBitFloat(kRotanteEsadecimale, 20, kPiuInfinito), "Press is Infinity"},
+      {"rotary optional last field NaN", ConBitFloat(kRotanteEsadecimale, 44, kNaN), "Cr is NaN"},
+      {"shock absorber frequency -Infinity", ConBitFloat(FixtureDecel(160), 9, kMenoInfinito),
+       "Frequenza is -Infinity"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    StatoApplicazione s = StatoPieno();
+    const StatoApplicazione prima = s;
+    try {
+      (void)LeggiByteProgetto(c.byte, "dir/bad.pnz", s);
+      ADD_FAILURE() << "accepted";
+    } catch (const ErroreProgetto& e) {
+      EXPECT_EQ(e.Causa(), ErroreProgetto::CausaRifiuto::FileNonValido);
+      EXPECT_EQ(e.File(), "dir/bad.pnz");
+      EXPECT_EQ(e.Dettaglio(), std::string(c.dettaglio) + ", not a finite number");
+    }
+    AspettaStatiUguali(s, prima);
+  }
+  // The same values a bit short of infinity are numbers like any other.
+  StatoApplicazione s;
+  EXPECT_TRUE(LeggiByteProgetto(ConBitFloat(FixturePinza(), 21, 0xff7fffff), "a.pnz", s));
+  EXPECT_EQ(s.Pinza.ParL, std::numeric_limits<float>::lowest());
+}
+
 TEST(ProgettoRifiutato, RandomBytesAfterTheRotaryKindAreNotARotaryProject) {
   // A thousand bytes of noise behind the rotary kind byte used to open with a series and an
   // orientation that do not exist. Several draws, so that no lucky first bytes decide.

@@ -170,7 +170,9 @@ TEST(JsonSingle, ShortestTextReadsBackToTheSameFloat) {
   }
   EXPECT_EQ(JsonSingle(0.1f).dump(), "0.1");
   EXPECT_EQ(JsonSingle(40.0f).dump(), "40");
-  EXPECT_TRUE(std::isnan(SingleDaJson(JsonSingle(std::numeric_limits<float>::quiet_NaN()), "t")));
+  // A dump spells a damaged file's NaN out; a source holding it is refused, not read back as NaN.
+  EXPECT_EQ(JsonSingle(std::numeric_limits<float>::quiet_NaN()), "NaN");
+  EXPECT_THROW((void)SingleDaJson(JsonSingle(std::numeric_limits<float>::quiet_NaN()), "t"), ErroreFile);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -165,16 +166,30 @@ TEST_F(CaricaStlFile, BlockwiseReadMatchesInMemoryRead) {
 
 TEST_F(CaricaStlFile, AsciiAndRefusedFiles) {
   EXPECT_EQ(CaricaStl(Scrivi("ascii.stl", "solid a\n" + kFacet + "endsolid a\n"), "a.stl").Triangoli(), 1u);
-  for (const std::string& p : {(std::filesystem::path(::testing::TempDir()) / "manca.stl").string(),
-                               std::filesystem::path(::testing::TempDir()).string()}) {
+  // A named pipe once waited for a writer in open(): the kind of file is known before anything
+  // waits on it.
+  const std::string fifo = (std::filesystem::path(::testing::TempDir()) / "sizerion-tubo.stl").string();
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string percorso;
+    const char* motivo;
+  } casi[] = {
+      {(std::filesystem::path(::testing::TempDir()) / "manca.stl").string(), "cannot be opened"},
+      {std::filesystem::path(::testing::TempDir()).string(), "is not a regular file"},  // a folder
+      {fifo, "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},  // endless: its size says nothing
+  };
+  for (const auto& c : casi) {
     try {
-      (void)CaricaStl(p, "shown.stl");
-      FAIL() << p << " accepted";
+      (void)CaricaStl(c.percorso, "shown.stl");
+      ADD_FAILURE() << c.percorso << " accepted";
     } catch (const ErroreFile& e) {
       EXPECT_EQ(e.File(), "shown.stl");
-      EXPECT_NE(e.Motivo().find("cannot be opened"), std::string::npos);
+      EXPECT_NE(e.Motivo().find(c.motivo), std::string::npos) << c.percorso << ": " << e.Motivo();
     }
   }
+  std::filesystem::remove(fifo);
   try {
     (void)CaricaStl(Scrivi("corto.stl", Binario("x", 3, {kT1})), "corto.stl");
     FAIL() << "accepted";

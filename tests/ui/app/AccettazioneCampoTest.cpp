@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "FinestraAttiva.h"
 #include "app/PinzaDiProva.h"
 
 namespace sizerion::ui {
@@ -130,9 +131,7 @@ TEST_F(AccettazioneCampo, ATypedValueIsTheOneTheActionUses) {
 TEST_F(AccettazioneCampo, AClickThatTakesTheFocusIsStoppedToo) {
   FinoAlCarico(0);
   mw->resize(1366, 768);
-  mw->show();
-  mw->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
+  ASSERT_TRUE(test::MostraAttiva(mw.get()));
   TFloatEdit* massa = Campo("edtMassa");
   Digita(massa, QStringLiteral("999999999"));
   ASSERT_TRUE(massa->hasFocus());

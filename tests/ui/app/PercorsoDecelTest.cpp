@@ -8,6 +8,7 @@
 #include <QtCharts/QValueAxis>
 #include <limits>
 
+#include "FinestraAttiva.h"
 #include "app/DecelDiProva.h"
 #include "core/shock/SelezioneDecel.h"
 
@@ -68,9 +69,7 @@ TEST_F(PercorsoDecel, DataFieldsStartFromTheirDefaults) {
   Avanti();
   TFloatEdit* tempo = Campo(QStringLiteral("edtDecTimeL"));
   // A field is left only in the active window.
-  mw->show();
-  mw->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
+  ASSERT_TRUE(test::MostraAttiva(mw.get()));
   tempo->setFocus();
   tempo->lineEdit()->selectAll();
   QTest::keyClicks(tempo, QStringLiteral("100001"));

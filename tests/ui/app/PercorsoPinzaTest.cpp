@@ -1,6 +1,7 @@
 // The gripper route end to end with the sample catalogue: what the memo and the grid show after
 // Select - Verify must be exactly what the engine computes for the same inputs.
 
+#include "FinestraAttiva.h"
 #include "app/PinzaDiProva.h"
 #include "core/gripper/RaggioRotazione.h"
 #include "core/gripper/SelezionePinze.h"
@@ -304,9 +305,7 @@ TEST_F(PercorsoPinza, RotationAxisAndRadiusRules) {
   Avanti();
   ASSERT_EQ(Attiva(), "wpnzDimDin");
   // Entering a field needs the keyboard focus, which only a shown, active window gives.
-  mw->show();
-  mw->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
+  ASSERT_TRUE(test::MostraAttiva(mw.get()));
   const auto b = [this](const char* nome) { return Bottone(nome); };
   const auto e = [this](const char* nome) { return Campo(nome); };
   // At start: axis Z, radius X down, the Z radius not offered.

@@ -280,6 +280,9 @@ TEST_F(ProgettoFile, RefusedFileChangesNothing) {
   const std::string pinzaTroncata = std::string(1, '\0') + std::string(60, '\0');
   // A gripper block whose first text announces more bytes than the file has.
   std::string testoLungo = std::string(86, '\0') + std::string("\xFF\xFF\xFF\x7F", 4) + "abc";
+  // A whole gripper block (empty texts, row 0) whose load arm ParL is -Infinity.
+  std::string infinito = std::string(86 + 4 * 4 + 4, '\0');
+  infinito.replace(21, 4, std::string("\x00\x00\x80\xFF", 4));
   const Caso casi[] = {
       // A device kind the program does not have.
       {"tipo.pnz", std::string("\x09\x00\x00\x00", 4), false, Gravita::Errore, nullptr},
@@ -289,6 +292,8 @@ TEST_F(ProgettoFile, RefusedFileChangesNothing) {
       {"lungo.pnz", testoLungo, false, Gravita::Errore, nullptr},
       // A linear project of an unknown family.
       {"famiglia.aln", std::string("\x01\x09\x00\x00\x00", 5), false, Gravita::Errore, nullptr},
+      // A value that is not a finite number, which would pass every check.
+      {"infinito.pnz", infinito, false, Gravita::Errore, nullptr},
       // A shock absorber project of an earlier version: 211 bytes.
       {"vecchio.dcl", std::string(1, '\x03') + std::string(210, '\0'), false, Gravita::Avviso,
        "File is not compatible with the current version."},

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FinestraAttiva.h"
 #include "widgets/TFloatEdit.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -48,11 +49,7 @@ class TFloatEditTest : public ::testing::Test {
     TFloatEdit::SetErrorMessage({});
   }
 
-  void Mostra() {
-    finestra_->show();
-    finestra_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra_.get()));
-  }
+  void Mostra() { ASSERT_TRUE(test::MostraAttiva(finestra_.get())); }
   void Entra() {
     campo->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(campo->hasFocus());
