@@ -310,7 +310,14 @@ bool TVxChart::Gesture(QMouseEvent* event) {
   }
   if (fuoco && sinistro && alt) {
     const std::optional<QPointF> p = dialogs_.InputPoint(this, ValueAt(dove));
-    if (p) AddPoint(focus_, p->x(), p->y());
+    // In x order, before the first point further right, so that the line does not run back across
+    // the chart; appended when none is.
+    if (p && Finito(*p) && Series(focus_) == fuoco) {
+      int i = 0;
+      while (i < fuoco->count() && !(fuoco->at(i).x() > p->x())) ++i;
+      fuoco->insert(i, *p);
+      FitAxes();
+    }
     return true;
   }
   if (fuoco && sinistro && shift) {

@@ -93,9 +93,8 @@ EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuov
   if (float* forza = ForzaPesoRecord(stato, famiglia, stato.ForzaPeso)) {
     *forza =
         ValoreCampoForza(differenza * kAccelerazioneGravita + static_cast<double>(*forza), decimaliForza);
-    esito.Avviso =
-        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
-        NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");
+    esito.Avviso = stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe force ") +
+                   NomeForzaPeso(famiglia, stato.ForzaPeso) + stato.Tr("", " has been updated as well");
   }
   ConRecordLineare(stato, famiglia, [nuovaMassa](auto& r) { r.Massa = static_cast<float>(nuovaMassa); });
   esito.MassaCambiata = true;

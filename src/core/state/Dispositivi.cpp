@@ -9,6 +9,7 @@
 #include "core/linear/SelezioneLineare.h"
 #include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
+#include "core/report/DecisioneReport.h"
 #include "core/report/ReportDecelStato.h"
 #include "core/report/ReportLineare.h"
 #include "core/report/ReportPinzaStato.h"
@@ -90,8 +91,9 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
     CampiBloccoLineare(v, s, s.FamigliaLineare);
   };
   // The report prints the items chosen on the options page and the rodless variant of the record.
-  lineare.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
-    return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante));
+  lineare.Report = [](const StatoApplicazione& s, const Catalogo& catalogo, const DatiCornice& dati) {
+    return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante),
+                         DecisioneProgetto(s, catalogo, dati.Inglese, SeparatoreCarattere(dati.Separatore)));
   };
   lineare.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
     return EseguiSizeLineare(s, catalogo);
@@ -129,8 +131,10 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
-  rotante.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
-    return ReportRotanteDaStato(s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati);
+  rotante.Report = [](const StatoApplicazione& s, const Catalogo& catalogo, const DatiCornice& dati) {
+    return ReportRotanteDaStato(
+        s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati,
+        DecisioneProgetto(s, catalogo, dati.Inglese, SeparatoreCarattere(dati.Separatore)));
   };
   rotante.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
     return EseguiSizeRotante(s, catalogo);

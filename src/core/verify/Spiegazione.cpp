@@ -97,9 +97,22 @@ std::string_view SimboloConfronto(Confronto tipo) {
   return "rule";
 }
 
+bool MisuraMargine(const Controllo& c) {
+  // The range checks by the name the verifications give them (the same in every family).
+  static constexpr std::string_view kIntervalli[] = {
+      "stroke",         "stroke (mm)", "shock absorber stroke", "lowest pressure", "highest pressure",
+      "pressure (bar)", "L (mm)",
+  };
+  if (c.Tipo == Confronto::Regola) return false;
+  for (const std::string_view n : kIntervalli)
+    if (c.NomeEn == n) return false;
+  return true;
+}
+
 std::optional<UtilizzoMassimo> UtilizzoDi(const Traccia& t) {
   std::optional<UtilizzoMassimo> u;
   for (std::size_t i = 0; i < t.Controlli.size(); ++i) {
+    if (!MisuraMargine(t.Controlli[i])) continue;
     const double r = t.Controlli[i].Rapporto();
     if (!std::isfinite(r)) continue;
     // The first of equal ratios names the check: the one the verification met first.
@@ -256,6 +269,7 @@ Json JsonControlli(const Traccia& t, bool inglese) {
     const double rapporto = c.Rapporto();
     o["ratio"] = std::isnan(rapporto) ? Json(nullptr) : JsonNumero(rapporto);
     o["pass"] = c.Superato;
+    o["margin"] = MisuraMargine(c);
     a.push_back(std::move(o));
   }
   return a;

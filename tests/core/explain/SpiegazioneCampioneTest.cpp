@@ -19,8 +19,8 @@
 #include "core/linear/SpiegazioneLineare.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/rotary/VerificaAR.h"
-#include "core/shock/RicercheDecel.h"
 #include "core/shock/FiltriDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "core/text/FormatoNumeri.h"
 
@@ -59,6 +59,8 @@ std::string UtilizzoAtteso(const Traccia& t, bool inglese) {
   double massimo = 0;
   const Controllo* nome = nullptr;
   for (const Controllo& c : t.Controlli) {
+    // Range checks (stroke, pressure range, ...) decide pass or fail only.
+    if (!MisuraMargine(c)) continue;
     double r = std::nan("");
     switch (c.Tipo) {
       case Confronto::Minore:

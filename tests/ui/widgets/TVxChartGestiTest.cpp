@@ -134,6 +134,26 @@ TEST_F(TVxChartGesti, AltLeftClickAddsAPointThroughTheInputPointDialog) {
   EXPECT_EQ(grafico.FocusSeriesIndex(), punti);
 }
 
+// The new point goes in x order: a line does not run back across the chart.
+TEST_F(TVxChartGesti, AltLeftClickInsertsThePointInXOrder) {
+  grafico.SetFocusSeriesIndex(linea);
+  const struct {
+    QPointF punto;
+    QList<QPointF> attesi;
+  } casi[] = {
+      {{4, 3}, {{1, 1}, {3, 2}, {4, 3}, {5, 4}}},
+      {{0.5, 0}, {{0.5, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 4}}},
+      {{6, 5}, {{0.5, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}},
+      // An equal x goes after the points already there.
+      {{3, 2.5}, {{0.5, 0}, {1, 1}, {3, 2}, {3, 2.5}, {4, 3}, {5, 4}, {6, 5}}},
+  };
+  for (const auto& c : casi) {
+    nuovoPunto = c.punto;
+    Clic(Qt::LeftButton, Qt::AltModifier, Su(linea, {2, 1.5}));
+    EXPECT_EQ(grafico.Points(linea), c.attesi);
+  }
+}
+
 TEST_F(TVxChartGesti, ShiftLeftClickShowsAPointOrSwitchesTheSnapping) {
   grafico.SetFocusSeriesIndex(linea);
   Clic(Qt::LeftButton, Qt::ShiftModifier, Su(linea, {5, 4}) + QPoint(1, 1));
