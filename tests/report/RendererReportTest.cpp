@@ -97,7 +97,7 @@ TEST_F(RendererReportTest, GripperReportIsOnePageOf750By900PointsWithItsTexts) {
         "Friction coeff.",
         "Static sizing",
         "Force Z (N)",
-        "-14.72",
+        "-14.715",  // an input prints as entered
         "Pressure: 6.00 bar",
         "Output:",
         "Equivalent tangential force (N) =",

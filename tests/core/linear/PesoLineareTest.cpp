@@ -116,20 +116,20 @@ TEST(PesoLineare, MassChangeShiftsTheWeightForceWithANotice) {
   // The force field shows one decimal and the record takes the field's value.
   const Caso casi[] = {
       // 10 to 12 kg with the weight on F ("Xz"): 98.1 + 19.62 N, 117.7 as the field holds it.
-      {2, 1, true, 12.0, 117.7f, 12.0f, "Important:\rthe clamping force F has been updated as well"},
+      {2, 1, true, 12.0, 117.7f, 12.0f, "Important:\rthe force F has been updated as well"},
       {2, 1, false, 12.0, 117.7f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza F"},
       {4, 0, false, 12.0, 117.7f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza G"},
-      {0, 5, true, 8.0, 78.5f, 8.0f, "Important:\rthe clamping force L has been updated as well"},
+      {0, 5, true, 8.0, 78.5f, 8.0f, "Important:\rthe force L has been updated as well"},
       // The linear units NORV name the forces Fy, Fx, Fz.
       {6, 4, false, 12.0, 117.7f, 12.0f, "Attenzione:\rè stata aggiornata anche la forza Fy"},
-      {6, 1, true, 12.0, 117.7f, 12.0f, "Important:\rthe clamping force Fx has been updated as well"},
-      {6, 2, true, 12.0, 117.7f, 12.0f, "Important:\rthe clamping force Fz has been updated as well"},
+      {6, 1, true, 12.0, 117.7f, 12.0f, "Important:\rthe force Fx has been updated as well"},
+      {6, 2, true, 12.0, 117.7f, 12.0f, "Important:\rthe force Fz has been updated as well"},
       // Less than 0.0001 kg of change: nothing at all.
       {2, 1, true, 10.00009, 98.1f, 10.0f, nullptr},
       {2, 1, true, 9.99991, 98.1f, 10.0f, nullptr},
       // More: the mass and the notice, though the force shows no change.
-      {2, 1, true, 10.0002, 98.1f, 10.0002f, "Important:\rthe clamping force F has been updated as well"},
-      {2, 1, true, 10.006, 98.2f, 10.006f, "Important:\rthe clamping force F has been updated as well"},
+      {2, 1, true, 10.0002, 98.1f, 10.0002f, "Important:\rthe force F has been updated as well"},
+      {2, 1, true, 10.006, 98.2f, 10.006f, "Important:\rthe force F has been updated as well"},
   };
   for (const Caso& c : casi) {
     StatoApplicazione s;
