@@ -107,6 +107,21 @@ TEST(RigheControlli, DialogRowsInTheLanguageWithTheSeparator) {
   EXPECT_EQ(righe[2].Rapporto, "\u2014");
 }
 
+// A figure or a ratio that is no number reads as a word in the dialog: a limit of 0 gives no
+// percentage to read ("INF %"), an undefined limit no figure ("NAN").
+TEST(RigheControlli, UndefinedFiguresReadAsUndefined) {
+  Traccia t;
+  (void)Confronta(&t, "a", "a", 5.0, Confronto::MinoreUguale, 0.0);
+  (void)Confronta(&t, "b", "b", 5.0, Confronto::MinoreUguale, std::numeric_limits<double>::quiet_NaN());
+  const auto righe = RigheControlli(t, true);
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0].Limite, "0.0000");
+  EXPECT_EQ(righe[0].Rapporto, "undefined");
+  EXPECT_EQ(righe[1].Limite, "undefined");
+  EXPECT_EQ(righe[1].Rapporto, "undefined");
+  EXPECT_EQ(RigheControlli(t, false)[1].Limite, "non definito");
+}
+
 TEST(JsonControlli, NumbersTextsAndNull) {
   Traccia t = TracciaDiProva();
   (void)Confronta(&t, "v", "v", std::numeric_limits<double>::infinity(), Confronto::MinoreUguale, 2.0);
