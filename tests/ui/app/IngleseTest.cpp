@@ -28,7 +28,7 @@ TEST_F(Lingua, EnglishSwitchCaptions) {
       {"wpnzCalcola", "Check gripper", " Gripper verification"},
       {"wAttRot", "Rotary actuator", " Rotary actuator"},
       {"wCat1", "Kinematic chain", " Kinematic chain"},
-      {"wdecTipo", "Tipo deceleratore", " Shock absorber type"},  // the caption has no English text
+      {"wdecTipo", "Shock absorber type", " Shock absorber type"},
       {"wdecDatiLin", "Linear shock absorber", " Linear shock absorber"},
       {"wdecDatiRot", "Rotary shock absorber", " Rotary shock absorber"},
       {"wdecCalcola", "Check shock absorber", " Check shock absorber"},
