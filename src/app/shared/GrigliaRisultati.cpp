@@ -69,6 +69,8 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       for (std::size_t k = 0; k < righe.Vicini.size(); ++k) {
         auto* vicino = new QTableWidgetItem(QString::fromStdString(righe.Vicini[k]));
         vicino->setToolTip(vicino->text());
+        // A line of explanation, not an item to choose: a stored row restored on it selects nothing.
+        vicino->setFlags(Qt::ItemIsEnabled);
         setItem(static_cast<int>(k) + 1, 0, vicino);
         setRowHidden(static_cast<int>(k) + 1, false);
       }

@@ -187,6 +187,7 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
     EXPECT_TRUE(g->item(r, 0)->text().endsWith(", stopped at: highest pressure"))
         << g->item(r, 0)->text().toStdString();
     EXPECT_FALSE(g->isRowHidden(r));
+    EXPECT_FALSE(g->item(r, 0)->flags() & Qt::ItemIsSelectable);
   }
   EXPECT_FALSE(g->isRowHidden(0));
   EXPECT_EQ(g->columnWidth(0), g->viewport()->width());
