@@ -116,6 +116,12 @@ TEST_F(TVxChartGesti, AltRightClickOffersTheNearestPointForDeletion) {
   EXPECT_EQ(grafico.Points(linea), QList<QPointF>({{1, 1}, {5, 4}}));
   EXPECT_EQ(grafico.Points(punti).size(), 1) << "only the focus series";
   EXPECT_FALSE(grafico.PopupMenu()->isVisible());
+  // In the English program the question is English.
+  grafico.SetEnglish(true);
+  rispostaOk = false;
+  Clic(Qt::RightButton, Qt::AltModifier, Su(linea, {5, 4}));
+  ASSERT_FALSE(domande.isEmpty());
+  EXPECT_EQ(domande.back(), QStringLiteral("Delete the point (5;4) from the series low?"));
 }
 
 TEST_F(TVxChartGesti, AltLeftClickAddsAPointThroughTheInputPointDialog) {

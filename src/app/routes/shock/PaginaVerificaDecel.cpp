@@ -99,6 +99,7 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
 
 void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
   grafico_ = grafico;
+  if (grafico_) grafico_->SetEnglish(ctx_.Stato().Inglese);
   if (!grafico_ || grafico_->SeriesCount() > 0) return;
   // The same titles in both languages.
   grafico_->SetAxisTitles(QStringLiteral("Total Energy (Nm/C)"), QStringLiteral("Impact Velocity (m/s)"));
@@ -110,6 +111,7 @@ void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
 
 void PaginaVerificaDecel::RicostruisciTesti() {
   const bool inglese = ctx_.Stato().Inglese;
+  if (grafico_) grafico_->SetEnglish(inglese);
   QStringList intestazione = ctx_.Tr("Codice,Modello,Taglia", "Code,Model,Size").split(QLatin1Char(','));
   intestazione << QString::fromStdString(core::TitoloUtilizzo(inglese));
   grigliaDec_->ScriviIntestazione(intestazione);
