@@ -112,8 +112,13 @@ std::vector<ElementoVicino> PiuVicini(
     if (s->Ammesso) return {};
     ElementoVicino v;
     v.Elemento = s->Codice;
-    if (const auto m = RapportoMassimo(s->Controlli)) v.Rapporto = m->first;
     v.Fermata = s->Fermata();
+    // An item stopped by a check with no positive finite ratio (a rule, a figure that is no number, a
+    // negative thrust) is not measured by how close its other checks came: it goes after the
+    // measured ones.
+    const double fermata = v.Fermata ? s->Controlli.Controlli[*v.Fermata].Rapporto() : 1.0;
+    const bool misurabile = std::isfinite(fermata) && fermata > 0;
+    if (const auto m = RapportoMassimo(s->Controlli); m && misurabile) v.Rapporto = m->first;
     v.Controlli = std::move(s->Controlli);
     vicini.push_back(std::move(v));
   }

@@ -39,11 +39,12 @@ struct StatoApplicazione;
 
 // When nothing is admitted: the items that came closest, those whose highest ratio of required to
 // admissible (over every comparison of their checks) is the smallest, at most `quanti`, each with
-// that ratio and the check where it stopped. Items without any finite ratio come after the others,
-// in list order. Empty when some item is admitted.
+// that ratio and the check where it stopped. Items without any finite ratio, or stopped by a check
+// without a positive finite one, come after the others, in list order. Empty when some item is
+// admitted.
 struct ElementoVicino {
   std::string Elemento;                // as the candidates list it (`explain` accepts it)
-  std::optional<double> Rapporto;      // its highest finite ratio
+  std::optional<double> Rapporto;      // its highest finite ratio, when it ranks by it
   std::optional<std::size_t> Fermata;  // the check it stopped at, in Controlli
   Traccia Controlli;
 };
