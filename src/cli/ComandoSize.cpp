@@ -65,6 +65,8 @@ int ComandoSize(const Argomenti& args) {
       std::cout << EseguiSizeJson(stato, catalogo, corsa) << std::flush;
     else
       std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
+    // Nothing admitted: why, on stderr after the list's own line, so that stdout stays the list.
+    if (!json) std::cerr << TestoPiuVicini(PiuViciniProgetto(stato, catalogo, corsa), stato.Inglese);
     if (dispositivo.AvvisiSize) {
       for (const std::string& avviso : dispositivo.AvvisiSize(stato, catalogo))
         std::cerr << "warning: " << file << ": " << avviso << "\n";

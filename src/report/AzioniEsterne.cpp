@@ -75,11 +75,18 @@ EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagin
   return ApriFile(file, inglese);
 }
 
+std::string DataReport(bool inglese, const QLocale& sistema) {
+  // The Italian report reads an Italian date whatever the system's language; the English one the
+  // system's short format.
+  const QLocale locale = inglese ? sistema : QLocale(QLocale::Italian, QLocale::Italy);
+  return locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
 core::DatiCornice DatiCorniceSistema(bool inglese, const std::string& nomeFileProgetto) {
   const QLocale locale = QLocale::system();
   core::DatiCornice d;
   d.Inglese = inglese;
-  d.Data = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  d.Data = DataReport(inglese, locale);
   d.NomeFileProgetto = nomeFileProgetto;
   d.Separatore = locale.decimalPoint().toStdString();
   return d;

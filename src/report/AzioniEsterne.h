@@ -5,6 +5,7 @@
 // Nothing here needs the main window; the program and sizerion-cli share it.
 
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ inline constexpr const char* kFileReport = "default.pdf";
 // is not started and the message names the file.
 [[nodiscard]] EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti,
                                        const QString& file, bool inglese);
+
+// Today's short date of a report: Italian for the Italian report, `sistema`'s for the English one.
+[[nodiscard]] std::string DataReport(bool inglese, const QLocale& sistema);
 
 // The frame data of the system: today's short date and the decimal separator of the locale.
 [[nodiscard]] core::DatiCornice DatiCorniceSistema(bool inglese, const std::string& nomeFileProgetto);

@@ -297,7 +297,8 @@ bool TVxChart::Gesture(QMouseEvent* event) {
     const int i = NearestPoint(focus_, dove);
     if (i < 0) return true;
     const QPointF p = fuoco->at(i);
-    const QString domanda = QStringLiteral("Elimino il punto (%1;%2) dalla serie %3 ?")
+    const QString domanda = (english_ ? QStringLiteral("Delete the point (%1;%2) from the series %3?")
+                                      : QStringLiteral("Elimino il punto (%1;%2) dalla serie %3 ?"))
                                 .arg(Numero(p.x()), Numero(p.y()), fuoco->name());
     if (dialogs_.Ask(this, domanda)) {
       // The dialog may have changed the series: remove the point only if it is still the same one.
@@ -310,7 +311,14 @@ bool TVxChart::Gesture(QMouseEvent* event) {
   }
   if (fuoco && sinistro && alt) {
     const std::optional<QPointF> p = dialogs_.InputPoint(this, ValueAt(dove));
-    if (p) AddPoint(focus_, p->x(), p->y());
+    // In x order, before the first point further right, so that the line does not run back across
+    // the chart; appended when none is.
+    if (p && Finito(*p) && Series(focus_) == fuoco) {
+      int i = 0;
+      while (i < fuoco->count() && !(fuoco->at(i).x() > p->x())) ++i;
+      fuoco->insert(i, *p);
+      FitAxes();
+    }
     return true;
   }
   if (fuoco && sinistro && shift) {

@@ -55,6 +55,8 @@ class TVxChart : public QChartView {
     std::function<void(QWidget* parent, const QString& text)> Error;
   };
   void SetDialogs(Dialogs dialogs);
+  // The language of the chart's own texts (the delete question); Italian until told.
+  void SetEnglish(bool english) { english_ = english; }
 
   explicit TVxChart(QWidget* parent = nullptr);
 
@@ -109,6 +111,7 @@ class TVxChart : public QChartView {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  bool english_ = false;
   // A press the gestures take; false leaves it to the chart view.
   bool Gesture(QMouseEvent* event);
   void Add(QXYSeries* series);

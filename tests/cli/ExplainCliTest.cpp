@@ -87,10 +87,12 @@ TEST(ExplainCli, JsonListIsThePlainListAndEveryListedItemExplainsAsPassed) {
       EXPECT_EQ(riga["row"].get<int>(), ++numero);
       const std::string testo = riga["text"].get<std::string>();
       EXPECT_NE(std::find(righeSemplici.begin(), righeSemplici.end(), testo), righeSemplici.end()) << testo;
-      // Admitted: every check passed, and the utilisation is the highest finite ratio among them.
+      // Admitted: every check passed, and the utilisation is the highest finite ratio among the
+      // margin checks (the range checks decide pass or fail only).
       double massimo = -INFINITY;
       for (const Json& c : riga["checks"]) {
         EXPECT_TRUE(c["pass"].get<bool>()) << testo << ": " << c.dump();
+        if (!c["margin"].get<bool>()) continue;
         const double r = c["ratio"].is_null() ? NAN : Numero(c["ratio"]);
         if (std::isfinite(r) && r > massimo) massimo = r;
       }

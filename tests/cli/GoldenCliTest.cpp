@@ -160,15 +160,15 @@ TEST(GoldenCli, SizeOfTheSampleProjects) {
 TEST(GoldenCli, SizeOfTheShockAbsorberProjects) {
   const Progetti& p = Campioni();
   std::string tutto;
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"size", p.decelLineare.string()},
-           {"size", p.decelLineare.string(), "--row", "3", "--lang", "it"},
-           {"size", p.decelLineare.string(), "--row", "1", "--lang", "en"},
-           {"size", p.decelRotativo.string()},
-           {"size", p.deceleratore.string()},
-           {"size", p.decelLineare.string(), "--row", "4"},
-           {"size", p.decelLineare.string(), "--row", "x"},
-           {"size", p.decelVecchio.string()}})
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"size", p.decelLineare.string()},
+                                             {"size", p.decelLineare.string(), "--row", "3", "--lang", "it"},
+                                             {"size", p.decelLineare.string(), "--row", "1", "--lang", "en"},
+                                             {"size", p.decelRotativo.string()},
+                                             {"size", p.deceleratore.string()},
+                                             {"size", p.decelLineare.string(), "--row", "4"},
+                                             {"size", p.decelLineare.string(), "--row", "x"},
+                                             {"size", p.decelVecchio.string()}})
     tutto += Esegui(args) + "\n";
   ConfrontaGolden("size-decel.txt", tutto);
 }
@@ -178,7 +178,8 @@ std::string TestoPdf(const fs::path& pdf) {
   const EsitoCli testo = test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
   EXPECT_EQ(testo.codice, 0) << testo.err;
   return "--- pdftotext\n" +
-         std::regex_replace(testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+         std::regex_replace(
+             testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b|\b\d{2}/\d{2}/\d{2,4}\b)"), "<date>");
 }
 
 TEST(GoldenCli, ShockAbsorberReportText) {
@@ -215,7 +216,9 @@ TEST(GoldenCli, ReportText) {
             test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
         ASSERT_EQ(testo.codice, 0) << testo.err;
         tutto += "--- pdftotext\n" +
-                 std::regex_replace(testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+                 std::regex_replace(testo.out,
+                                    std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b|\b\d{2}/\d{2}/\d{2,4}\b)"),
+                                    "<date>");
       }
       tutto += "\n";
     }
@@ -310,8 +313,10 @@ TEST(GoldenCli, ReportTextOfEveryLinearFamilyAndRotarySeries) {
       const EsitoCli testo =
           test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
       ASSERT_EQ(testo.codice, 0) << testo.err;
-      tutto += "--- pdftotext\n" +
-               std::regex_replace(testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+      tutto +=
+          "--- pdftotext\n" +
+          std::regex_replace(
+              testo.out, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b|\b\d{2}/\d{2}/\d{2,4}\b)"), "<date>");
     }
     tutto += "\n";
   };

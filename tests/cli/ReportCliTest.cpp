@@ -64,6 +64,8 @@ std::string ValoreDopo(const std::string& testo, const std::string& etichetta) {
     if (inizio == std::string::npos || riga.compare(inizio, etichetta.size(), etichetta) != 0) continue;
     std::string resto = riga.substr(inizio + etichetta.size());
     resto.erase(0, resto.find_first_not_of(' '));
+    // A wide gap starts another column of the page (the "What decided" block beside the values).
+    if (const auto colonna = resto.find("   "); colonna != std::string::npos) resto.erase(colonna);
     resto.erase(resto.find_last_not_of(' ') + 1);
     return resto;
   }
@@ -162,7 +164,9 @@ TEST(ReportCli, WritesTheReportOfTheChosenRow) {
     // The name as the file is called, without the folder it was given with.
     EXPECT_EQ(ValoreDopo(t, italiano ? "Progetto" : "Project"), c.progetto.filename().string());
     EXPECT_EQ(t.find(kScratch.Percorso().string()), std::string::npos);
-    EXPECT_TRUE(std::regex_search(t, std::regex(R"(Dat[ae] \d{1,2} [A-Z][a-z]{2} \d{4})"))) << t;
+    EXPECT_TRUE(std::regex_search(
+        t, std::regex(italiano ? R"(Data \d{2}/\d{2}/\d{2,4})" : R"(Date \d{1,2} [A-Z][a-z]{2} \d{4})")))
+        << t;
 
     const auto griglia = GrigliaSize(c.progetto, c.opzioni);
     const std::string codice = italiano ? "Codice:" : "Code:";

@@ -97,7 +97,7 @@ TEST_F(RendererReportTest, GripperReportIsOnePageOf750By900PointsWithItsTexts) {
         "Friction coeff.",
         "Static sizing",
         "Force Z (N)",
-        "-14.72",
+        "-14.715",  // an input prints as entered
         "Pressure: 6.00 bar",
         "Output:",
         "Equivalent tangential force (N) =",
@@ -109,7 +109,7 @@ TEST_F(RendererReportTest, GripperReportIsOnePageOf750By900PointsWithItsTexts) {
         "QGPA16A0100",
         "Fulcrata D16",
         "0.25",
-        "The results of the program are to be considered as a raccomendation for the choice of components.",
+        "The results of the program are to be considered as a recommendation for the choice of components.",
         "Quandor can not be held responsible for any damage caused by the use of the program."})
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
   // Items that are not printable in a static sizing leave no trace.

@@ -62,6 +62,9 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
   lblEsito_->setWordWrap(true);
   btnChiudi_ = new QPushButton(this);
   btnChiudi_->setObjectName(QStringLiteral("btnPercheNoChiudi"));
+  // Enter in the search box must not press Close: the dialog's buttons take no Enter of their own.
+  btnChiudi_->setAutoDefault(false);
+  btnChiudi_->setDefault(false);
 
   auto* sinistra = new QVBoxLayout;
   sinistra->addWidget(edtCerca_);
@@ -96,6 +99,10 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
   didascalie_.Applica(inglese_);
 
   connect(edtCerca_, &QLineEdit::textChanged, this, &DialogoPercheNo::Filtra);
+  // Enter in the search box shows the first code found.
+  connect(edtCerca_, &QLineEdit::returnPressed, this, [this] {
+    if (lstCodici_->count() > 0 && lstCodici_->currentRow() < 0) lstCodici_->setCurrentRow(0);
+  });
   connect(lstCodici_, &QListWidget::currentRowChanged, this, [this] { MostraScelto(); });
   connect(btnChiudi_, &QPushButton::clicked, this, &QDialog::accept);
   Filtra(QString());

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
@@ -34,6 +35,18 @@ GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int col
   });
 }
 
+std::vector<std::string> GrigliaRisultati::RigheVicini(const std::string& testo) {
+  std::vector<std::string> righe;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    const auto fine = testo.find('\n', inizio);
+    righe.push_back(testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
+    if (fine == std::string::npos) break;
+    inizio = fine + 1;
+  }
+  return righe;
+}
+
 void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& righe,
                                        std::span<const int> larghezze,
                                        const std::function<int(int)>& larghezzaPredefinita) {
@@ -47,12 +60,20 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
     const int larghezzaClient = viewport()->width();
     if (righe.NumTrovati <= 0) {
       setColumnCount(1);
-      setRowCount(1);
+      setRowCount(1 + static_cast<int>(righe.Vicini.size()));
       testata->setDefaultSectionSize(larghezzaClient);
       setColumnWidth(0, larghezzaClient);
       const std::string testo =
           righe.Celle.empty() || righe.Celle.front().empty() ? std::string() : righe.Celle.front().front();
       setItem(0, 0, new QTableWidgetItem(QString::fromStdString(testo)));
+      for (std::size_t k = 0; k < righe.Vicini.size(); ++k) {
+        auto* vicino = new QTableWidgetItem(QString::fromStdString(righe.Vicini[k]));
+        vicino->setToolTip(vicino->text());
+        // A line of explanation, not an item to choose: a stored row restored on it selects nothing.
+        vicino->setFlags(Qt::ItemIsEnabled);
+        setItem(static_cast<int>(k) + 1, 0, vicino);
+        setRowHidden(static_cast<int>(k) + 1, false);
+      }
       testata->hide();
       setRowHidden(0, false);
     } else {
@@ -69,8 +90,15 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       for (int c = 0; c < colonne; ++c)
         setColumnWidth(
             c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
-      // The utilisation column takes what the list's columns leave, as the last column did before.
-      if (conUtilizzo_) setColumnWidth(celle, testata->minimumSectionSize());
+      // The utilisation column is as wide as its longest text, so that the check's name reads whole
+      // (the grid scrolls sideways when the window is narrow); it still takes what the list's
+      // columns leave on a wide window.
+      if (conUtilizzo_) {
+        int larghezza = testata->minimumSectionSize();
+        for (const std::string& t : righe.Utilizzo)
+          larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(QString::fromStdString(t)) + 16);
+        setColumnWidth(celle, larghezza);
+      }
       testata->setStretchLastSection(true);
       horizontalScrollBar()->setValue(0);
       QStringList intestazione;

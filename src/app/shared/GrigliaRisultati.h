@@ -35,7 +35,12 @@ class GrigliaRisultati : public QTableWidget {
     std::vector<std::int32_t> Indici;
     int NumTrovati = 0;
     std::vector<std::string> Utilizzo;
+    // With nothing found: the lines under "not found" that say which items came closest and where
+    // each stopped (core::TestoPiuVicini, one line each).
+    std::vector<std::string> Vicini;
   };
+  // A text of several lines ('\n' ends each) as the lines of Righe::Vicini.
+  [[nodiscard]] static std::vector<std::string> RigheVicini(const std::string& testo);
   void MostraRisultati(const QStringList& memo, const Righe& righe, std::span<const int> larghezze,
                        const std::function<int(int larghezzaClient)>& larghezzaPredefinita);
   // The header texts of a grid that has its columns (not the "not found" cell).

@@ -17,6 +17,7 @@
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
+#include "report/AzioniEsterne.h"
 #include "report/RendererReport.h"
 
 namespace sizerion::cli {
@@ -28,8 +29,8 @@ using namespace sizerion::core;
 // locale's short date ("7 Mar 2024", English month names in either report language): the same
 // wherever the command runs, and unlike a numeric short date it cannot be read day-for-month.
 DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
-  return DatiCornice{inglese, QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
-                     nomeFileProgetto, std::string(1, '.')};
+  return DatiCornice{inglese, report::DataReport(inglese, QLocale::c()), nomeFileProgetto,
+                     std::string(1, '.')};
 }
 
 }  // namespace

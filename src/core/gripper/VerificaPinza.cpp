@@ -7,6 +7,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/gripper/IndicePinze.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
@@ -109,6 +110,18 @@ std::optional<float> VerificaRecordPinza(const TDatiPinza& d, float corsa, float
   if (!Confronta(t, "pressione massima", "highest pressure", pressione, Confronto::MinoreUguale,
                  d.PressMax)) {
     return std::nullopt;
+  }
+  // Beyond the last distance of the curves the fitted curve is extended: the force is computed all
+  // the same, and the trace says so, so that every text made of it (explain, "Why not?", the report)
+  // shows the item as extrapolated.
+  if (!d.DistanzeL.empty()) {
+    const float ultima = *std::max_element(d.DistanzeL.begin(), d.DistanzeL.end());
+    if (L > ultima) {
+      (void)Regola(
+          t, "L estrapolata oltre le curve del catalogo", "L extrapolated beyond the catalogue's curves",
+          true, [L] { return FormatoMinimo(L, 0) + " mm"; },
+          [ultima] { return "> " + FormatoMinimo(ultima, 0) + " mm"; });
+    }
   }
   return ForzaPinza(d, pressione, L);
 }

@@ -2,6 +2,10 @@
 
 #include <bit>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
 
 #include "core/io/ScritturaSicura.h"
 #include "core/text/TestoNumeroBreve.h"
@@ -15,14 +19,30 @@ void AggiungiRecord(std::string& dati, std::uint64_t bit) {
   for (int i = 0; i < 8; ++i) dati.push_back(static_cast<char>((bit >> (8 * i)) & 0xFFU));
 }
 
+// The chart's points are doubles that mostly hold a float of the engine (1.58f is 1.5800000429...):
+// such a value is written as the float's shortest text, which reads back to the same float; any
+// other double as its own shortest text.
+std::string TestoPunto(double v) {
+  const float f = static_cast<float>(v);
+  if (std::isfinite(v) && static_cast<double>(f) == v) {
+    char testo[64];
+    const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, f);
+    double corto = 0;
+    // from_chars, not strtod: no regional decimal separator.
+    if (errore == std::errc() && std::from_chars(testo, fine, corto).ec == std::errc())
+      return TestoNumeroBreve(corto);
+  }
+  return TestoNumeroBreve(v);
+}
+
 }  // namespace
 
 std::string TestoSerie(const std::vector<PuntoSerie>& punti) {
   std::string testo;
   for (const auto& [x, y] : punti) {
-    testo += TestoNumeroBreve(x);
+    testo += TestoPunto(x);
     testo += ' ';
-    testo += TestoNumeroBreve(y);
+    testo += TestoPunto(y);
     testo += '\n';
   }
   return testo;

@@ -112,11 +112,10 @@ std::vector<TestoOpzione> VociInizialiGruppo(GruppoOpzioni gruppo) {
               {"scanalatura sotto", "grooves below"},
               {"scanalatura sopra", "grooves above"}};
     case GruppoOpzioni::ARPosizioni:
-      // Two texts hold two blanks in a row (English item 1, Italian item 2): they are the page's own.
       return {{"2 posizioni (HUTR)", "2 position (HUTR)"},
               {"3 posizioni a sinistra guardando il piattello rotante (HUTR + HUZR)",
-               "3 position on the left  viewed from the rotating plate (HUTR+HUZR)"},
-              {"3 posizioni a destra  guardando il piattello rotante (HUTR + HUZR)",
+               "3 position on the left viewed from the rotating plate (HUTR+HUZR)"},
+              {"3 posizioni a destra guardando il piattello rotante (HUTR + HUZR)",
                "3 position on the right viewed from the rotating plate (HUTR+HUZR)"},
               {"4 posizioni (HUTR + n. 2 HZUR)", "4 position (HUTR + n. 2 HZUR)"}};
     case GruppoOpzioni::ARPassAria:

@@ -1,5 +1,7 @@
 #include "core/linear/PaginaOpzioni.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/catalog/Catalogo.h"
@@ -413,6 +415,27 @@ void ScegliOpzioneStato(PaginaOpzioni& pagina, StatoApplicazione& stato, GruppoO
   ImpostaCodiceOpzioni(stato, pagina.Codice);
 }
 
+// The groups the page shows, other than those a report prints in places of their own, in page order:
+// the caption without its framing blanks and the chosen item ("-" when none is chosen).
+namespace {
+
+std::vector<OpzioneStampata> AltreOpzioniMostrate(const PaginaOpzioni& pagina, bool inglese,
+                                                  std::initializer_list<G> escluse) {
+  std::vector<OpzioneStampata> altre;
+  for (const G g : TuttiGruppiOpzioni()) {
+    if (!pagina[g].Visibile || std::find(escluse.begin(), escluse.end(), g) != escluse.end()) continue;
+    std::string didascalia = DidascaliaGruppoOpzioni(g).In(inglese);
+    const auto inizio = didascalia.find_first_not_of(' ');
+    const auto fine = didascalia.find_last_not_of(' ');
+    didascalia = inizio == std::string::npos ? std::string() : didascalia.substr(inizio, fine - inizio + 1);
+    const TestoOpzione* v = pagina[g].VoceScelta();
+    altre.push_back({std::move(didascalia), v == nullptr ? std::string("-") : v->In(inglese)});
+  }
+  return altre;
+}
+
+}  // namespace
+
 SceltePaginaLineare ScelteReportLineare(const PaginaOpzioni& pagina, bool inglese,
                                         std::optional<int> variante) {
   SceltePaginaLineare s;
@@ -425,6 +448,7 @@ SceltePaginaLineare ScelteReportLineare(const PaginaOpzioni& pagina, bool ingles
   s.Esecuzione = testo(G::AttLinAmm);
   s.Tipologia = testo(G::AttLinTip);
   s.Guarnizioni = testo(G::AttLinGrn);
+  s.AltreOpzioni = AltreOpzioniMostrate(pagina, inglese, {G::AttLinAmm, G::AttLinTip, G::AttLinGrn});
   return s;
 }
 
@@ -439,6 +463,7 @@ OpzioniReportAR OpzioniReportRotante(const PaginaOpzioni& pagina, bool inglese) 
   o.Pignone = testo(G::ARPignone);
   o.Rotazione = testo(G::ARRotaz);
   o.Versione = testo(G::ARVersione);
+  o.AltreOpzioni = AltreOpzioniMostrate(pagina, inglese, {G::ARPignone, G::ARRotaz, G::ARVersione});
   return o;
 }
 

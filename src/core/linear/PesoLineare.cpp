@@ -101,7 +101,7 @@ EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuov
     *forza = static_cast<float>(senza + PesoMassa(stato, famiglia));
     peso->Con = *forza;
     esito.Avviso =
-        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe clamping force ") +
+        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe force ") +
         NomeForzaPeso(famiglia, peso->Forza) + stato.Tr("", " has been updated as well");
   }
   return esito;

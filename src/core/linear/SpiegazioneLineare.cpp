@@ -68,7 +68,10 @@ CandidatoSpiegazione Candidato(std::size_t i, const TDatiALT27& r, bool inglese)
 CandidatoSpiegazione Candidato(std::size_t i, const TDatiALT28& r, bool inglese) {
   std::string corsa = Tr(inglese, "corsa ", "stroke ");
   corsa += TestoMm(r.CorsaSlitta);
-  return {CodiceT28(r, co::VarianteDT28), Unisci(Taglia(inglese, r.Taglia), corsa), i};
+  // One record lists two codes (variants D and F): the item is named by the first, and the second is
+  // in its description, so that the search finds the item by either.
+  return {CodiceT28(r, co::VarianteDT28),
+          Unisci(Unisci(Taglia(inglese, r.Taglia), corsa), CodiceT28(r, co::VarianteFT28)), i};
 }
 
 CandidatoSpiegazione Candidato(std::size_t i, const TDatiALCG& r, bool inglese) {
@@ -185,6 +188,15 @@ std::optional<Spiegazione> SpiegaLineare(const Catalogo& catalogo, const StatoAp
   const std::string primo = CodiceDaRiga(testo);
   const CandidatoSpiegazione* c = CercaCandidato(candidati, testo);
   if (c == nullptr) c = CercaCandidato(candidati, primo);
+  // A T28 code of variant F names the record of its variant D code.
+  if (c == nullptr && stato.FamigliaLineare == 4) {
+    std::string d(primo);
+    const std::size_t posizione = co::PrefissoT28.size() + 2;
+    if (d.size() > posizione && d[posizione] == co::VarianteFT28) {
+      d[posizione] = co::VarianteDT28;
+      c = CercaCandidato(candidati, d);
+    }
+  }
   std::optional<std::size_t> indice;
   if (c != nullptr) {
     indice = c->Indice;

@@ -6,6 +6,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
 #include "core/linear/CampiCodiceLineare.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
@@ -95,7 +96,14 @@ bool VerificaCurvaT28(const TALT28Curve& c, float pressione, float massa, float 
   while (i < n && !(massa <= c.Masse[i])) ++i;
   float s = 0;
   if (i == n) {
+    // Beyond the chart's last mass the last point's speed limit is used; the trace says so, so that
+    // every text made of it shows the item as extrapolated.
     s = ColonnaAllaPressione(c, n - 1, pressione);
+    (void)Regola(
+        t, "massa estrapolata oltre il diagramma del catalogo",
+        "mass extrapolated beyond the catalogue's chart", true,
+        [massa] { return FormatoMinimo(massa, 0) + " kg"; },
+        [&c, n] { return "> " + FormatoMinimo(c.Masse[n - 1], 0) + " kg"; });
   } else {
     const std::size_t a = i == 0 ? 0 : i - 1;
     const std::size_t b = a + 1;

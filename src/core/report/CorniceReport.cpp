@@ -46,10 +46,21 @@ std::string NomeSenzaCartella(std::string_view nomeFile) {
 std::vector<std::string> AvvertenzaReport(bool inglese) {
   return {
       Tr(inglese, "I risultati del programma sono da ritenersi un consiglio per la scelta dei componenti.",
-         "The results of the program are to be considered as a raccomendation for the choice of components."),
+         "The results of the program are to be considered as a recommendation for the choice of components."),
       Tr(inglese,
          "Quandor non può essere ritenuta responsabile per eventuali danni causati dall'uso del programma.",
          "Quandor can not be held responsible for any damage caused by the use of the program.")};
+}
+
+ElementoReport Montaggio(bool inglese, std::uint8_t orientamento, bool segno) {
+  static constexpr const char* kOrientamenti[] = {"Xy", "Xz", "Yx", "Yz", "Zx", "Zy"};
+  std::string testo = Tr(inglese, "Orientamento di montaggio: ", "Mounting direction: ");
+  testo += orientamento < 6 ? kOrientamenti[orientamento] : "?";
+  testo += segno ? " +" : " -";
+  ElementoReport e = Etichetta("PRLMontaggio", {300, 121, 380, 15}, std::move(testo),
+                               FamigliaCarattere::Arial, 12, false, true, kNero);
+  e.Allinea = Allineamento::Destra;
+  return e;
 }
 
 ElementoReport Didascalia(std::string nome, Riquadro box, std::string testo, Colore colore) {

@@ -3,6 +3,7 @@
 // heading of the chosen item's block, disclaimer) and the item looks the layouts reuse. Each report
 // builder starts from CorniceReport and adds its own items.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ struct ParametriCornice {
 
 // The two disclaimer lines of the language.
 [[nodiscard]] std::vector<std::string> AvvertenzaReport(bool inglese);
+
+// The mounting direction chosen on the component page (orientation code 0..5 and sign), printed on
+// the line of "Input:": "Orientamento di montaggio: Zx -" / "Mounting direction: Zx -". A code
+// outside 0..5 (a damaged project) prints "?".
+[[nodiscard]] ElementoReport Montaggio(bool inglese, std::uint8_t orientamento, bool segno);
 
 // Item looks shared by the layouts.
 inline constexpr Colore kArancio{255, 128, 0};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/text/CifreDecimali.h"
+#include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
@@ -26,7 +27,8 @@ std::string NumeroReport(double valore, std::string_view separatore) {
     ArrotondaCifre(c, static_cast<int>(primo) + kCifre);
   }
   const auto significativa = c.Cifre.find_first_not_of('0');
-  const int esponente = significativa == std::string::npos ? 0 : c.Interi - 1 - static_cast<int>(significativa);
+  const int esponente =
+      significativa == std::string::npos ? 0 : c.Interi - 1 - static_cast<int>(significativa);
   if (esponente + 1 > kCifre) {
     // Scientific: the seven significant digits as d.dddddd, then E, the sign and two or more digits.
     std::string m = c.Cifre.substr(significativa, kCifre);
@@ -42,6 +44,11 @@ std::string NumeroReport(double valore, std::string_view separatore) {
   }
   if (negativo) testo.insert(testo.begin(), '-');
   return testo;
+}
+
+std::string IngressoReport(float valore, std::string_view separatore) {
+  const char sep = separatore.size() == 1 ? separatore.front() : '.';
+  return FormatoMinimo(valore, kDecimali, sep);
 }
 
 }  // namespace sizerion::core

@@ -12,4 +12,10 @@ namespace sizerion::core {
 // to zero prints without a sign. The separator is the system's, handed in by the caller.
 [[nodiscard]] std::string NumeroReport(double valore, std::string_view separatore = ".");
 
+// An input as the user entered it or the file stored it: two decimals, or as many more (up to six)
+// as the float needs to read back, so that a moment of inertia of 0.0042 prints "0.0042" and not a
+// rounding of it (FormatoMinimo). A separator of more than one character (no system has one) falls
+// back to '.'.
+[[nodiscard]] std::string IngressoReport(float valore, std::string_view separatore = ".");
+
 }  // namespace sizerion::core

@@ -4,16 +4,20 @@
 #include <numbers>
 #include <string>
 
+#include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"
 #include "core/shock/VerificaDecel.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
 
-PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDatiDecel* scelto) {
+PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDatiDecel* scelto,
+                         const std::vector<std::string>& decisione) {
   const bool en = dati.Inglese;
   const bool lineare = decel.Lineare;
   const auto num = [&](double v) { return NumeroReport(v, dati.Separatore); };
+  // Inputs as entered: the stored value whole.
+  const auto in = [&](float v) { return IngressoReport(v, dati.Separatore); };
 
   ParametriCornice c;
   c.Titolo = {136, 48, 548, 29};
@@ -28,6 +32,7 @@ PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDa
       Tr(en, "Caratteristiche deceleratore scelto:", "Characteristics of the shock absorber selected:");
   c.RiquadroScelto = {6, 685, 676, 132};
   PaginaReport p = CorniceReport(dati, c);
+  p.Aggiungi(Montaggio(en, decel.Orientamento, decel.Segno != 0));
 
   // Input block: the linear load or the rotary one.
   p.Aggiungi(Didascalia("PRLabel5", {9, 172, 161, 17}, Tr(en, "Tipo deceleratore", "Shock absorber type")));
@@ -35,29 +40,46 @@ PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDa
                     lineare ? Tr(en, "Lineare", "Linear") : Tr(en, "Rotativo", "Rotary")));
   p.Aggiungi(Didascalia("PRLblMassa", {9, 212, 161, 17},
                         lineare ? Tr(en, "Massa da frenare (kg)", "Mass to brake (kg)")
-                                : Tr(en, "Inerzia da frenare (kg² m)", "Inertia to brake (kg² m)")));
-  p.Aggiungi(Valore("PRLMassa", {9, 228, 97, 17}, num(lineare ? decel.Massa : decel.Inerzia)));
+                                : Tr(en, "Inerzia da frenare (kg·m²)", "Inertia to brake (kg·m²)")));
+  p.Aggiungi(Valore("PRLMassa", {9, 228, 97, 17}, in(lineare ? decel.Massa : decel.Inerzia)));
   p.Aggiungi(Didascalia(
       "PRLblCorsa", {9, 249, 185, 17},
-      lineare ? Tr(en, "Corsa (mm)", "Stroke (mm)") : Tr(en, "Corsa angolare (°)", "Angluar stroke (°)")));
-  p.Aggiungi(Valore("PRLInCorsa", {9, 265, 97, 17}, num(lineare ? decel.Corsa : decel.CorsaAng)));
+      lineare ? Tr(en, "Corsa (mm)", "Stroke (mm)") : Tr(en, "Corsa angolare (°)", "Angular stroke (°)")));
+  p.Aggiungi(Valore("PRLInCorsa", {9, 265, 97, 17}, in(lineare ? decel.Corsa : decel.CorsaAng)));
   p.Aggiungi(Didascalia("PRLblTempo", {9, 287, 185, 17}, Tr(en, "Tempo (s)", "Stroke time (s)")));
-  p.Aggiungi(Valore("PRLTempo", {9, 303, 97, 17}, num(decel.Tempo)));
+  p.Aggiungi(Valore("PRLTempo", {9, 303, 97, 17}, in(decel.Tempo)));
   p.Aggiungi(
       Didascalia("PRLabel12", {9, 326, 128, 17}, Tr(en, "Frequenza (cicli/h)", "Frequency (cycles/h)")));
-  p.Aggiungi(Valore("PRLFreq", {9, 342, 97, 17}, num(decel.Frequenza)));
+  p.Aggiungi(Valore("PRLFreq", {9, 342, 97, 17}, in(decel.Frequenza)));
   p.Aggiungi(Didascalia("PRLblSpinta", {9, 367, 153, 17},
                         lineare ? Tr(en, "Spinta pneumatica (N)", "Pneumatic thrust (N)")
                                 : Tr(en, "Coppia pneumatica (Nm)", "Pneumatic torque (Nm)")));
-  p.Aggiungi(Valore("PRLSpinta", {9, 383, 97, 17}, num(lineare ? decel.Spinta : decel.Coppia)));
+  p.Aggiungi(Valore("PRLSpinta", {9, 383, 97, 17}, in(lineare ? decel.Spinta : decel.Coppia)));
   ElementoReport didascaliaDistanza =
       Didascalia("PRLblDistAsse", {9, 408, 178, 17},
-                 Tr(en, "Distanza dec. - asse rot. (mm)", "Distance  decel. - rot. axis (mm)"));
+                 Tr(en, "Distanza dec. - asse rot. (mm)", "Distance decel. - rot. axis (mm)"));
   ElementoReport distanza =
       Valore("PRLDistAsse", {9, 424, 97, 17}, num(static_cast<double>(decel.Distanza) * 1000.0));
   didascaliaDistanza.Stampabile = distanza.Stampabile = !lineare;
   p.Aggiungi(std::move(didascaliaDistanza));
   p.Aggiungi(std::move(distanza));
+  // The two inputs that shape the impact: the speed coefficient of the data page and, for a linear
+  // load, whether the weight pushes the load into the shock absorber (the vertical mountings).
+  p.Aggiungi(
+      Didascalia("PRLblKCoeff", {200, 172, 200, 17}, Tr(en, "Coeff. vel. impatto", "Impact speed coeff.")));
+  p.Aggiungi(Valore("PRLKCoeff", {200, 188, 97, 17}, in(decel.KCoeff)));
+  std::string carico;
+  if (!lineare) {
+    carico = Tr(en, "Rotativo: il peso non entra", "Rotary: the weight does not enter");
+  } else if (decel.Orientamento == 4 || decel.Orientamento == 5) {
+    carico = decel.Segno != 0 ? Tr(en, "Verticale: il peso spinge", "Vertical: the weight pushes")
+                              : Tr(en, "Verticale: il peso trattiene", "Vertical: the weight holds back");
+  } else {
+    carico = Tr(en, "Orizzontale: il peso non spinge", "Horizontal: the weight does not push");
+  }
+  p.Aggiungi(
+      Didascalia("PRLblDirCarico", {200, 212, 200, 17}, Tr(en, "Direzione del carico", "Load direction")));
+  p.Aggiungi(Valore("PRLDirCarico", {200, 228, 220, 17}, carico));
 
   // Output block.
   p.Aggiungi(TitoloBlocco("PRLabel13", {8, 514, 57, 19}, "Output:"));
@@ -82,7 +104,7 @@ PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDa
   p.Aggiungi(Valore("PRLLav", {157, 562, 97, 17}, w));
   p.Aggiungi(Didascalia("PRLabel21", {13, 585, 99, 17}, Tr(en, "Et/ciclo (J) =", "Et/cycle (J) =")));
   p.Aggiungi(Valore("PRLEtCiclo", {157, 585, 97, 17}, etCiclo));
-  p.Aggiungi(Didascalia("PRLabel7", {13, 606, 73, 17}, "Et (J) ="));
+  p.Aggiungi(Didascalia("PRLabel7", {13, 606, 73, 17}, "Et (J/h) ="));
   p.Aggiungi(Valore("PRLEt", {157, 606, 97, 17}, etOra));
   p.Aggiungi(Didascalia("PRLabel8", {12, 627, 115, 17}, Tr(en, "Forza d'urto (N) =", "Impact force (N) =")));
   p.Aggiungi(Valore("PRLFUrto", {157, 627, 97, 17}, fUrto));
@@ -131,6 +153,7 @@ PaginaReport ReportDecel(const TDecel& decel, const DatiCornice& dati, const TDa
   p.Aggiungi(Valore("PRLMassaDec", {154, 767, 97, 17}, massa));
   p.Aggiungi(Didascalia("PRLabel9", {13, 786, 132, 17}, Tr(en, "Livello smorzamento:", "Damping level:")));
   p.Aggiungi(Valore("PRLDampLevel", {154, 786, 97, 17}, livello));
+  AggiungiDecisione(p, {300, 688, 378, 127}, decisione);
   return p;
 }
 

@@ -1,9 +1,11 @@
 #include "core/report/ReportLineare.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaLineare.h"
+#include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/ListeTesti.h"
@@ -18,7 +20,7 @@ constexpr Colore kBluNavy{0, 0, 128};
 struct Riga {
   bool stampata = false;
   std::string didascalia;
-  double valore = 0;
+  float valore = 0;
 };
 
 // What a family prints: its text, picture, three dimension rows and three force rows.
@@ -30,6 +32,8 @@ struct ContenutoFamiglia {
   std::array<Riga, 3> quote;
   std::array<Riga, 3> forze;
   std::string codice;
+  std::uint8_t orientamento = 0;
+  bool segno = false;
 };
 
 template <class R>
@@ -39,6 +43,8 @@ void Comuni(ContenutoFamiglia& c, const R& r) {
   c.tempo = r.Tempo;
   c.press = r.Press;
   c.codice = r.Codice;
+  c.orientamento = r.Orientamento;
+  c.segno = r.Segno != 0;
 }
 
 ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool en,
@@ -132,15 +138,16 @@ ElementoReport Stampabile(ElementoReport e, bool stampabile) {
 }  // namespace
 
 PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& dati,
-                           const SceltePaginaLineare& scelte) {
+                           const SceltePaginaLineare& scelte, const std::vector<std::string>& decisione) {
   const bool en = dati.Inglese;
-  const auto num = [&](double v) { return NumeroReport(v, dati.Separatore); };
+  // Every figure of this page is an input: printed as entered, the stored value whole.
+  const auto num = [&](float v) { return IngressoReport(v, dati.Separatore); };
   const int famiglia = stato.FamigliaLineare;
   const ContenutoFamiglia c = Contenuto(stato, famiglia, en, scelte);
 
   ParametriCornice pc;
   pc.Titolo = {8, 24, 676, 41};
-  pc.TestoTitolo = Tr(en, "DIMENSIONAMENTO", "LINEAR ACTUACOR");
+  pc.TestoTitolo = Tr(en, "DIMENSIONAMENTO", "LINEAR ACTUATOR");
   pc.SecondoTitolo = Tr(en, "ATTUATORE LINEARE", "SIZING");
   pc.RiquadroInput = {6, 138, 676, 599};
   pc.Barra = {8, 146, 150, 19};
@@ -148,19 +155,20 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   pc.TestoBarra = Tr(en, "Dati dimensionamento", "Sizing data");
   pc.Istantanea = {464, 230, 215, 302};
   pc.TitoloScelto = {8, 758, 217, 19};
-  pc.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actator selected:");
+  pc.TestoScelto = Tr(en, "Caratteristiche attuatore scelto:", "Characteristics of the actuator selected:");
   // Open positions are not an orderable item: the code is printed with what they stand for, on a
   // line of its own that the frame grows to hold.
   const std::string aperto = NotaCodiceAperto(c.codice, en);
   pc.RiquadroScelto = {6, 778, 676, aperto.empty() ? 39.0f : 50.0f};
   PaginaReport p = CorniceReport(dati, pc);
+  p.Aggiungi(Montaggio(en, c.orientamento, c.segno));
 
   p.Aggiungi(Didascalia("PRLabel20", {19, 172, 60, 17}, Tr(en, "Famiglia:", "Family:")));
   p.Aggiungi(Valore("PRLFamiglia", {19, 188, 97, 17}, c.famiglia));
-  p.Aggiungi(Didascalia("PRLabel5", {19, 204, 97, 17}, Tr(en, "Massa (kg)", "Mass(kg)")));
+  p.Aggiungi(Didascalia("PRLabel5", {19, 204, 97, 17}, Tr(en, "Massa (kg)", "Mass (kg)")));
   p.Aggiungi(Valore("PRLMassa", {19, 220, 97, 17}, num(c.massa)));
   p.Aggiungi(Didascalia("PRLabel8", {166, 204, 137, 17}, Tr(en, "Corsa (mm)", "Stroke (mm)")));
-  p.Aggiungi(Valore("PRLCorsa", {166, 220, 97, 17}, num(c.corsa)));
+  p.Aggiungi(Valore("PRLCorsa", {166, 220, 97, 17}, num(static_cast<float>(c.corsa))));
   p.Aggiungi(Didascalia("PRLabel9", {318, 204, 137, 17}, Tr(en, "Tempo (s)", "Time (s)")));
   p.Aggiungi(Valore("PRLTempo", {318, 220, 97, 17}, num(c.tempo)));
   p.Aggiungi(Didascalia("PRLabel11", {318, 239, 143, 17},
@@ -240,18 +248,39 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   p.Aggiungi(Stampabile(Valore("PRLRisCalc", {19, 571, 97, 17}, senzaStelo ? stato.DatiALSS.Valori : ""),
                         senzaStelo));
   p.Aggiungi(Linea("PRRect5", {10, 594, 665, 1}));
+  // The other data block: the rodless execution, type and seals, or the options the page shows for
+  // the other families (the ISO execution, the compact guided fixing side, the NORV groups).
   const auto scelta = [](const std::optional<std::string>& s) { return s ? *s : std::string("-"); };
-  p.Aggiungi(Stampabile(Barra("PRRectDim", {13, 604, 143, 19}), senzaStelo));
+  std::vector<OpzioneStampata> altri;
+  if (senzaStelo) {
+    altri = {{Tr(en, "Esecuzione", "Execution"), scelta(scelte.Esecuzione)},
+             {Tr(en, "Tipologia", "Type"), scelta(scelte.Tipologia)},
+             {Tr(en, "Guarnizioni", "Gaskets"), scelta(scelte.Guarnizioni)}};
+  } else {
+    altri = scelte.AltreOpzioni;
+  }
+  const bool altriDati = !altri.empty();
+  p.Aggiungi(Stampabile(Barra("PRRectDim", {13, 604, 143, 19}), altriDati));
   p.Aggiungi(Stampabile(EtichettaBarra("PRLAltriDati", {17, 606, 58, 21}, Tr(en, "Altri dati", "Other data")),
-                        senzaStelo));
-  p.Aggiungi(Stampabile(Didascalia("PRLLAmmort", {18, 628, 141, 17}, Tr(en, "Esecuzione", "Execution")),
-                        senzaStelo));
-  p.Aggiungi(Stampabile(Valore("PRLAmmort", {18, 644, 97, 17}, scelta(scelte.Esecuzione)), senzaStelo));
-  p.Aggiungi(Stampabile(Didascalia("PRLLTipo", {18, 663, 111, 17}, Tr(en, "Tipologia", "Type")), senzaStelo));
-  p.Aggiungi(Stampabile(Valore("PRLTipo", {18, 679, 97, 17}, scelta(scelte.Tipologia)), senzaStelo));
-  p.Aggiungi(
-      Stampabile(Didascalia("PRLLGuarn", {18, 698, 127, 17}, Tr(en, "Guarnizioni", "Gaskets")), senzaStelo));
-  p.Aggiungi(Stampabile(Valore("PRLGuarn", {18, 714, 97, 17}, scelta(scelte.Guarnizioni)), senzaStelo));
+                        altriDati));
+  const struct {
+    const char *didascalia, *valore;
+  } nomiAltri[3] = {{"PRLLAmmort", "PRLAmmort"}, {"PRLLTipo", "PRLTipo"}, {"PRLLGuarn", "PRLGuarn"}};
+  const float alti[3] = {628, 663, 698};
+  const float larghezze[3] = {141, 111, 127};
+  for (std::size_t k = 0; k < std::max<std::size_t>(3, altri.size()); ++k) {
+    const bool stampata = k < altri.size();
+    const std::string nd = k < 3 ? nomiAltri[k].didascalia : "PRLLAltro" + std::to_string(k + 1);
+    const std::string nv = k < 3 ? nomiAltri[k].valore : "PRLAltro" + std::to_string(k + 1);
+    // A fourth group or more (no family has one today) goes on below the three places.
+    const float alto = k < 3 ? alti[k] : 698 + 35 * static_cast<float>(k - 2);
+    p.Aggiungi(Stampabile(
+        Didascalia(nd, {18, alto, k < 3 ? larghezze[k] : 141, 17}, stampata ? altri[k].Didascalia : ""),
+        stampata));
+    p.Aggiungi(Stampabile(Valore(nv, {18, alto + 16, 97, 17}, stampata ? altri[k].Voce : ""), stampata));
+  }
+
+  AggiungiDecisione(p, {172, 598, 506, 137}, decisione);
 
   // The chosen actuator.
   p.Aggiungi(Didascalia("PRLabel23", {13, 790, 52, 17}, Tr(en, "Codice:", "Code:")));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"
 #include "core/text/ListeTesti.h"
 #include "core/text/Tr.h"
@@ -9,9 +10,12 @@
 namespace sizerion::core {
 
 PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
-                         const std::optional<PinzaScelta>& scelta) {
+                         const std::optional<PinzaScelta>& scelta,
+                         const std::vector<std::string>& decisione) {
   const bool en = dati.Inglese;
   const auto num = [&](double v) { return NumeroReport(v, dati.Separatore); };
+  // Inputs as entered: the stored value whole.
+  const auto in = [&](float v) { return IngressoReport(v, dati.Separatore); };
 
   ParametriCornice c;
   c.Titolo = {0, 48, 684, 29};
@@ -25,19 +29,20 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   c.TestoScelto = Tr(en, "Caratteristiche pinza scelta:", "Characteristics of the gripper selected:");
   c.RiquadroScelto = {6, 722, 676, 103};
   PaginaReport p = CorniceReport(dati, c);
+  p.Aggiungi(Montaggio(en, pinza.Orientamento, pinza.Segno));
 
   // Input block.
   p.Aggiungi(Didascalia("PRLabel5", {8, 171, 97, 17}, Tr(en, "Massa (kg)", "Mass (kg)")));
-  p.Aggiungi(Valore("PRLMassa", {8, 187, 97, 17}, num(pinza.Massa)));
+  p.Aggiungi(Valore("PRLMassa", {8, 187, 97, 17}, in(pinza.Massa)));
   p.Aggiungi(Didascalia("PRLabel8", {8, 207, 137, 17},
                         Tr(en, "Pos. Baricentro X (mm)", "Gravity centre X (mm)"), kRosso));
-  p.Aggiungi(Valore("PRLXG", {8, 223, 97, 17}, num(pinza.XG), kRosso));
+  p.Aggiungi(Valore("PRLXG", {8, 223, 97, 17}, in(pinza.XG), kRosso));
   p.Aggiungi(Didascalia("PRLabel9", {160, 207, 137, 17},
                         Tr(en, "Pos. Baricentro Y (mm)", "Gravity centre Y (mm)"), kVerde));
-  p.Aggiungi(Valore("PRLYG", {160, 223, 97, 17}, num(pinza.YG), kVerde));
+  p.Aggiungi(Valore("PRLYG", {160, 223, 97, 17}, in(pinza.YG), kVerde));
   p.Aggiungi(Didascalia("PRLabel11", {312, 207, 137, 17},
                         Tr(en, "Pos. Baricentro Z (mm)", "Gravity centre Z (mm)"), kBlu));
-  p.Aggiungi(Valore("PRLZG", {312, 223, 97, 17}, num(pinza.ZG), kBlu));
+  p.Aggiungi(Valore("PRLZG", {312, 223, 97, 17}, in(pinza.ZG), kBlu));
   ElementoReport geometria;
   geometria.Tipo = TipoElemento::Immagine;
   geometria.Nome = "PRImage2";
@@ -45,17 +50,17 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   geometria.Immagine = std::string(kFileGeometriaPresa);
   p.Aggiungi(std::move(geometria));
   p.Aggiungi(Didascalia("PRLabel7", {312, 251, 128, 17}, Tr(en, "Distanza L (mm)", "Distance L (mm)")));
-  p.Aggiungi(Valore("PRLParL", {312, 267, 97, 17}, num(pinza.ParL)));
+  p.Aggiungi(Valore("PRLParL", {312, 267, 97, 17}, in(pinza.ParL)));
   p.Aggiungi(Didascalia("PRLabel12", {312, 294, 177, 17},
                         Tr(en, "Altezza area di presa S (mm)", "Clamping area height S (mm)")));
-  p.Aggiungi(Valore("PRLParS", {312, 310, 97, 17}, num(pinza.ParS)));
+  p.Aggiungi(Valore("PRLParS", {312, 310, 97, 17}, in(pinza.ParS)));
   p.Aggiungi(Didascalia("PRLabel14", {312, 337, 177, 17},
                         Tr(en, "Larghezza area di presa T (mm)", "Clamping area width T (mm)")));
-  p.Aggiungi(Valore("PRLParT", {312, 353, 97, 17}, num(pinza.ParT)));
+  p.Aggiungi(Valore("PRLParT", {312, 353, 97, 17}, in(pinza.ParT)));
   p.Aggiungi(Didascalia("PRLabel16", {312, 380, 128, 17}, Tr(en, "Dimensione d (mm)", "Dimension d (mm)")));
-  p.Aggiungi(Valore("PRLParD", {312, 396, 97, 17}, num(pinza.ParD)));
+  p.Aggiungi(Valore("PRLParD", {312, 396, 97, 17}, in(pinza.ParD)));
   p.Aggiungi(Didascalia("PRLabel18", {312, 423, 128, 17}, Tr(en, "Coeff. attrito", "Friction coeff.")));
-  p.Aggiungi(Valore("PRLParAttr", {312, 439, 97, 17}, num(pinza.ParAttr)));
+  p.Aggiungi(Valore("PRLParAttr", {312, 439, 97, 17}, in(pinza.ParAttr)));
   p.Aggiungi(Linea("PRRect4", {3, 140, 1, 340}));
   p.Aggiungi(Linea("PRRect5", {11, 480, 665, 1}));
 
@@ -69,17 +74,17 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
                         statico ? Tr(en, "Forza X (N)", "Force X (N)")
                                 : Tr(en, "Accelerazione X (m/s²)", "Acceleration X (m/s²)"),
                         kRosso));
-  p.Aggiungi(Valore("PRLValX", {226, 502, 97, 17}, num(statico ? pinza.Fx : pinza.Ax), kRosso));
+  p.Aggiungi(Valore("PRLValX", {226, 502, 97, 17}, in(statico ? pinza.Fx : pinza.Ax), kRosso));
   p.Aggiungi(Didascalia("PRLDimY", {378, 486, 137, 17},
                         statico ? Tr(en, "Forza Y (N)", "Force Y (N)")
                                 : Tr(en, "Accelerazione Y (m/s²)", "Acceleration Y (m/s²)"),
                         kVerde));
-  p.Aggiungi(Valore("PRLValY", {378, 502, 97, 17}, num(statico ? pinza.Fy : pinza.Ay), kVerde));
+  p.Aggiungi(Valore("PRLValY", {378, 502, 97, 17}, in(statico ? pinza.Fy : pinza.Ay), kVerde));
   p.Aggiungi(Didascalia("PRLDimZ", {530, 486, 137, 17},
                         statico ? Tr(en, "Forza Z (N)", "Force Z (N)")
                                 : Tr(en, "Accelerazione Z (m/s²)", "Acceleration Z (m/s²)"),
                         kBlu));
-  p.Aggiungi(Valore("PRLValZ", {530, 502, 97, 17}, num(statico ? pinza.Fz : pinza.Az), kBlu));
+  p.Aggiungi(Valore("PRLValZ", {530, 502, 97, 17}, in(statico ? pinza.Fz : pinza.Az), kBlu));
 
   std::string asse = "?";  // a rotation axis outside 0..2 can only come from a damaged project
   if (pinza.AsseRot == 0) asse = Tr(en, "Asse X", "Axis X");
@@ -90,7 +95,7 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   const ElementoReport dinamici[] = {
       Didascalia("PRLLVAng", {226, 519, 141, 17},
                  Tr(en, "Velocità angolare (rad/s)", "Angular speed (rad/s)")),
-      Valore("PRLVAng", {226, 535, 97, 17}, num(pinza.VAng)),
+      Valore("PRLVAng", {226, 535, 97, 17}, in(pinza.VAng)),
       Didascalia("PRLLAsseRot", {378, 519, 111, 17}, Tr(en, "Asse di rotazione", "Rotation axis")),
       Valore("PRLAsseRot", {378, 535, 97, 17}, asse),
       Didascalia("PRLLAsseDist", {530, 519, 127, 17}, Tr(en, "Distanza asse (mm)", "Axis distance (mm)")),
@@ -102,7 +107,7 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   }
   p.Aggiungi(Linea("PRRect6", {12, statico ? 530.0f : 550.0f, 665, 1}));
   ElementoReport pressione = Valore("PRLPressione", {14, 561, 201, 17},
-                                    Tr(en, "Pressione: ", "Pressure: ") + num(pinza.Pressione) + " bar");
+                                    Tr(en, "Pressione: ", "Pressure: ") + in(pinza.Pressione) + " bar");
   pressione.Corsivo = true;
   p.Aggiungi(std::move(pressione));
 
@@ -139,6 +144,7 @@ PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
   p.Aggiungi(Valore("PRLDescriz", {90, 785, 97, 17}, descrizione));
   p.Aggiungi(Didascalia("PRLabel29", {13, 804, 76, 17}, Tr(en, "Massa (kg):", "Mass (kg):")));
   p.Aggiungi(Valore("PRLMassaPz", {90, 804, 97, 17}, massa));
+  AggiungiDecisione(p, {372, 726, 306, 97}, decisione);
   return p;
 }
 

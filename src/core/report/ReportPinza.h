@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gripper/TPinza.h"
 #include "core/report/CorniceReport.h"
@@ -27,7 +28,9 @@ struct PinzaScelta {
 
 // `scelta` is the catalogue record at `pinza.IndiceSel`. The chosen-gripper block prints "?" five
 // times when `pinza.IndiceSel` is -1 or when no record is given (an index the catalogue does not hold).
+// `decisione` is the "What decided" block (DecisioneProgetto), printed beside the chosen gripper.
 [[nodiscard]] PaginaReport ReportPinza(const TPinza& pinza, const DatiCornice& dati,
-                                       const std::optional<PinzaScelta>& scelta);
+                                       const std::optional<PinzaScelta>& scelta,
+                                       const std::vector<std::string>& decisione = {});
 
 }  // namespace sizerion::core

@@ -1,5 +1,7 @@
 #include "core/report/ReportPinzaStato.h"
 
+#include "core/report/DecisioneReport.h"
+
 namespace sizerion::core {
 
 std::optional<PinzaScelta> PinzaSceltaDaCatalogo(const TArrDatiPinze& pinze, std::int32_t indiceSel) {
@@ -8,8 +10,10 @@ std::optional<PinzaScelta> PinzaSceltaDaCatalogo(const TArrDatiPinze& pinze, std
   return PinzaScelta{r.Tipo, r.Famiglia, r.Codice, r.Descrizione, r.MassaPinza};
 }
 
-PaginaReport ReportPinzaDaStato(const StatoApplicazione& stato, const Catalogo& catalogo, const DatiCornice& dati) {
-  return ReportPinza(stato.Pinza, dati, PinzaSceltaDaCatalogo(catalogo.DatiPinze, stato.Pinza.IndiceSel));
+PaginaReport ReportPinzaDaStato(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                const DatiCornice& dati) {
+  return ReportPinza(stato.Pinza, dati, PinzaSceltaDaCatalogo(catalogo.DatiPinze, stato.Pinza.IndiceSel),
+                     DecisioneProgetto(stato, catalogo, dati.Inglese, SeparatoreCarattere(dati.Separatore)));
 }
 
 }  // namespace sizerion::core

@@ -1,8 +1,10 @@
 #include "core/report/ReportRotante.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/catalog/CodiceAperto.h"
+#include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/state/StatoApplicazione.h"
@@ -16,9 +18,10 @@ constexpr Colore kNavy{0, 0, 128};
 }  // namespace
 
 PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const OpzioniReportAR& opzioni,
-                           const DatiCornice& cornice) {
+                           const DatiCornice& cornice, const std::vector<std::string>& decisione) {
   const bool en = cornice.Inglese;
-  const auto num = [&](double v) { return NumeroReport(v, cornice.Separatore); };
+  // Every figure of this page is an input: printed as entered, the stored value whole.
+  const auto num = [&](float v) { return IngressoReport(v, cornice.Separatore); };
 
   // The two title lines swap their words between the languages.
   ParametriCornice c;
@@ -37,12 +40,13 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   const std::string aperto = NotaCodiceAperto(dati.Codice, en);
   c.RiquadroScelto = {6, 647, 676, aperto.empty() ? 39.0f : 56.0f};
   PaginaReport p = CorniceReport(cornice, c);
+  p.Aggiungi(Montaggio(en, dati.Orientamento, dati.Segno != 0));
 
   // Input block.
   p.Aggiungi(Didascalia("PRLabel20", {18, 171, 60, 17}, Tr(en, "Famiglia", "Family")));
   p.Aggiungi(Valore("PRLFamiglia", {18, 187, 97, 17}, std::string(famiglia)));
   p.Aggiungi(Didascalia("PRLabel5", {18, 203, 156, 17},
-                        Tr(en, "Momento d'inerzia (kg m²)", "Moment of inertia (kg m²)")));
+                        Tr(en, "Momento d'inerzia (kg·m²)", "Moment of inertia (kg·m²)")));
   p.Aggiungi(Valore("PRLInerzia", {18, 219, 97, 17}, num(dati.Inerzia)));
   p.Aggiungi(Didascalia("PRLabel8", {197, 203, 137, 17},
                         Tr(en, "Angolo di rotazione (°)", "Angle of rotation (°)")));
@@ -69,9 +73,14 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   p.Aggiungi(
       Didascalia("PRLLForzaG", {306, 440, 144, 17}, Tr(en, "Forza radiale Fr (N)", "Radial force Fr (N)")));
   p.Aggiungi(Valore("PRLForzaFr", {314, 458, 97, 17}, num(dati.Fr)));
+  // The page's own name of the quantity: a moment that tips the shaft, not a torque about it.
   p.Aggiungi(Didascalia("PRLLForzaL", {306, 486, 156, 17},
-                        Tr(en, "Momento applicato M (Nm)", "Applied torque M (Nm)")));
+                        Tr(en, "Momento ribaltante M (Nm)", "Overturning moment M (Nm)")));
   p.Aggiungi(Valore("PRLMomento", {314, 503, 97, 17}, num(dati.MApp)));
+  // The resistant torque, under the snapshot on the same row.
+  p.Aggiungi(Didascalia("PRLLCoppiaCr", {484, 486, 195, 17},
+                        Tr(en, "Coppia resistente Cr (Nm)", "Resistant torque Cr (Nm)")));
+  p.Aggiungi(Valore("PRLCoppiaCr", {484, 503, 97, 17}, num(dati.Cr)));
   p.Aggiungi(Linea("PRRect5", {11, 545, 665, 1}));
 
   // Options block: the pinion group brings the rotation and, when shown, the version; the version
@@ -80,12 +89,13 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
     std::string Didascalia, Valore;
   };
   std::vector<Opzione> opzioniStampate;
+  for (const OpzioneStampata& o : opzioni.AltreOpzioni) opzioniStampate.push_back({o.Didascalia, o.Voce});
   if (opzioni.PignoneVisibile) {
     opzioniStampate.push_back({Tr(en, "Tipo pignone", "Type of pinion"), opzioni.Pignone});
     opzioniStampate.push_back({Tr(en, "Rotazione", "Rotation"), opzioni.Rotazione});
   }
   if (opzioni.VersioneVisibile) opzioniStampate.push_back({Tr(en, "Versione", "Version"), opzioni.Versione});
-  const bool blocco = opzioni.PignoneVisibile || opzioni.VersioneVisibile;
+  const bool blocco = !opzioniStampate.empty();
   ElementoReport barra = Barra("PRRectDim", {10, 552, 138, 19});
   barra.Stampabile = blocco;
   p.Aggiungi(std::move(barra));
@@ -94,12 +104,17 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   p.Aggiungi(std::move(titolo));
   const Riquadro didascalie[] = {{18, 576, 141, 17}, {226, 576, 111, 17}, {418, 576, 111, 17}};
   const Riquadro valori[] = {{18, 592, 97, 17}, {226, 592, 97, 17}, {418, 592, 97, 17}};
-  for (std::size_t k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < std::max<std::size_t>(3, opzioniStampate.size()); ++k) {
     const bool stampata = k < opzioniStampate.size();
     const std::string n = std::to_string(k + 1);
-    ElementoReport d =
-        Didascalia("PRLAltriDati" + n, didascalie[k], stampata ? opzioniStampate[k].Didascalia : "");
-    ElementoReport v = Valore("PRLDati" + n, valori[k], stampata ? opzioniStampate[k].Valore : "");
+    // Beyond three options (no series has more today) a second row under the first.
+    Riquadro bd = didascalie[k % 3], bv = valori[k % 3];
+    if (k >= 3) {
+      bd.Alto += 34 * static_cast<float>(k / 3);
+      bv.Alto += 34 * static_cast<float>(k / 3);
+    }
+    ElementoReport d = Didascalia("PRLAltriDati" + n, bd, stampata ? opzioniStampate[k].Didascalia : "");
+    ElementoReport v = Valore("PRLDati" + n, bv, stampata ? opzioniStampate[k].Valore : "");
     d.Stampabile = stampata;
     v.Stampabile = stampata;
     p.Aggiungi(std::move(d));
@@ -112,12 +127,14 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   ElementoReport nota = Valore("PRLCodiceAperto", {13, 678, 662, 17}, aperto, kRosso);
   nota.Stampabile = !aperto.empty();
   p.Aggiungi(std::move(nota));
+  AggiungiDecisione(p, {8, aperto.empty() ? 692.0f : 706.0f, 674, aperto.empty() ? 134.0f : 120.0f}, decisione);
   return p;
 }
 
 PaginaReport ReportRotanteDaStato(const StatoApplicazione& stato, const OpzioniReportAR& opzioni,
-                                  const DatiCornice& cornice) {
-  return ReportRotante(stato.DatiAR, FamigliaAR(stato.DatiAR.Serie, cornice.Inglese), opzioni, cornice);
+                                  const DatiCornice& cornice, const std::vector<std::string>& decisione) {
+  return ReportRotante(stato.DatiAR, FamigliaAR(stato.DatiAR.Serie, cornice.Inglese), opzioni, cornice,
+                       decisione);
 }
 
 }  // namespace sizerion::core

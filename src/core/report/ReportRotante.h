@@ -4,9 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
+#include "core/report/ReportLineare.h"
 #include "core/rotary/TDatiAR.h"
 
 namespace sizerion::core {
@@ -25,16 +27,22 @@ struct OpzioniReportAR {
   std::string Pignone;            // chosen item of rgARPignone
   std::string Rotazione;          // chosen item of rgARRotaz
   std::string Versione;           // chosen item of rgARVersione
+  // Every other group the page shows (the HUTR positions, air passage and version), in page order,
+  // printed before the pinion, rotation and version.
+  std::vector<OpzioneStampata> AltreOpzioni;
 };
 
 // famiglia is the text of the chosen item of the series list (FamigliaAR); the code printed is
-// dati.Codice as the options page completed it. The resistant torque is not printed.
+// dati.Codice as the options page completed it. `decisione` is the "What decided" block
+// (DecisioneProgetto), printed under the chosen actuator.
 [[nodiscard]] PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia,
-                                         const OpzioniReportAR& opzioni, const DatiCornice& cornice);
+                                         const OpzioniReportAR& opzioni, const DatiCornice& cornice,
+                                         const std::vector<std::string>& decisione = {});
 
 // The report of the current state: DatiAR and the series' text in the report's language. Shared by
 // the program's "Print Report" and `sizerion-cli report`.
 [[nodiscard]] PaginaReport ReportRotanteDaStato(const StatoApplicazione& stato,
-                                                const OpzioniReportAR& opzioni, const DatiCornice& cornice);
+                                                const OpzioniReportAR& opzioni, const DatiCornice& cornice,
+                                                const std::vector<std::string>& decisione = {});
 
 }  // namespace sizerion::core

@@ -96,7 +96,7 @@ std::vector<std::string> MemoModelloDecel(const TDecel& decel, const TDatiDecel&
   return {
       Tr(inglese, "Lavoro", "Work") + " (Nm) = " + Cifra(w, separatore),
       Tr(inglese, "Et/ciclo", "Et/cycle") + " (J)= " + Cifra(et, separatore),
-      "Et (J)= " + Cifra(static_cast<double>(et) * decel.Frequenza, separatore),
+      "Et (J/h)= " + Cifra(static_cast<double>(et) * decel.Frequenza, separatore),
       Tr(inglese, "Forza d'urto", "Impact force") +
           " (N)= " + Cifra(static_cast<double>(et) * 2000.0 / s, separatore),
       Tr(inglese, "Livello smorzamento", "Damping level") + " = " + std::to_string(livello),

@@ -11,6 +11,7 @@
 #include "core/linear/SelezioneLineare.h"
 #include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
+#include "core/report/DecisioneReport.h"
 #include "core/report/ReportDecelStato.h"
 #include "core/report/ReportLineare.h"
 #include "core/report/ReportPinzaStato.h"
@@ -95,8 +96,9 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   // The report prints the items chosen on the options page and the rodless variant of the record.
   lineare.Rifiuto = [](const StatoApplicazione& s) { return IngressoLineareRifiutato(s, s.FamigliaLineare); };
-  lineare.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
-    return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante));
+  lineare.Report = [](const StatoApplicazione& s, const Catalogo& catalogo, const DatiCornice& dati) {
+    return ReportLineare(s, dati, ScelteReportLineare(s.Opzioni, dati.Inglese, s.DatiALSS.Variante),
+                         DecisioneProgetto(s, catalogo, dati.Inglese, SeparatoreCarattere(dati.Separatore)));
   };
   lineare.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
     return EseguiSizeLineare(s, catalogo);
@@ -135,8 +137,10 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.Rifiuto = [](const StatoApplicazione& s) { return PrimoFuoriIntervallo(IngressiAR(s.DatiAR)); };
-  rotante.Report = [](const StatoApplicazione& s, const Catalogo&, const DatiCornice& dati) {
-    return ReportRotanteDaStato(s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati);
+  rotante.Report = [](const StatoApplicazione& s, const Catalogo& catalogo, const DatiCornice& dati) {
+    return ReportRotanteDaStato(
+        s, OpzioniReportRotante(s.Opzioni, dati.Inglese), dati,
+        DecisioneProgetto(s, catalogo, dati.Inglese, SeparatoreCarattere(dati.Separatore)));
   };
   rotante.Size = [](const StatoApplicazione& s, const Catalogo& catalogo, float, std::optional<long long>) {
     return EseguiSizeRotante(s, catalogo);

@@ -5,18 +5,19 @@ namespace sizerion::core {
 ListeTesti ListeTesti::Italiano() {
   ListeTesti l;
   l.FileModelloAR = {"Rotante KA", "Rotante KB", "Rotante KC", "Rotante HUTR"};
-  l.NomiDispositivo = {"Pinza", "Attuatore lineare", "Attuatore rotante", "Deceleratore", "Catena cinematica"};
+  l.NomiDispositivo = {"Pinza", "Attuatore lineare", "Attuatore rotante", "Deceleratore",
+                       "Catena cinematica"};
   l.TipiPinza = {"parallele a due griffe", "fulcrate", "parallele a tre griffe"};
-  l.TipiAttLin = {"Unità di guida per ISO 6432", "Unità di guida per ISO 15552", "Senza stelo",
-                  "Slitta T27",                  "Slitta T28",                   "Cilindro compatto guidato",
+  l.TipiAttLin = {"Unità di guida per ISO 6432",
+                  "Unità di guida per ISO 15552",
+                  "Senza stelo",
+                  "Slitta T27",
+                  "Slitta T28",
+                  "Cilindro compatto guidato",
                   "Unità lineare NORV"};
-  l.TipiSenzaStelo = {"standard",
-                      "con guida a \"V\"",
-                      "a ricircolo di sfere",
-                      "gemra",
-                      "standard serie LX",
-                      "con guida a \"V\" serie LX",
-                      "a ricircolo di sfere serie LX"};
+  l.TipiSenzaStelo = {
+      "standard",          "con guida a \"V\"",          "a ricircolo di sfere",         "gemra",
+      "standard serie LX", "con guida a \"V\" serie LX", "a ricircolo di sfere serie LX"};
   l.TipiAttRot = {"Rotante KA", "Rotante KB", "Rotante KC", "Rotante HUTR"};
   l.TipoDecel = {"deceleratore"};
   l.TipoCatena = {"Catena"};
@@ -34,7 +35,7 @@ void ListeTesti::ApplicaInglese() {
   NomiDispositivo[3] = "Shock absorber";
   TipiPinza = {"2 parallel jaws", "2 hinged jaws", "3 parallel jaws"};
   TipiAttLin = {"Guide units for ISO 6432", "Guide units for ISO 15552", "Rodless",
-                "Slide series  T27",        "Slide series  T28",         "Compact Guided Cylinder",
+                "Slide series T27",         "Slide series T28",          "Compact Guided Cylinder",
                 "Linear units NORV"};
   TipiSenzaStelo[1] = "with guide \"V\"";
   TipiSenzaStelo[2] = "with ball recirculating guide";

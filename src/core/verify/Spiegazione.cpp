@@ -97,9 +97,22 @@ std::string_view SimboloConfronto(Confronto tipo) {
   return "rule";
 }
 
+bool MisuraMargine(const Controllo& c) {
+  // The range checks by the name the verifications give them (the same in every family).
+  static constexpr std::string_view kIntervalli[] = {
+      "stroke",         "stroke (mm)", "shock absorber stroke", "lowest pressure", "highest pressure",
+      "pressure (bar)", "L (mm)",
+  };
+  if (c.Tipo == Confronto::Regola) return false;
+  for (const std::string_view n : kIntervalli)
+    if (c.NomeEn == n) return false;
+  return true;
+}
+
 std::optional<UtilizzoMassimo> UtilizzoDi(const Traccia& t) {
   std::optional<UtilizzoMassimo> u;
   for (std::size_t i = 0; i < t.Controlli.size(); ++i) {
+    if (!MisuraMargine(t.Controlli[i])) continue;
     const double r = t.Controlli[i].Rapporto();
     if (!std::isfinite(r)) continue;
     // The first of equal ratios names the check: the one the verification met first.
@@ -182,15 +195,24 @@ Spiegazione SpiegazioneDaGriglia(const CandidatoSpiegazione& elemento,
 std::vector<RigaControllo> RigheControlli(const Traccia& t, bool inglese, char separatore) {
   std::vector<RigaControllo> righe;
   righe.reserve(t.Controlli.size());
+  // A figure that is no number reads as a word, not as "NAN" or "INF %".
+  const std::string indefinito = Tr(inglese, "non definito", "undefined");
+  const auto figura = [&](const Controllo& c, bool valore) {
+    const double v = valore ? c.Valore : c.Limite;
+    if (c.Tipo != Confronto::Regola && std::isnan(v)) return indefinito;
+    return TestoFigura(c, valore, separatore, kNessunRapporto);
+  };
   for (const Controllo& c : t.Controlli) {
     RigaControllo r;
     r.Nome = NomeControllo(c, inglese);
-    r.Valore = TestoFigura(c, true, separatore, kNessunRapporto);
+    r.Valore = figura(c, true);
     r.Confronto =
         c.Tipo == Confronto::Regola ? Tr(inglese, "regola", "rule") : std::string(SimboloConfronto(c.Tipo));
-    r.Limite = TestoFigura(c, false, separatore, kNessunRapporto);
+    r.Limite = figura(c, false);
     const double rapporto = c.Rapporto();
-    r.Rapporto = std::isnan(rapporto) ? std::string(kNessunRapporto) : Percentuale(rapporto, separatore);
+    r.Rapporto = c.Tipo == Confronto::Regola ? std::string(kNessunRapporto)
+                 : std::isfinite(rapporto)   ? Percentuale(rapporto, separatore)
+                                             : indefinito;
     r.Superato = c.Superato;
     r.Esito = c.Superato ? Tr(inglese, "superato", "passed") : Tr(inglese, "non superato", "failed");
     righe.push_back(std::move(r));
@@ -256,6 +278,7 @@ Json JsonControlli(const Traccia& t, bool inglese) {
     const double rapporto = c.Rapporto();
     o["ratio"] = std::isnan(rapporto) ? Json(nullptr) : JsonNumero(rapporto);
     o["pass"] = c.Superato;
+    o["margin"] = MisuraMargine(c);
     a.push_back(std::move(o));
   }
   return a;

@@ -101,8 +101,15 @@ struct RigaSpiegata {
 // "<", "<=", ">", ">=", or "rule" for a check that is not a comparison of two numbers.
 [[nodiscard]] std::string_view SimboloConfronto(Confronto tipo);
 
-// The check with the highest ratio of required to admissible. Only finite ratios count: a rule has
-// none, and an infinite or undefined ratio says nothing of the margin. None when no check has one.
+// Whether a check measures a margin of load, force, moment, torque, energy or speed against a limit.
+// The range and membership checks — the stroke the item has or is built with, the pressure within
+// the working range, the gripping distance within the catalogue's curves, the mounting — are not:
+// they decide pass or fail only, however close the value lies to the range's end.
+[[nodiscard]] bool MisuraMargine(const Controllo& c);
+
+// The utilisation: the margin check (MisuraMargine) with the highest ratio of required to
+// admissible. Only finite ratios count: a rule has none, and an infinite or undefined ratio says
+// nothing of the margin. None when no check has one.
 struct UtilizzoMassimo {
   double Rapporto = 0;
   std::size_t Indice = 0;  // of the check in the trace
@@ -143,9 +150,10 @@ struct RigaControllo {
 // (an infinite ratio prints "INF").
 [[nodiscard]] std::string RigheExplain(const Traccia& t, bool inglese);
 
-// The checks as a JSON array of objects {name, comparison, value, limit, ratio, pass}: value and
-// limit numbers ("NaN", "Infinity", "-Infinity" when not finite; the texts for a rule), ratio the
-// same, or null where the line of `explain` prints "-".
+// The checks as a JSON array of objects {name, comparison, value, limit, ratio, pass, margin}: value
+// and limit numbers ("NaN", "Infinity", "-Infinity" when not finite; the texts for a rule), ratio the
+// same, or null where the line of `explain` prints "-"; margin whether the check counts for the
+// utilisation (MisuraMargine).
 [[nodiscard]] Json JsonControlli(const Traccia& t, bool inglese);
 
 // A figure of a check as a JSON value, as the catalogue sources write numbers: a value a float

@@ -158,7 +158,13 @@ TEST(SizePinzaCli, PrintsMemoSeparatorAndGridOfTheProject) {
     args.insert(args.end(), c.opzioni.begin(), c.opzioni.end());
     const EsitoCli e = EseguiCli(args);
     ASSERT_EQ(e.codice, 0) << e.err;
-    EXPECT_EQ(e.err, "");
+    // Nothing listed: stderr says which grippers came closest and where each stopped.
+    if (c.righe.front() == "Code not found") {
+      EXPECT_TRUE(e.err.starts_with("Closest items:\n  QGPA032N010  110.0 % (stroke), stopped at: stroke\n"))
+          << e.err;
+    } else {
+      EXPECT_EQ(e.err, "");
+    }
     std::string griglia;
     for (const auto& r : c.righe) griglia += r + "\n";
     EXPECT_TRUE(e.out.ends_with("\n---\n" + griglia)) << e.out;

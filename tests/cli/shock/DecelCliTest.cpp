@@ -56,7 +56,7 @@ TEST(DecelCli, SizePrintsTheGridThenTheMemoOfTheStoredRow) {
                        "Kinetic energy (J) =    0.84\n"
                        "Work (Nm) =    1.20\n"
                        "Et/cycle (J)=    2.04\n"
-                       "Et (J)= 1226.25\n"
+                       "Et (J/h)= 1226.25\n"
                        "Impact force (N)=  340.63\n"
                        "Damping level = 2\n");
 }
@@ -74,13 +74,14 @@ TEST(DecelCli, RowAndLanguageAsked) {
             "Energia cinetica (J) =    0.84\n"
             "Lavoro (Nm) =    1.00\n"
             "Et/ciclo (J)=    1.84\n"
-            "Et (J)= 1106.25\n"
+            "Et (J/h)= 1106.25\n"
             "Forza d'urto (N)=  368.75\n"
             "Livello smorzamento = 1\n");
 }
 
 TEST(DecelCli, RotaryLoadWithAStoredRowNoLongerListed) {
-  const EsitoCli e = EseguiCli({"size", ScriviProgettoProva("rotativo.dcl", test::ProgettoDecelRotativo()).string()});
+  const EsitoCli e =
+      EseguiCli({"size", ScriviProgettoProva("rotativo.dcl", test::ProgettoDecelRotativo()).string()});
   ASSERT_EQ(e.codice, 0) << e.err;
   // Ek = ½·0.1·4.712² = 1.1103 J; 10 Nm at 0.2 m push with 50 N. Row 1, DV 1008 (s = 8): W = 0.4 J,
   // Et = 1.5103 J, 453.10 J/h, 377.58 N.
@@ -93,7 +94,7 @@ TEST(DecelCli, RotaryLoadWithAStoredRowNoLongerListed) {
             "Kinetic energy (J) =    1.11\n"
             "Work (Nm) =    0.40\n"
             "Et/cycle (J)=    1.51\n"
-            "Et (J)=  453.10\n"
+            "Et (J/h)=  453.10\n"
             "Impact force (N)=  377.58\n"
             "Damping level = 2\n");
 }
@@ -123,9 +124,15 @@ TEST(DecelCli, RefusedRowsAndFiles) {
   const std::string vecchio = (kScratch.Percorso() / "vecchio.dcl").string();
   std::ofstream(vecchio, std::ios::binary) << test::ByteProgettoDecelLineare().substr(0, 211);
   const Caso casi[] = {
-      {{"size", f, "--row", "4"}, 1, "error: " + f + ": row 4 is not in the list of 3 admissible shock absorbers\n"},
-      {{"size", f, "--row", "0"}, 1, "error: " + f + ": row 0 is not in the list of 3 admissible shock absorbers\n"},
-      {{"size", f, "--row", "-1"}, 1, "error: " + f + ": row -1 is not in the list of 3 admissible shock absorbers\n"},
+      {{"size", f, "--row", "4"},
+       1,
+       "error: " + f + ": row 4 is not in the list of 3 admissible shock absorbers\n"},
+      {{"size", f, "--row", "0"},
+       1,
+       "error: " + f + ": row 0 is not in the list of 3 admissible shock absorbers\n"},
+      {{"size", f, "--row", "-1"},
+       1,
+       "error: " + f + ": row -1 is not in the list of 3 admissible shock absorbers\n"},
       // A row beyond the range of a 32-bit number is not taken for another.
       {{"size", f, "--row", "4294967298"},
        1,
@@ -192,21 +199,21 @@ bool Contiene(const std::vector<std::string>& righe, const std::string& riga) {
 
 TEST(DecelCli, ReportOfTheStoredRow) {
   const auto righe = Righe(TestoReport({}, Lineare()));
-  for (const char* attesa : {"DECELERATOR SIZING", "Project lineare.dcl", "Sizing data", "Linear",
-                             "Kinetic energy (J) = 0.84", "Work performed (Nm) = 1.20", "Et/cycle (J) = 2.04",
-                             "Et (J) = 1226.25", "Impact force (N) = 340.63",
-                             "Characteristics of the shock absorber selected:", "Code: QDDV1412",
-                             "Size: M14x1.5", "Model: DV 1412", "Stroke (mm): 12.00", "Damping level: 2"}) {
+  for (const char* attesa :
+       {"DECELERATOR SIZING", "Project lineare.dcl", "Sizing data", "Linear", "Kinetic energy (J) = 0.84",
+        "Work performed (Nm) = 1.20", "Et/cycle (J) = 2.04", "Et (J/h) = 1226.25",
+        "Impact force (N) = 340.63", "Characteristics of the shock absorber selected:", "Code: QDDV1412",
+        "Size: M14x1.5", "Model: DV 1412", "Stroke (mm): 12.00", "Damping level: 2"}) {
     EXPECT_TRUE(Contiene(righe, attesa)) << attesa;
   }
 }
 
 TEST(DecelCli, ReportInItalianOfAnotherRow) {
   const auto righe = Righe(TestoReport({"--row", "1", "--lang", "it"}, Lineare()));
-  for (const char* attesa : {"DIMENSIONAMENTO DECELERATORE", "Progetto lineare.dcl", "Lineare",
-                             "Energia cinetica (J) = 0.84", "Lavoro svolto (Nm) = 1.00", "Et/ciclo (J) = 1.84",
-                             "Et (J) = 1106.25", "Forza d'urto (N) = 368.75", "Codice: QDDV1210",
-                             "Modello: DV 1210"}) {
+  for (const char* attesa :
+       {"DIMENSIONAMENTO DECELERATORE", "Progetto lineare.dcl", "Lineare", "Energia cinetica (J) = 0.84",
+        "Lavoro svolto (Nm) = 1.00", "Et/ciclo (J) = 1.84", "Et (J/h) = 1106.25", "Forza d'urto (N) = 368.75",
+        "Codice: QDDV1210", "Modello: DV 1210"}) {
     EXPECT_TRUE(Contiene(righe, attesa)) << attesa;
   }
 }
@@ -215,8 +222,8 @@ TEST(DecelCli, ReportOfNothingChosenPrintsQuestionMarks) {
   core::StatoApplicazione s = test::ProgettoDecelLineare();
   s.Decel.CodiciSpunte = std::string(14, '0');
   const auto righe = Righe(TestoReport({}, ScriviProgettoProva("nessuno.dcl", s)));
-  for (const char* attesa : {"Kinetic energy (J) = 0.84", "Work performed (Nm) = ?", "Et/cycle (J) = ?",
-                             "Code: ?", "Model: ?"}) {
+  for (const char* attesa :
+       {"Kinetic energy (J) = 0.84", "Work performed (Nm) = ?", "Et/cycle (J) = ?", "Code: ?", "Model: ?"}) {
     EXPECT_TRUE(Contiene(righe, attesa)) << attesa;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <random>
@@ -19,8 +20,8 @@
 #include "core/linear/SpiegazioneLineare.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/rotary/VerificaAR.h"
-#include "core/shock/RicercheDecel.h"
 #include "core/shock/FiltriDecel.h"
+#include "core/shock/RicercheDecel.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "core/text/FormatoNumeri.h"
 
@@ -59,6 +60,8 @@ std::string UtilizzoAtteso(const Traccia& t, bool inglese) {
   double massimo = 0;
   const Controllo* nome = nullptr;
   for (const Controllo& c : t.Controlli) {
+    // Range checks (stroke, pressure range, ...) decide pass or fail only.
+    if (!MisuraMargine(c)) continue;
     double r = std::nan("");
     switch (c.Tipo) {
       case Confronto::Minore:
@@ -370,6 +373,34 @@ TEST_P(SpiegazioneLineareCampione, ListedExactlyWhenEveryCheckPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetteFamiglie, SpiegazioneLineareCampione, ::testing::Range(0, 7));
+
+// Every code the T28 list shows is found by the dialog's search and names the item behind its row:
+// the slides list two codes per record (variants D and F).
+TEST(SpiegazioneCampione, EveryListedT28CodeIsFoundBySearch) {
+  const Catalogo& c = CatalogoCampione();
+  Casuale rnd;
+  int varianteF = 0;
+  for (const int famiglia : {4}) {
+    for (int k = 0; k < 80; ++k) {
+      StatoApplicazione s;
+      s.Inglese = true;
+      ApplicazioneLineare(rnd, c, famiglia, s);
+      const std::vector<CandidatoSpiegazione> candidati = CandidatiLineari(c, s);
+      for (const RigaSpiegata& r : SelezioneSpiegataLineare(c, s)) {
+        if (!r.Indice) continue;
+        const auto trovati = FiltraCandidati(candidati, r.Codice);
+        EXPECT_TRUE(std::any_of(trovati.begin(), trovati.end(),
+                                [&](const CandidatoSpiegazione& t) { return t.Indice == *r.Indice; }))
+            << "family " << famiglia << " code " << r.Codice;
+        const auto spiegato = SpiegaLineare(c, s, r.Codice);
+        ASSERT_TRUE(spiegato.has_value()) << r.Codice;
+        EXPECT_EQ(spiegato->Indice, *r.Indice) << r.Codice;
+        if (famiglia == 4 && r.Codice.size() > 7 && r.Codice[7] == 'F') ++varianteF;
+      }
+    }
+  }
+  EXPECT_GT(varianteF, 0) << "the sample lists some T28 codes of variant F";
+}
 
 TEST(SpiegazioneCampione, RotaryListedExactlyWhenEveryCheckPasses) {
   const Catalogo& c = CatalogoCampione();

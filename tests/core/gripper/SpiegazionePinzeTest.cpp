@@ -119,17 +119,18 @@ TEST(SpiegaPinza, ACodeCheckedTwiceIsListedTwiceAndTracedOnce) {
   EXPECT_EQ(g.NumTrovati, 3);
   EXPECT_EQ(SpiegaPinza(c, in, "G2")->Controlli.Controlli.size(), 4u);
   EXPECT_EQ(UtilizzoPinze(c, in, true),
-            (std::vector<std::string>{"Utilisation", "75.0 % (highest pressure)",
-                                      "80.0 % (Fs / gripping force)", "75.0 % (highest pressure)"}));
+            (std::vector<std::string>{"Utilisation", "40.0 % (Fs / gripping force)",
+                                      "80.0 % (Fs / gripping force)", "40.0 % (Fs / gripping force)"}));
 }
 
 TEST(UtilizzoPinze, OneTextPerGridRow) {
   const Catalogo c = Campione();
   IngressiSelezionePinze in = Ingressi();
-  // G1: Fs 80 of 100 N; G2: 80 of 200 N, where the pressure (6 of 8 bar) is the highest ratio.
+  // G1: Fs 80 of 100 N; G2: 80 of 200 N. The pressure (6 of 8 bar) is within the working range,
+  // which decides pass or fail only: the utilisation is the load's margin.
   EXPECT_EQ(
       UtilizzoPinze(c, in, false, ','),
-      (std::vector<std::string>{"Utilizzo", "80,0 % (Fs / forza di presa)", "75,0 % (pressione massima)"}));
+      (std::vector<std::string>{"Utilizzo", "80,0 % (Fs / forza di presa)", "40,0 % (Fs / forza di presa)"}));
   in.Fs = 1000;
   EXPECT_EQ(UtilizzoPinze(c, in, true), (std::vector<std::string>{""})) << "the \"not found\" row";
 }
@@ -200,9 +201,9 @@ TEST(SpiegazionePinzeProgetto, TheSameRowsAsSizeAndTheExplainLines) {
   EXPECT_EQ(riga["text"], "2 parallel jaws\tAA\tdesc G1\tG1");
   EXPECT_EQ(riga["code"], "G1");
   EXPECT_EQ(riga["item"], "G1");
-  EXPECT_EQ(riga["utilisation"]["check"], "highest pressure");
-  EXPECT_EQ(riga["utilisation"]["ratio"], 0.75);
-  EXPECT_EQ(riga["utilisation"]["text"], "75.0 % (highest pressure)");
+  EXPECT_EQ(riga["utilisation"]["check"], "Fs / gripping force");
+  EXPECT_EQ(riga["utilisation"]["ratio"], 0.3065625190734863);
+  EXPECT_EQ(riga["utilisation"]["text"], "30.7 % (Fs / gripping force)");
   ASSERT_EQ(riga["checks"].size(), 4u);
   EXPECT_EQ(riga["checks"][3]["name"], "Fs / gripping force");
   EXPECT_EQ(riga["checks"][3]["limit"], 80);

@@ -146,6 +146,30 @@ TEST(VerificaPinza, StrokeAndPressureRangesIncludeTheirEnds) {
   EXPECT_EQ(ignoto.Indice, -1);
 }
 
+// A distance beyond the curves' last one (80 mm) is computed on the extended curve, as before, and
+// the trace marks the item as extrapolated; within the curves nothing is added.
+TEST(VerificaPinza, DistanceBeyondTheCurvesIsMarkedExtrapolated) {
+  const Catalogo c = CatalogoDi({Pinza()});
+  struct Caso {
+    float L;
+    bool estrapolata;
+  };
+  for (const Caso k : {Caso{40, false}, Caso{80, false}, Caso{300, true}}) {
+    Traccia t;
+    const auto e = VerificaPinza(c, "G1", 0, 6, k.L, &t);
+    ASSERT_TRUE(e.CampoAmmesso) << k.L;
+    EXPECT_NEAR(e.Forza, 100 * std::exp(-0.01 * k.L), 1e-3 * 100) << k.L;
+    ASSERT_EQ(t.Controlli.size(), k.estrapolata ? 4u : 3u) << k.L;
+    if (k.estrapolata) {
+      const Controllo& m = t.Controlli.back();
+      EXPECT_EQ(m.NomeEn, "L extrapolated beyond the catalogue's curves");
+      EXPECT_EQ(m.TestoValore, "300 mm");
+      EXPECT_EQ(m.TestoRegola, "> 80 mm");
+      EXPECT_TRUE(m.Superato);
+    }
+  }
+}
+
 TEST(CercaPinza, FirstRecordOfACodeWinsAndTheIndexAgreesWithTheScan) {
   TDatiPinza forte = Pinza("G1");
   forte.CurveForza[1][2] = 5000;

@@ -33,6 +33,8 @@ TEST(SalvaSerie, TextHasOneLinePerPoint) {
   EXPECT_EQ(TestoSerie(kDuePunti), "0.5 1.25\n2 -3.5\n");
   EXPECT_EQ(TestoSerie({{0.1, 1e-7}}), "0.1 1e-7\n") << "the shortest text that reads back";
   EXPECT_EQ(TestoSerie({}), "");
+  // A float of the engine held in the chart's double: the float's shortest text, not the double's.
+  EXPECT_EQ(TestoSerie({{static_cast<double>(1.58f), static_cast<double>(-0.1f)}}), "1.58 -0.1\n");
 }
 
 TEST(SalvaSerie, BinHasTheYValuesBetweenTwoMarkers) {

@@ -113,9 +113,9 @@ TEST(ComandoOpzioni, KaAndKbAndHutr) {
   hutr.ApplicaInglese();
   EXPECT_EQ(
       EseguiOpzioni(hutr, c, "QUT2___A_K00",
-                    {"Position=3 position on the left  viewed from the rotating plate (HUTR+HUZR)"})
+                    {"Position=3 position on the left viewed from the rotating plate (HUTR+HUZR)"})
           .Testo,
-      "Position\t2 position (HUTR)\t*3 position on the left  viewed from the rotating plate (HUTR+HUZR)\t"
+      "Position\t2 position (HUTR)\t*3 position on the left viewed from the rotating plate (HUTR+HUZR)\t"
       "3 position on the right viewed from the rotating plate (HUTR+HUZR)\t4 position (HUTR + n. 2 HZUR)\n"
       "Internal air flow\t*without internal air flow\twith internal in-line air flow (HUTIR)\t"
       "with 90° in-line air flow (HUTIR + BEQ)\n"

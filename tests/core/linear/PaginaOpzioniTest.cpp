@@ -560,9 +560,9 @@ TEST(PaginaOpzioniRotante, HutrPositionsAirAndVersion) {
   EXPECT_EQ(p.Codice, "QUT23DQANK00");
   // The English item texts hold their two blanks.
   EXPECT_EQ(p[G::ARPosizioni].Voci[1].En,
-            "3 position on the left  viewed from the rotating plate (HUTR+HUZR)");
+            "3 position on the left viewed from the rotating plate (HUTR+HUZR)");
   EXPECT_EQ(p[G::ARPosizioni].Voci[2].It,
-            "3 posizioni a destra  guardando il piattello rotante (HUTR + HUZR)");
+            "3 posizioni a destra guardando il piattello rotante (HUTR + HUZR)");
 
   // No selection: positions and air passage unchanged, the version "non magnetico".
   PaginaOpzioni n;

@@ -127,20 +127,20 @@ TEST(PesoLineare, MassChangeShiftsTheWeightForceWithANotice) {
     const char* avviso;  // null: no notice
   };
   const Caso casi[] = {
-      {2, 1, true, 12.0, 12.0f, "Important:\rthe clamping force F has been updated as well"},
+      {2, 1, true, 12.0, 12.0f, "Important:\rthe force F has been updated as well"},
       {2, 1, false, 12.0, 12.0f, "Attenzione:\rè stata aggiornata anche la forza F"},
       {4, 0, false, 12.0, 12.0f, "Attenzione:\rè stata aggiornata anche la forza G"},
-      {0, 5, true, 8.0, 8.0f, "Important:\rthe clamping force L has been updated as well"},
+      {0, 5, true, 8.0, 8.0f, "Important:\rthe force L has been updated as well"},
       // The linear units NORV name the forces Fy, Fx, Fz.
       {6, 4, false, 12.0, 12.0f, "Attenzione:\rè stata aggiornata anche la forza Fy"},
-      {6, 1, true, 12.0, 12.0f, "Important:\rthe clamping force Fx has been updated as well"},
-      {6, 2, true, 12.0, 12.0f, "Important:\rthe clamping force Fz has been updated as well"},
+      {6, 1, true, 12.0, 12.0f, "Important:\rthe force Fx has been updated as well"},
+      {6, 2, true, 12.0, 12.0f, "Important:\rthe force Fz has been updated as well"},
       // Less than 0.0001 kg of change: nothing at all.
       {2, 1, true, 10.00009, 10.0f, nullptr},
       {2, 1, true, 9.99991, 10.0f, nullptr},
       // More: the mass, its weight in the force and the notice.
-      {2, 1, true, 10.0002, 10.0002f, "Important:\rthe clamping force F has been updated as well"},
-      {2, 1, true, 10.006, 10.006f, "Important:\rthe clamping force F has been updated as well"},
+      {2, 1, true, 10.0002, 10.0002f, "Important:\rthe force F has been updated as well"},
+      {2, 1, true, 10.006, 10.006f, "Important:\rthe force F has been updated as well"},
   };
   for (const Caso& c : casi) {
     StatoApplicazione s;

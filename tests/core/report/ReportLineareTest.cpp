@@ -44,12 +44,12 @@ StatoApplicazione Stato(int famiglia, std::uint8_t forzaPeso) {
 
 TEST(ReportLineare, TitlesAndCaptionsFollowTheLanguage) {
   const PaginaReport en = ReportLineare(Stato(4, 0), Dati(true), {});
-  EXPECT_EQ(E(en, "PRLabel1").Testo, "LINEAR ACTUACOR");
+  EXPECT_EQ(E(en, "PRLabel1").Testo, "LINEAR ACTUATOR");
   EXPECT_EQ(E(en, "PRLabel24").Testo, "SIZING");
   EXPECT_EQ(E(en, "PRLabel1").Box, (Riquadro{8, 24, 676, 41}));
   EXPECT_EQ(E(en, "PRLabel6").Testo, "Sizing data");
-  EXPECT_EQ(E(en, "PRLabel5").Testo, "Mass(kg)");
-  EXPECT_EQ(E(en, "PRLabel17").Testo, "Characteristics of the actator selected:");
+  EXPECT_EQ(E(en, "PRLabel5").Testo, "Mass (kg)");
+  EXPECT_EQ(E(en, "PRLabel17").Testo, "Characteristics of the actuator selected:");
   EXPECT_EQ(E(en, "PRLabel23").Testo, "Code:");
   EXPECT_EQ(E(en, "PRLNomePrj").Testo, "asse x.aln");
   EXPECT_EQ(E(en, "PRRect2").Box, (Riquadro{6, 138, 676, 599}));

@@ -80,7 +80,8 @@ TEST(ReportPinza, LoadCaseBlockFollowsStaticOrDynamicSizing) {
 TEST(ReportPinza, DynamicValues) {
   const PaginaReport p = ReportPinza(PinzaDiProva(false), Dati(true), Scelta());
   EXPECT_EQ(E(p, "PRLValZ").Testo, "9.81");
-  EXPECT_EQ(E(p, "PRLVAng").Testo, "3.14");
+  // An input as entered: the stored value whole, not its two-decimal rounding.
+  EXPECT_EQ(E(p, "PRLVAng").Testo, "3.14159");
   EXPECT_EQ(E(p, "PRLAsseRot").Testo, "Axis Y");
   // The length of the radius vector (3, 4, 0).
   EXPECT_EQ(E(p, "PRLAsseDist").Testo, "5.00");
@@ -150,7 +151,7 @@ TEST(ReportPinza, TextsFollowTheLanguage) {
       "Quandor non può essere ritenuta responsabile per eventuali danni causati dall'uso del programma.");
   EXPECT_EQ(
       E(en, "PRNote").Righe.at(0),
-      "The results of the program are to be considered as a raccomendation for the choice of components.");
+      "The results of the program are to be considered as a recommendation for the choice of components.");
 }
 
 TEST(ReportPinza, ProjectNameWithoutFolder) {

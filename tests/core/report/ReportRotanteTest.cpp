@@ -47,7 +47,9 @@ TEST(ReportRotante, TitleLinesSwapTheirWordsBetweenTheLanguages) {
   EXPECT_EQ(E(en, "PRLabel24").Box, (Riquadro{8, 56, 676, 41}));
 }
 
-TEST(ReportRotante, InputValuesWithTwoDecimalsResistantTorqueNotPrinted) {
+// Every input as entered: two decimals, or more where the stored float needs them to read back (a
+// moment of inertia of 0.0125 printed "0,01" hid its value); the resistant torque printed as well.
+TEST(ReportRotante, EveryInputAsEnteredTheResistantTorqueIncluded) {
   const PaginaReport p = ReportRotante(DatiDiProva(), "Rotante KA", {}, Dati(false, ","));
   struct Caso {
     const char* nome;
@@ -55,24 +57,19 @@ TEST(ReportRotante, InputValuesWithTwoDecimalsResistantTorqueNotPrinted) {
     Riquadro box;
   };
   const Caso casi[] = {
-      {"PRLFamiglia", "Rotante KA", {18, 187, 97, 17}},
-      {"PRLInerzia", "0,01", {18, 219, 97, 17}},
-      {"PRLAngRot", "180,00", {197, 219, 97, 17}},
-      {"PRLTempo", "0,60", {314, 261, 97, 17}},
-      {"PRLPress", "6,00", {314, 294, 97, 17}},
-      {"PRLa", "25,00", {314, 328, 97, 17}},
-      {"PRLb", "-12,50", {314, 363, 97, 17}},
-      {"PRLForzaFn", "40,00", {314, 408, 97, 17}},
-      {"PRLForzaFr", "-15,25", {314, 458, 97, 17}},
-      // 1.005f is 1.00499999...: rounded to seven digits first, it prints as typed.
-      {"PRLMomento", "1,01", {314, 503, 97, 17}},
+      {"PRLFamiglia", "Rotante KA", {18, 187, 97, 17}}, {"PRLInerzia", "0,0125", {18, 219, 97, 17}},
+      {"PRLAngRot", "180,00", {197, 219, 97, 17}},      {"PRLTempo", "0,60", {314, 261, 97, 17}},
+      {"PRLPress", "6,00", {314, 294, 97, 17}},         {"PRLa", "25,00", {314, 328, 97, 17}},
+      {"PRLb", "-12,50", {314, 363, 97, 17}},           {"PRLForzaFn", "40,00", {314, 408, 97, 17}},
+      {"PRLForzaFr", "-15,25", {314, 458, 97, 17}},     {"PRLMomento", "1,005", {314, 503, 97, 17}},
+      {"PRLCoppiaCr", "0,75", {484, 503, 97, 17}},
   };
   for (const Caso& c : casi) {
     EXPECT_EQ(E(p, c.nome).Testo, c.testo) << c.nome;
     EXPECT_EQ(E(p, c.nome).Box, c.box) << c.nome;
     EXPECT_FALSE(E(p, c.nome).Grassetto) << c.nome;
   }
-  for (const ElementoReport& e : p.Elementi) EXPECT_EQ(e.Testo.find("0,75"), std::string::npos) << e.Nome;
+  EXPECT_EQ(E(p, "PRLLCoppiaCr").Testo, "Coppia resistente Cr (Nm)");
 }
 
 TEST(ReportRotante, CaptionsFollowTheLanguage) {
@@ -83,7 +80,7 @@ TEST(ReportRotante, CaptionsFollowTheLanguage) {
       {"PRLabel2", "Data 03/05/2024", "Date 03/05/2024"},
       {"PRLabel6", "Dati dimensionamento", "Sizing data"},
       {"PRLabel20", "Famiglia", "Family"},
-      {"PRLabel5", "Momento d'inerzia (kg m²)", "Moment of inertia (kg m²)"},
+      {"PRLabel5", "Momento d'inerzia (kg·m²)", "Moment of inertia (kg·m²)"},
       {"PRLabel8", "Angolo di rotazione (°)", "Angle of rotation (°)"},
       {"PRLabel9", "Tempo (s)", "Time (s)"},
       {"PRLabel11", "Pressione di lavoro (bar)", "Working pressure (bar)"},
@@ -91,7 +88,10 @@ TEST(ReportRotante, CaptionsFollowTheLanguage) {
       {"PRLabel12", "b (mm)", "b (mm)"},
       {"PRLLForzaF", "Forza assiale Fa (N)", "Axial force Fa (N)"},
       {"PRLLForzaG", "Forza radiale Fr (N)", "Radial force Fr (N)"},
-      {"PRLLForzaL", "Momento applicato M (Nm)", "Applied torque M (Nm)"},
+      // The page's name of the quantity, not a second name for it.
+      {"PRLLForzaL", "Momento ribaltante M (Nm)", "Overturning moment M (Nm)"},
+      {"PRLLCoppiaCr", "Coppia resistente Cr (Nm)", "Resistant torque Cr (Nm)"},
+      {"PRLMontaggio", "Orientamento di montaggio: Xy -", "Mounting direction: Xy -"},
       {"PRLabel13", "Altri dati", "Other data"},
       {"PRLabel17", "Caratteristiche attuatore scelto:", "Characteristics of the actuator selected:"},
       {"PRLabel23", "Codice:", "Code:"},
@@ -107,7 +107,7 @@ TEST(ReportRotante, CaptionsFollowTheLanguage) {
   }
   EXPECT_EQ(
       E(en, "PRNote").Righe.at(0),
-      "The results of the program are to be considered as a raccomendation for the choice of components.");
+      "The results of the program are to be considered as a recommendation for the choice of components.");
 }
 
 // The options block by the groups the options page shows.
@@ -121,18 +121,28 @@ struct CasoOpzioni {
 
 TEST(ReportRotante, OptionsBlockFollowsTheGroupsShown) {
   const CasoOpzioni casi[] = {
-      {{false, false, "", "", ""}, false, {}, {}, "KB and HUTR: no options block"},
-      {{true, false, "Male", "con regolazione", ""},
+      {{false, false, "", "", "", {}}, false, {}, {}, "KB: no options block"},
+      {{false,
+        false,
+        "",
+        "",
+        "",
+        {{"Posizioni", "2 position (HUTR)"}, {"Passaggio aria", "without internal air flow"}}},
+       true,
+       {"Posizioni", "Passaggio aria", nullptr},
+       {"2 position (HUTR)", "without internal air flow", nullptr},
+       "HUTR: the groups its page shows"},
+      {{true, false, "Male", "con regolazione", "", {}},
        true,
        {"Type of pinion", "Rotation", nullptr},
        {"Male", "con regolazione", nullptr},
        "KA: pinion and rotation"},
-      {{true, true, "Female", "senza regolazione", "with shaft"},
+      {{true, true, "Female", "senza regolazione", "with shaft", {}},
        true,
        {"Type of pinion", "Rotation", "Version"},
        {"Female", "senza regolazione", "with shaft"},
        "KA with the version group shown as well"},
-      {{false, true, "", "", "with flange and shock absorber"},
+      {{false, true, "", "", "with flange and shock absorber", {}},
        true,
        {"Version", nullptr, nullptr},
        {"with flange and shock absorber", nullptr, nullptr},
@@ -154,7 +164,7 @@ TEST(ReportRotante, OptionsBlockFollowsTheGroupsShown) {
       }
     }
   }
-  const PaginaReport p = ReportRotante(DatiDiProva(), "x", casi[2].opzioni, Dati(false));
+  const PaginaReport p = ReportRotante(DatiDiProva(), "x", casi[3].opzioni, Dati(false));
   EXPECT_EQ(E(p, "PRLAltriDati1").Testo, "Tipo pignone");
   EXPECT_EQ(E(p, "PRLAltriDati2").Testo, "Rotazione");
   EXPECT_EQ(E(p, "PRLAltriDati3").Testo, "Versione");

@@ -181,7 +181,7 @@ TEST(ScegliRigaDecel, MemoLinesAndChartOfTheChosenModel) {
                                "Kinetic energy (J) =    0.90",
                                "Work (Nm) =    0.40",
                                "Et/cycle (J)=    1.30",
-                               "Et (J)=  780.00",
+                               "Et (J/h)=  780.00",
                                "Impact force (N)=  325.00",
                                "Damping level = 2",
                            }));
@@ -202,7 +202,7 @@ TEST(ScegliRigaDecel, MemoLinesAndChartOfTheChosenModel) {
                         "Kinetic energy (J) =    0,90",
                         "Work (Nm) =    0,60",
                         "Et/cycle (J)=    1,50",
-                        "Et (J)=  900,00",
+                        "Et (J/h)=  900,00",
                         "Impact force (N)=  250,00",
                         "Damping level = 1",
                     }));
@@ -238,7 +238,7 @@ TEST(SelezioneVerificaDecel, RotaryLoad) {
                                "Kinetic energy (J) =    0.56",
                                "Work (Nm) =    1.00",
                                "Et/cycle (J)=    1.56",
-                               "Et (J)=  466.55",
+                               "Et (J/h)=  466.55",
                                "Impact force (N)=  311.03",
                                "Damping level = 2",
                            }));
@@ -253,7 +253,7 @@ TEST(ScegliRigaDecel, ItalianLabels) {
                                "Energia cinetica (J) =    0.90",
                                "Lavoro (Nm) =    0.50",
                                "Et/ciclo (J)=    1.40",
-                               "Et (J)=  840.00",
+                               "Et (J/h)=  840.00",
                                "Forza d'urto (N)=  280.00",
                                "Livello smorzamento = 2",
                            }));
@@ -297,7 +297,7 @@ TEST(MemoModelloDecel, WidthAndExtremeLevels) {
   // Figures longer than seven characters are not cut; the most negative level keeps its digits.
   EXPECT_EQ(righe.at(0), "Work (Nm) =    2.00");
   EXPECT_EQ(righe.at(1), "Et/cycle (J)= 12347.68");
-  EXPECT_EQ(righe.at(2), "Et (J)= 44451639.84");
+  EXPECT_EQ(righe.at(2), "Et (J/h)= 44451639.84");
   EXPECT_EQ(righe.at(4), "Damping level = 2147483648");
   EXPECT_EQ(MemoEnergiaCineticaDecel(d, false, ','), "Energia cinetica (J) = 12345,68");
 }
@@ -331,10 +331,10 @@ TEST(EseguiSizeDecel, GridThenMemoOfTheStoredRow) {
       "Code\tModel\tSize\nQDDV1008\tDV 1008\tM10x1\nQDDV1210\tDV 1210\tM12x1\nQDLUX1412\tLUX "
       "1412\tM14x1.5\n---\n";
   const std::string riga2 =
-      "Kinetic energy (J) =    0.90\nWork (Nm) =    0.50\nEt/cycle (J)=    1.40\nEt (J)=  840.00\n"
+      "Kinetic energy (J) =    0.90\nWork (Nm) =    0.50\nEt/cycle (J)=    1.40\nEt (J/h)=  840.00\n"
       "Impact force (N)=  280.00\nDamping level = 2\n";
   const std::string riga1 =
-      "Kinetic energy (J) =    0.90\nWork (Nm) =    0.40\nEt/cycle (J)=    1.30\nEt (J)=  780.00\n"
+      "Kinetic energy (J) =    0.90\nWork (Nm) =    0.40\nEt/cycle (J)=    1.30\nEt (J/h)=  780.00\n"
       "Impact force (N)=  325.00\nDamping level = 2\n";
   const StatoApplicazione s = ProgettoSalvato(2);
   EXPECT_EQ(EseguiSizeDecel(s, c), griglia + riga2);
@@ -441,11 +441,12 @@ TEST(EseguiSizeDecel, NothingListedPrintsTheRowIndependentLineOnly) {
 
 TEST(EseguiSizeDecel, ItalianTexts) {
   const Catalogo c = CatalogoProva();
-  EXPECT_EQ(EseguiSizeDecel(ProgettoSalvato(1, false), c, 2),
-            "Codice\tModello\tTaglia\nQDDV1008\tDV 1008\tM10x1\nQDDV1210\tDV 1210\tM12x1\n"
-            "QDLUX1412\tLUX 1412\tM14x1.5\n---\n"
-            "Energia cinetica (J) =    0.90\nLavoro (Nm) =    0.50\nEt/ciclo (J)=    1.40\nEt (J)=  840.00\n"
-            "Forza d'urto (N)=  280.00\nLivello smorzamento = 2\n");
+  EXPECT_EQ(
+      EseguiSizeDecel(ProgettoSalvato(1, false), c, 2),
+      "Codice\tModello\tTaglia\nQDDV1008\tDV 1008\tM10x1\nQDDV1210\tDV 1210\tM12x1\n"
+      "QDLUX1412\tLUX 1412\tM14x1.5\n---\n"
+      "Energia cinetica (J) =    0.90\nLavoro (Nm) =    0.50\nEt/ciclo (J)=    1.40\nEt (J/h)=  840.00\n"
+      "Forza d'urto (N)=  280.00\nLivello smorzamento = 2\n");
 }
 
 }  // namespace

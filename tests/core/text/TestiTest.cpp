@@ -29,7 +29,7 @@ TEST(ListeTesti, EnglishSwitchLeavesEntriesWithoutEnglishItalian) {
   EXPECT_EQ(l.TipiSenzaStelo[0], "standard");
   EXPECT_EQ(l.TipiSenzaStelo[1], "with guide \"V\"");
   EXPECT_EQ(l.TipiSenzaStelo[3], "gemra");
-  EXPECT_EQ(l.TipiAttLin[3], "Slide series  T27");
+  EXPECT_EQ(l.TipiAttLin[3], "Slide series T27");
   EXPECT_EQ(l.FileModelloAR[2], "Rotante KC");
   EXPECT_EQ(l.TipoCatena[0], "Catena");
   EXPECT_EQ(l.TipiPinza.size(), 3u);

@@ -47,6 +47,35 @@ TEST(TestoUtilizzo, RulesInfinitiesAndTiesCountAsTheyShould) {
   EXPECT_EQ(TitoloUtilizzo(true), "Utilisation");
 }
 
+// The utilisation is the load's margin: a range check at its end (the stroke the slide is built with,
+// a pressure at the top of the working range) passes or fails but is not the margin.
+TEST(TestoUtilizzo, RangeChecksDecidePassOrFailOnly) {
+  struct Caso {
+    const char* nomeEn;
+    double valore, limite;
+    Confronto tipo;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"stroke (mm)", 100, 100, Confronto::MaggioreUguale, "43.6 % (load)"},
+      {"stroke", 100, 100, Confronto::MaggioreUguale, "43.6 % (load)"},
+      {"highest pressure", 8, 8, Confronto::MinoreUguale, "43.6 % (load)"},
+      {"lowest pressure", 2, 2, Confronto::MaggioreUguale, "43.6 % (load)"},
+      {"pressure (bar)", 8, 8, Confronto::MinoreUguale, "43.6 % (load)"},
+      {"L (mm)", 100, 100, Confronto::MinoreUguale, "43.6 % (load)"},
+      {"shock absorber stroke", 10, 0, Confronto::Maggiore, "43.6 % (load)"},
+      // A speed or an energy against its limit is a margin.
+      {"impact speed", 0.9, 1, Confronto::MinoreUguale, "90.0 % (impact speed)"},
+      {"kinetic energy", 0.9, 1, Confronto::MinoreUguale, "90.0 % (kinetic energy)"},
+  };
+  for (const Caso& c : casi) {
+    Traccia t;
+    (void)Confronta(&t, "x", c.nomeEn, c.valore, c.tipo, c.limite);
+    (void)Confronta(&t, "carico", "load", 43.6, Confronto::MinoreUguale, 100.0);
+    EXPECT_EQ(TestoUtilizzo(t, true), c.atteso) << c.nomeEn;
+  }
+}
+
 TEST(RigheExplain, OneTabSeparatedLinePerCheck) {
   Traccia t = TracciaDiProva();
   (void)Confronta(&t, "energia", "energy", 0.0, Confronto::MinoreUguale, 0.0);  // 0/0: no ratio
@@ -78,18 +107,34 @@ TEST(RigheControlli, DialogRowsInTheLanguageWithTheSeparator) {
   EXPECT_EQ(righe[2].Rapporto, "\u2014");
 }
 
+// A figure or a ratio that is no number reads as a word in the dialog: a limit of 0 gives no
+// percentage to read ("INF %"), an undefined limit no figure ("NAN").
+TEST(RigheControlli, UndefinedFiguresReadAsUndefined) {
+  Traccia t;
+  (void)Confronta(&t, "a", "a", 5.0, Confronto::MinoreUguale, 0.0);
+  (void)Confronta(&t, "b", "b", 5.0, Confronto::MinoreUguale, std::numeric_limits<double>::quiet_NaN());
+  const auto righe = RigheControlli(t, true);
+  ASSERT_EQ(righe.size(), 2u);
+  EXPECT_EQ(righe[0].Limite, "0.0000");
+  EXPECT_EQ(righe[0].Rapporto, "undefined");
+  EXPECT_EQ(righe[1].Limite, "undefined");
+  EXPECT_EQ(righe[1].Rapporto, "undefined");
+  EXPECT_EQ(RigheControlli(t, false)[1].Limite, "non definito");
+}
+
 TEST(JsonControlli, NumbersTextsAndNull) {
   Traccia t = TracciaDiProva();
   (void)Confronta(&t, "v", "v", std::numeric_limits<double>::infinity(), Confronto::MinoreUguale, 2.0);
   (void)Confronta(&t, "w", "w", 0.0, Confronto::MinoreUguale, 0.0);
   const Json j = JsonControlli(t, true);
   ASSERT_EQ(j.size(), 5u);
-  EXPECT_EQ(j[0].dump(),
-            R"({"name":"load","comparison":"<=","value":30,"limit":40,"ratio":0.75,"pass":true})");
+  EXPECT_EQ(
+      j[0].dump(),
+      R"({"name":"load","comparison":"<=","value":30,"limit":40,"ratio":0.75,"pass":true,"margin":true})");
   EXPECT_EQ(j[1]["ratio"].get<double>(), 0.78125);
   EXPECT_EQ(
       j[2].dump(),
-      R"({"name":"stroke","comparison":"rule","value":"25 mm","limit":"in \"10,25\"","ratio":null,"pass":true})");
+      R"({"name":"stroke","comparison":"rule","value":"25 mm","limit":"in \"10,25\"","ratio":null,"pass":true,"margin":false})");
   EXPECT_EQ(j[3]["value"], "Infinity");
   EXPECT_EQ(j[3]["ratio"], "Infinity");
   EXPECT_TRUE(j[4]["ratio"].is_null());

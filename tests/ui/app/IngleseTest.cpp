@@ -28,7 +28,7 @@ TEST_F(Lingua, EnglishSwitchCaptions) {
       {"wpnzCalcola", "Check gripper", " Gripper verification"},
       {"wAttRot", "Rotary actuator", " Rotary actuator"},
       {"wCat1", "Kinematic chain", " Kinematic chain"},
-      {"wdecTipo", "Tipo deceleratore", " Shock absorber type"},  // the caption has no English text
+      {"wdecTipo", "Shock absorber type", " Shock absorber type"},
       {"wdecDatiLin", "Linear shock absorber", " Linear shock absorber"},
       {"wdecDatiRot", "Rotary shock absorber", " Rotary shock absorber"},
       {"wdecCalcola", "Check shock absorber", " Check shock absorber"},
@@ -43,7 +43,7 @@ TEST_F(Lingua, EnglishSwitchCaptions) {
   EXPECT_EQ(Pagina("wComponente")->Subtitle(),
             QStringLiteral(" Select the type of component and define its direction"));
   EXPECT_EQ(Pagina("wdecTipo")->Subtitle(), QStringLiteral(" Selecting the device to size"));
-  EXPECT_EQ(Pagina("wAttRot")->Subtitle(), QStringLiteral(" Enter actuactor data"));
+  EXPECT_EQ(Pagina("wAttRot")->Subtitle(), QStringLiteral(" Enter actuator data"));
 
   WizardControl* w = Wizard();
   EXPECT_EQ(w->StartButton()->text(), QStringLiteral("Main menu"));
@@ -126,7 +126,7 @@ TEST_F(Lingua, LanguageSwitchesBothWaysAtAnyTime) {
   };
   const Testi inglese = {"Linear actuator",
                          " Definition of linear actuator",
-                         "Slide series  T27",
+                         "Slide series T27",
                          " Slide series T27",
                          "Select linear actuator",
                          "&Next >",

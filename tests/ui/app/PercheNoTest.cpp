@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "app/AttuatoreDiProva.h"
 #include "app/ColonnaUtilizzo.h"
@@ -114,6 +115,15 @@ TEST_F(PercheNoPinza, UtilisationColumnAndWhyNotDialog) {
   EXPECT_TRUE(d.Codici().contains(QStringLiteral("QGPA016N004")));
   for (const QString& c : d.Codici())
     EXPECT_NE(c.indexOf(QStringLiteral("QGPA016"), 0, Qt::CaseInsensitive), -1);
+
+  // Enter in the search box keeps the dialog open (Close is no default button) and shows the first
+  // code found.
+  d.cerca->setFocus();
+  QTest::keyClick(d.cerca, Qt::Key_Return);
+  QTest::keyClick(d.cerca, Qt::Key_Enter);
+  EXPECT_TRUE(d.d->isVisible());
+  EXPECT_EQ(d.d->result(), 0);
+  EXPECT_GE(d.codici->currentRow(), 0);
 
   // Too weak at 6 bar: a failed check, marked where the verification stopped.
   ASSERT_TRUE(d.Scegli(QStringLiteral("QGPA016N004")));

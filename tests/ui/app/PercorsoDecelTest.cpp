@@ -151,7 +151,7 @@ TEST_F(PercorsoDecel, LinearLoadEndToEnd) {
   EXPECT_EQ(RigheSelezionate(), QList<int>{1});
   EXPECT_EQ(RigheMemo(),
             QStringList({"Kinetic energy (J) =    0.84", "Work (Nm) =    1.00", "Et/cycle (J)=    1.84",
-                         "Et (J)= 1106.25", "Impact force (N)=  368.75", "Damping level = 2"}));
+                         "Et (J/h)= 1106.25", "Impact force (N)=  368.75", "Damping level = 2"}));
   EXPECT_EQ(mw->Stato().CodiceSelezionato, "QDDV1210");
   EXPECT_EQ(d.IndiceSel, 2);
   EXPECT_EQ(d.RigaSel, 1);
@@ -170,7 +170,7 @@ TEST_F(PercorsoDecel, LinearLoadEndToEnd) {
   ScegliRiga(2);
   EXPECT_EQ(RigheMemo(),
             QStringList({"Kinetic energy (J) =    0.84", "Work (Nm) =    1.20", "Et/cycle (J)=    2.04",
-                         "Et (J)= 1226.25", "Impact force (N)=  340.63", "Damping level = 2"}));
+                         "Et (J/h)= 1226.25", "Impact force (N)=  340.63", "Damping level = 2"}));
   EXPECT_EQ(mw->Stato().CodiceSelezionato, "QDDV1412");
   EXPECT_EQ(d.RigaSel, 2);
   EXPECT_EQ(g->Points(0), Banda("QDDV1412", false));
@@ -253,7 +253,7 @@ TEST_F(PercorsoDecel, RotaryLoadEndToEnd) {
                             {"QDFB1008", "FB 1008", "M10x1"}}));
   EXPECT_EQ(RigheMemo(),
             QStringList({"Kinetic energy (J) =    1.11", "Work (Nm) =    0.40", "Et/cycle (J)=    1.51",
-                         "Et (J)=  453.10", "Impact force (N)=  377.58", "Damping level = 2"}));
+                         "Et (J/h)=  453.10", "Impact force (N)=  377.58", "Damping level = 2"}));
   EXPECT_EQ(d.Spinta, 50);
   EXPECT_EQ(d.FProp, 50);
   EXPECT_EQ(d.VImp, static_cast<float>(static_cast<double>(d.VAngImp) * d.Distanza));
@@ -269,7 +269,7 @@ TEST_F(PercorsoDecel, RotaryLoadEndToEnd) {
   StampaReport();
   ASSERT_TRUE(report.has_value());
   EXPECT_EQ(TestoReport("PRLTipo"), "Rotary");
-  EXPECT_EQ(TestoReport("PRLblMassa"), "Inertia to brake (kg² m)");
+  EXPECT_EQ(TestoReport("PRLblMassa"), "Inertia to brake (kg·m²)");
   EXPECT_EQ(TestoReport("PRLMassa"), "0.10");
   EXPECT_EQ(TestoReport("PRLInCorsa"), "90.00");
   EXPECT_TRUE(StampabileReport("PRLDistAsse"));
@@ -298,7 +298,7 @@ TEST_F(PercorsoDecel, FiltersDecideWhatIsVerified) {
   EXPECT_EQ(Griglia()->rowCount(), 1);
   EXPECT_EQ(mw->Stato().Decel.CodiciSpunte, "111111111011");
   SelezionaVerifica();
-  EXPECT_EQ(Celle(), (Righe{{"Code not found"}}));
+  EXPECT_EQ(Celle().front(), std::vector<std::string>{"Code not found"});
   EXPECT_EQ(mw->Stato().Decel.IndiceSel, -1);
   EXPECT_EQ(mw->Stato().CodiceSelezionato, "");
   EXPECT_EQ(RigheMemo(), QStringList{"Kinetic energy (J) =    0.84"});
@@ -308,7 +308,7 @@ TEST_F(PercorsoDecel, FiltersDecideWhatIsVerified) {
   EXPECT_TRUE(modelli->Items().isEmpty());
   EXPECT_EQ(mw->Stato().Decel.CodiciTesto, "");
   SelezionaVerifica();
-  EXPECT_EQ(Celle(), (Righe{{"Code not found"}}));
+  EXPECT_EQ(Celle().front(), std::vector<std::string>{"Code not found"});
 }
 
 // Coming back to the verification page: the list, the chart and the memo belonged to the inputs of

@@ -59,7 +59,7 @@ TEST_F(PercorsoLineare, RodlessSizingEndToEnd) {
   EXPECT_EQ(mw->Stato().DatiALSS.ForzaL, 49.05f);
   QLabel* avviso = W<QLabel>("JvLabel1");
   EXPECT_FALSE(avviso->isHidden());
-  EXPECT_EQ(avviso->text(), QStringLiteral("Important:\nthe clamping force L has been updated as well"));
+  EXPECT_EQ(avviso->text(), QStringLiteral("Important:\nthe force L has been updated as well"));
   // The notice goes away by itself; the page never stops taking input meanwhile.
   QTRY_VERIFY_WITH_TIMEOUT(avviso->isHidden(), 3000);
   // A change below 0.0001 kg does nothing.

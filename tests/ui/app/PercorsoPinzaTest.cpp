@@ -174,12 +174,22 @@ TEST_F(PercorsoPinza, GridShapeAndRowSelection) {
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, g->item(3, 0)->data(Qt::UserRole).toInt());
   EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
 
-  // No admissible gripper: one cell as wide as the client area, and no chosen gripper.
+  // No admissible gripper: one column as wide as the client area, "Code not found" and under it
+  // the grippers that came closest (at most five) with the check that stopped each; no chosen
+  // gripper.
   Scrivi("edtPressione", 20);
   SelezionaVerifica();
-  ASSERT_EQ(g->rowCount(), 1);
+  ASSERT_GE(g->rowCount(), 3);
+  ASSERT_LE(g->rowCount(), 7);
   ASSERT_EQ(g->columnCount(), 1);
   EXPECT_EQ(g->item(0, 0)->text(), "Code not found");
+  EXPECT_EQ(g->item(1, 0)->text(), "Closest items:");
+  for (int r = 2; r < g->rowCount(); ++r) {
+    EXPECT_TRUE(g->item(r, 0)->text().endsWith(", stopped at: highest pressure"))
+        << g->item(r, 0)->text().toStdString();
+    EXPECT_FALSE(g->isRowHidden(r));
+    EXPECT_FALSE(g->item(r, 0)->flags() & Qt::ItemIsSelectable);
+  }
   EXPECT_FALSE(g->isRowHidden(0));
   EXPECT_EQ(g->columnWidth(0), g->viewport()->width());
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
@@ -222,7 +232,7 @@ TEST_F(PercorsoPinza, FamilyAndCodeListRules) {
   // Deselect all: no code to check, nothing listed, no chosen gripper.
   codici->DeselectAll();
   SelezionaVerifica();
-  EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
+  EXPECT_EQ(Celle().front(), std::vector<std::string>{"Code not found"});
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
 }
 
@@ -249,7 +259,7 @@ TEST_F(PercorsoPinza, StrokeFieldFollowsTypeAndCheckedCodes) {
   EXPECT_FALSE(Campo("edtCorsa")->isEnabled());
   SelezionaVerifica();
   // The disabled field still asks for 30 mm: the gripper is refused.
-  EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
+  EXPECT_EQ(Celle().front(), std::vector<std::string>{"Code not found"});
   codici->SetChecked(0, true);
   EXPECT_TRUE(Campo("edtCorsa")->isEnabled());
 }

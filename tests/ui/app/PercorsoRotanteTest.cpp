@@ -76,7 +76,10 @@ TEST_F(PercorsoRotante, EverySeriesToTheOptionsPageAndTheReport) {
        {"rgARPosizioni", "rgARPassAria", "rgARVers"},
        "rgARPassAria",
        2,
-       {}},
+       // Every group the page shows is printed.
+       {{"Position", "2 position (HUTR)"},
+        {"Internal air flow", "with 90° in-line air flow (HUTIR + BEQ)"},
+        {"Version", "magnetic"}}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.etichetta);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/PinzaDiProva.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "core/gripper/SelezionePinze.h"
 #include "core/project/Progetto.h"
 #include "view3d/Vista3D.h"
@@ -170,8 +171,12 @@ TEST_F(RipristinoPinza, StaticProjectWithNoGripperKeepsItsRow) {
   EXPECT_TRUE(Bottone("btnRotZ")->isChecked());
   EXPECT_EQ(Abilitate(), QStringList({"wApplicazione", "wComponente", "wpnzCarico", "wpnzTipoDim",
                                       "wpnzDimStat", "wpnzCalcola"}));
-  EXPECT_EQ(ComeCli(*this), core::EseguiSizePinza(letto, catalogo, letto.Pinza.CorsaRichiesta));
-  EXPECT_EQ(Celle(), (std::vector<std::vector<std::string>>{{"Code not found"}}));
+  // Under "Code not found" the grid shows what `size` prints on stderr: the closest grippers.
+  EXPECT_EQ(
+      ComeCli(*this),
+      core::EseguiSizePinza(letto, catalogo, letto.Pinza.CorsaRichiesta) +
+          core::TestoPiuVicini(core::PiuViciniProgetto(letto, catalogo, letto.Pinza.CorsaRichiesta), true));
+  EXPECT_EQ(Celle().front(), std::vector<std::string>{"Code not found"});
   EXPECT_EQ(mw->Stato().Pinza.IndiceSel, -1);
   EXPECT_EQ(mw->Stato().Pinza.RigaSel, 3);
   EXPECT_FALSE(mw->Stato().Modificato);

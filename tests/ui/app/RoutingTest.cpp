@@ -217,7 +217,7 @@ TEST_F(Routing, ShockAbsorberRoute) {
   EXPECT_EQ(Attiva(), "wdecCalcola");
   EXPECT_FALSE(Wizard()->StartButton()->isHidden());
   EXPECT_FALSE(Wizard()->NextButton()->isEnabled());
-  EXPECT_EQ(Mappate(), QStringList({"Application", "Shock absorber", "Tipo deceleratore",
+  EXPECT_EQ(Mappate(), QStringList({"Application", "Shock absorber", "Shock absorber type",
                                     "Linear shock absorber", "Check shock absorber"}));
 
   Mappa("wdecTipo");

@@ -116,6 +116,12 @@ TEST_F(TVxChartGesti, AltRightClickOffersTheNearestPointForDeletion) {
   EXPECT_EQ(grafico.Points(linea), QList<QPointF>({{1, 1}, {5, 4}}));
   EXPECT_EQ(grafico.Points(punti).size(), 1) << "only the focus series";
   EXPECT_FALSE(grafico.PopupMenu()->isVisible());
+  // In the English program the question is English.
+  grafico.SetEnglish(true);
+  rispostaOk = false;
+  Clic(Qt::RightButton, Qt::AltModifier, Su(linea, {5, 4}));
+  ASSERT_FALSE(domande.isEmpty());
+  EXPECT_EQ(domande.back(), QStringLiteral("Delete the point (5;4) from the series low?"));
 }
 
 TEST_F(TVxChartGesti, AltLeftClickAddsAPointThroughTheInputPointDialog) {
@@ -132,6 +138,26 @@ TEST_F(TVxChartGesti, AltLeftClickAddsAPointThroughTheInputPointDialog) {
   Clic(Qt::LeftButton, Qt::AltModifier, dove);
   EXPECT_EQ(grafico.Points(punti), QList<QPointF>({{2, 3}, {4.25, 1.75}}));
   EXPECT_EQ(grafico.FocusSeriesIndex(), punti);
+}
+
+// The new point goes in x order: a line does not run back across the chart.
+TEST_F(TVxChartGesti, AltLeftClickInsertsThePointInXOrder) {
+  grafico.SetFocusSeriesIndex(linea);
+  const struct {
+    QPointF punto;
+    QList<QPointF> attesi;
+  } casi[] = {
+      {{4, 3}, {{1, 1}, {3, 2}, {4, 3}, {5, 4}}},
+      {{0.5, 0}, {{0.5, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 4}}},
+      {{6, 5}, {{0.5, 0}, {1, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}}},
+      // An equal x goes after the points already there.
+      {{3, 2.5}, {{0.5, 0}, {1, 1}, {3, 2}, {3, 2.5}, {4, 3}, {5, 4}, {6, 5}}},
+  };
+  for (const auto& c : casi) {
+    nuovoPunto = c.punto;
+    Clic(Qt::LeftButton, Qt::AltModifier, Su(linea, {2, 1.5}));
+    EXPECT_EQ(grafico.Points(linea), c.attesi);
+  }
 }
 
 TEST_F(TVxChartGesti, ShiftLeftClickShowsAPointOrSwitchesTheSnapping) {

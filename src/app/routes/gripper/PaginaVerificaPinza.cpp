@@ -17,6 +17,7 @@
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
 #include "core/project/Progetto.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -138,10 +139,21 @@ void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMem
   QStringList memo;
   for (const std::string& riga : righeMemo) memo << QString::fromStdString(riga);
   griglia_ = std::move(griglia);
+  // Nothing listed: which grippers came closest, and where each stopped.
+  std::vector<std::string> vicini;
+  if (griglia_.NumTrovati <= 0) {
+    const core::Catalogo& catalogo = ctx_.Catalogo();
+    vicini = GrigliaRisultati::RigheVicini(core::TestoPiuVicini(
+        core::PiuVicini(
+            core::CandidatiPinzeDaProgetto(ctx_.Stato(), catalogo),
+            [&](const std::string& codice) { return core::SpiegaPinza(catalogo, ingressi, codice); }),
+        ctx_.Stato().Inglese, SeparatoreDecimale()));
+  }
   grigliaPnz_->MostraRisultati(
       memo,
       {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
-       core::UtilizzoPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese, SeparatoreDecimale())},
+       core::UtilizzoPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese, SeparatoreDecimale()),
+       std::move(vicini)},
       core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
 }
 

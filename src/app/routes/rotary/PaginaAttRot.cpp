@@ -81,7 +81,7 @@ PaginaAttRot::PaginaAttRot(ContestoPagine& contesto, PaginaSelezione& selezione,
   layout->addLayout(riga, 1);
 
   didascalie_.Pagina(this, "Attuatore rotante", "Rotary actuator", " Attuatore rotante", " Rotary actuator",
-                     " Inserire i dati dell'attuatore", " Enter actuactor data");
+                     " Inserire i dati dell'attuatore", " Enter actuator data");
   didascalie_.Applica(false);
 
   immagine_ = QPixmap(QDir(ctx_.CartellaDati()).filePath(Q(core::kFileDisegnoAttRot)));

@@ -19,8 +19,8 @@ PaginaTipoDecel::PaginaTipoDecel(ContestoPagine& contesto) : Pagina(QStringLiter
   layout->addStretch(1);
   ramo_ = new SceltaRamo(rgTipoDeceleratore_, ctx_);
 
-  // The caption has no English text.
-  didascalie_.Pagina(this, "Tipo deceleratore", "Tipo deceleratore", " Tipo deceleratore",
+  // The caption follows the language as the page's title does.
+  didascalie_.Pagina(this, "Tipo deceleratore", "Shock absorber type", " Tipo deceleratore",
                      " Shock absorber type", " Selezione dispositivo da dimensionare",
                      " Selecting the device to size");
   didascalie_.Voci(rgTipoDeceleratore_,

@@ -11,6 +11,7 @@
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "core/project/Progetto.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
 
@@ -99,6 +100,7 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
 
 void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
   grafico_ = grafico;
+  if (grafico_) grafico_->SetEnglish(ctx_.Stato().Inglese);
   if (!grafico_ || grafico_->SeriesCount() > 0) return;
   // The same titles in both languages.
   grafico_->SetAxisTitles(QStringLiteral("Total Energy (Nm/C)"), QStringLiteral("Impact Velocity (m/s)"));
@@ -110,6 +112,7 @@ void PaginaVerificaDecel::ImpostaGrafico(TVxChart* grafico) {
 
 void PaginaVerificaDecel::RicostruisciTesti() {
   const bool inglese = ctx_.Stato().Inglese;
+  if (grafico_) grafico_->SetEnglish(inglese);
   QStringList intestazione = ctx_.Tr("Codice,Modello,Taglia", "Code,Model,Size").split(QLatin1Char(','));
   intestazione << QString::fromStdString(core::TitoloUtilizzo(inglese));
   grigliaDec_->ScriviIntestazione(intestazione);
@@ -165,10 +168,24 @@ void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& e
   modelliGriglia_ = std::move(modelli);
   QStringList memo;
   for (const std::string& riga : esito.Scelta.Memo) memo << QString::fromStdString(riga);
+  // Nothing listed: which models came closest, and where each stopped.
+  std::vector<std::string> vicini;
+  if (griglia_.NumTrovati <= 0) {
+    const core::Catalogo& catalogo = ctx_.Catalogo();
+    const core::TDecel& decel = ctx_.Stato().Decel;
+    const char separatore = SeparatoreDecel();
+    vicini = GrigliaRisultati::RigheVicini(core::TestoPiuVicini(
+        core::PiuVicini(core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo),
+                        [&](const std::string& codice) {
+                          return core::SpiegaDecel(catalogo, decel, modelliGriglia_, codice, separatore);
+                        }),
+        ctx_.Stato().Inglese, separatore));
+  }
   grigliaDec_->MostraRisultati(memo,
                                {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
                                 core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
-                                                    ctx_.Stato().Inglese, SeparatoreDecel())},
+                                                    ctx_.Stato().Inglese, SeparatoreDecel()),
+                                std::move(vicini)},
                                {}, core::LarghezzaColonnaDecel);
   SelezionaRiga(esito.Riga);
 }
