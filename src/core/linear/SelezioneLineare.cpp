@@ -64,6 +64,7 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
   EsitoAvantiLineare esito;
   if (famiglia < 0 || famiglia > 6) {
     esito.Righe = {std::string()};
+    esito.RigheCodice = {false};
     esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
     return esito;
   }
@@ -74,6 +75,7 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
   if (AspettoPagina(famiglia, false).ListaCorse && CorsaDaPagina(famiglia, pagina) == 0) {
     CodiceFamiglia(stato, famiglia).clear();
     esito.Righe = {std::string()};
+    esito.RigheCodice = {false};
     esito.Messaggio = stato.Tr("Scegliere una corsa dall'elenco", "Choose a stroke from the list");
     return esito;
   }
