@@ -45,6 +45,10 @@ int ComandoOpzioni(const Argomenti& args) {
     LeggiProgetto(file, stato);
     Catalogo catalogo;
     CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
+    if (const auto fuori = CodiceFuoriElenco(stato, catalogo, *codice)) {
+      std::cerr << "error: " << file << ": " << *fuori << "\n";
+      return 1;
+    }
     const EsitoOpzioni esito = EseguiOpzioni(stato, catalogo, *codice, scelte);
     if (!esito.Errore.empty()) {
       std::cerr << "error: " << file << ": " << esito.Errore << "\n";

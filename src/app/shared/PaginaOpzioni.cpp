@@ -64,6 +64,14 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
 
   barra_ = new BarraAzioni(Body(), {"btnStampaReportAtt", "btnModello3DAtt", "mnuKavo3DAtt", "btnURLCatAtt"},
                            ctx_);
+  // The page is disabled whenever the list its code came from no longer matches the inputs.
+  barra_->PrimaDiStampare = [this] {
+    if (PageEnabled()) return true;
+    ctx_.Messaggio(TipoMessaggio::Informazione,
+                   ctx_.Tr("I dati sono cambiati: premere Avanti per scegliere di nuovo il codice",
+                           "The data have changed: press Next to choose the code again"));
+    return false;
+  };
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(0, 0, 0, 12);
   layout->addWidget(scorrimento, 1);

@@ -66,6 +66,8 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
 }
 
 void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regole) {
+  // The options belong to a row of the list before; a new list is entered before them.
+  opzioni_.SetPageEnabled(false);
   regole_ = std::move(regole);
   spostamento_ = true;
   griglia_->clearContents();
@@ -74,6 +76,7 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
     auto* cella = new QTableWidgetItem(QString::fromStdString(righe[i]));
     cella->setForeground(kColoreRighe);
     cella->setToolTip(cella->text());
+    if (!RigaConCodice(static_cast<int>(i))) cella->setFlags(Qt::ItemIsEnabled);
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
   ScriviUtilizzo();
@@ -84,6 +87,7 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
 void PaginaSelezione::Svuota() {
   Riempi({}, {});
   SetTag(0);
+  SetPageEnabled(false);
 }
 
 void PaginaSelezione::Apri(const Nome& nome) {
@@ -106,22 +110,42 @@ std::string PaginaSelezione::TestoRiga(int riga) const {
   return cella ? cella->text().toStdString() : std::string();
 }
 
+bool PaginaSelezione::RigaConCodice(int riga) const {
+  if (regole_.Codici.empty()) return true;
+  return riga >= 0 && static_cast<std::size_t>(riga) < regole_.Codici.size() &&
+         regole_.Codici[static_cast<std::size_t>(riga)];
+}
+
+int PaginaSelezione::RigaDaMostrare() const {
+  if (Tag() >= 0 && Tag() < griglia_->rowCount() && RigaConCodice(Tag())) return Tag();
+  for (int r = 0; r < griglia_->rowCount(); ++r)
+    if (RigaConCodice(r)) return r;
+  return 0;
+}
+
 void PaginaSelezione::EntraPagina() {
-  const int riga = Tag() >= 0 && Tag() < griglia_->rowCount() ? Tag() : 0;
+  const int riga = RigaDaMostrare();
   spostamento_ = true;
   griglia_->setCurrentCell(riga, 0);
   griglia_->selectRow(riga);
   spostamento_ = false;
-  if (regole_.Entra) regole_.Entra(TestoRiga(riga));
+  if (regole_.Entra && RigaConCodice(riga)) regole_.Entra(TestoRiga(riga));
 }
 
 void PaginaSelezione::RigaCambiata(int riga) {
-  if (spostamento_ || riga < 0 || !regole_.Scegli) return;
+  if (spostamento_ || riga < 0 || !regole_.Scegli || !RigaConCodice(riga)) return;
   regole_.Scegli(TestoRiga(riga));
 }
 
 void PaginaSelezione::Avanti(bool& stop) {
   const int riga = std::max(griglia_->currentRow(), 0);
+  if (!RigaConCodice(riga)) {
+    // A message of the verification is shown to be read, never taken for a code.
+    stop = true;
+    ctx_.Messaggio(TipoMessaggio::Informazione,
+                   ctx_.Tr("Scegliere una riga con un codice", "Choose a row with a code"));
+    return;
+  }
   SetTag(riga);
   if (!regole_.Avanti || !regole_.Avanti(riga, TestoRiga(riga))) {
     stop = true;

@@ -48,6 +48,9 @@ class PaginaSelezione : public Pagina {
     std::function<std::optional<core::Spiegazione>(const std::string& codice)> Spiega;
     // The decimal separator of the figures the explanation shows.
     char Separatore = '.';
+    // One per line: false for a message of the verification, shown but never chosen. Empty when every
+    // line carries a code.
+    std::vector<bool> Codici;
   };
 
   // Next of an application page: the grid takes the lines of the verification (one empty row when
@@ -56,7 +59,8 @@ class PaginaSelezione : public Pagina {
   // The page named for its route, enabled, its remembered row reset to the first.
   void Apri(const Nome& nome);
 
-  // New: no lines and no rules, so no row of a project before can be chosen.
+  // New, or an input the list was computed from changed: no lines and no rules, the page and the
+  // options page disabled, so no row computed from other inputs can be chosen or printed.
   void Svuota();
   // The grid's rows and the current row, as the user sees them.
   [[nodiscard]] QStringList Righe() const;
@@ -70,6 +74,9 @@ class PaginaSelezione : public Pagina {
   void RigaCambiata(int riga);
   void Avanti(bool& stop);
   [[nodiscard]] std::string TestoRiga(int riga) const;
+  [[nodiscard]] bool RigaConCodice(int riga) const;
+  // The remembered row when it carries a code, else the first row that does (0 when none does).
+  [[nodiscard]] int RigaDaMostrare() const;
   // The utilisation column and the grid's header in the language now on.
   void ScriviUtilizzo();
   void PercheNo();

@@ -1,5 +1,7 @@
 #include "core/linear/ComandoOpzioni.h"
 
+#include <algorithm>
+
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiceAperto.h"
 #include "core/linear/SelezioneLineare.h"
@@ -54,6 +56,29 @@ std::string RigaGruppoOpzioni(const PaginaOpzioni& pagina, GruppoOpzioni gruppo,
     riga += g.Voci[k].In(inglese);
   }
   return riga;
+}
+
+std::optional<std::string> CodiceFuoriElenco(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                             std::string_view codice) {
+  if (codice.empty()) return std::nullopt;  // EseguiOpzioni names an empty code for what it is
+  std::vector<std::string> codici;
+  std::string lista;
+  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
+    if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return std::nullopt;
+    codici = CodiciSelezioneLineare(stato, catalogo);
+    lista = "the linear actuator's list";
+  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
+    StatoApplicazione s = stato;
+    codici = AvantiPaginaAR(s, catalogo, PaginaDaDatiAR(s.DatiAR, PaginaAttRot{})).Righe;
+    lista = "the rotary actuator's list";
+  } else {
+    return std::nullopt;
+  }
+  if (std::find(codici.begin(), codici.end(), codice) != codici.end()) return std::nullopt;
+  std::string messaggio(codice);
+  messaggio.append(" is not a code of ").append(lista).append(" for this project; its codes: ");
+  messaggio.append(Elenco(codici));
+  return messaggio;
 }
 
 EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catalogo, std::string_view codice,

@@ -2,6 +2,7 @@
 // The text of `sizerion-cli options`: the options page entered for a code of a linear or rotary
 // project, the user's choices applied in order, and the groups and the completed code printed.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ struct EsitoOpzioni {
 // page entered, and each choice "GROUP=ITEM" applied in the order given. GROUP is a shown group's
 // printed caption, ITEM one of its items' texts, both in the project's language and exact. A choice
 // without "=", an unknown group or item, an empty code or a project of another kind is an error.
+// The error of `sizerion-cli options` for a code that no row of the project's selection page gives
+// (a message line, a code of other inputs, a made-up code): the page never goes on with it. None
+// when the code is a row's code, or for a project the options page has no list for (EseguiOpzioni
+// says why).
+[[nodiscard]] std::optional<std::string> CodiceFuoriElenco(const StatoApplicazione& stato,
+                                                           const Catalogo& catalogo, std::string_view codice);
+
 [[nodiscard]] EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catalogo,
                                          std::string_view codice, const std::vector<std::string>& scelte);
 

@@ -17,6 +17,20 @@ std::string& CodiceFamiglia(StatoApplicazione& stato, int famiglia) {
   return ConRecordLineare(stato, famiglia, [](auto& r) -> std::string& { return r.Codice; });
 }
 
+std::vector<bool> RigheConCodice(const std::vector<std::int32_t>& recordRighe, std::size_t righe) {
+  std::vector<bool> codici(righe, false);
+  for (std::size_t i = 0; i < righe && i < recordRighe.size(); ++i) codici[i] = recordRighe[i] >= 0;
+  return codici;
+}
+
+// The code of the first row that carries one, as Next on the application page writes it (the whole
+// row; the rodless entry takes the text before its first blank).
+std::string PrimoCodice(const std::vector<std::string>& righe, const std::vector<bool>& codici) {
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    if (codici[i]) return righe[i];
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, StatoApplicazione& stato,
@@ -50,6 +64,7 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
   EsitoAvantiLineare esito;
   if (famiglia < 0 || famiglia > 6) {
     esito.Righe = {std::string()};
+    esito.RigheCodice = {false};
     esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
     return esito;
   }
@@ -60,18 +75,21 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
   if (AspettoPagina(famiglia, false).ListaCorse && CorsaDaPagina(famiglia, pagina) == 0) {
     CodiceFamiglia(stato, famiglia).clear();
     esito.Righe = {std::string()};
+    esito.RigheCodice = {false};
     esito.Messaggio = stato.Tr("Scegliere una corsa dall'elenco", "Choose a stroke from the list");
     return esito;
   }
-  esito.Righe = VerificaFamigliaLineare(catalogo, stato, famiglia, separatore);
+  std::vector<std::int32_t> recordRighe;
+  esito.Righe = VerificaFamigliaLineare(catalogo, stato, famiglia, separatore, {}, &recordRighe);
+  esito.RigheCodice = RigheConCodice(recordRighe, esito.Righe.size());
   std::string& codice = CodiceFamiglia(stato, famiglia);
+  codice = PrimoCodice(esito.Righe, esito.RigheCodice);
+  // Message lines are shown on the selection page, which then refuses to go on without a code.
+  esito.Avanti = !esito.Righe.empty() && !esito.Righe.front().empty();
   if (esito.Righe.empty()) {
-    codice.clear();
     esito.Righe = {std::string()};
-  } else {
-    codice = esito.Righe.front();
+    esito.RigheCodice = {false};
   }
-  esito.Avanti = !codice.empty();
   if (!esito.Avanti) esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
   return esito;
 }
@@ -133,16 +151,32 @@ StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
 
 EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Catalogo& catalogo, int riga,
                                       char separatore) {
-  EsitoRigaLineare esito{StatoLineareSullaPagina(stato), {}, false};
+  EsitoRigaLineare esito{StatoLineareSullaPagina(stato), {}, {}, false};
   StatoApplicazione& s = esito.Stato;
   const int famiglia = s.FamigliaLineare;
   if (famiglia < 0 || famiglia > 6) return esito;
-  esito.Righe = VerificaFamigliaLineare(catalogo, s, famiglia, separatore);
-  CodiceFamiglia(s, famiglia) = esito.Righe.empty() ? std::string() : esito.Righe.front();
+  std::vector<std::int32_t> recordRighe;
+  esito.Righe = VerificaFamigliaLineare(catalogo, s, famiglia, separatore, {}, &recordRighe);
+  esito.RigheCodice = RigheConCodice(recordRighe, esito.Righe.size());
+  CodiceFamiglia(s, famiglia) = PrimoCodice(esito.Righe, esito.RigheCodice);
   if (riga < 1 || static_cast<std::size_t>(riga) > esito.Righe.size()) return esito;
+  if (!esito.RigheCodice[static_cast<std::size_t>(riga) - 1]) return esito;
   const std::string& testo = esito.Righe[static_cast<std::size_t>(riga) - 1];
   ScegliRigaLineare(s, famiglia, testo);
   esito.RigaScelta = AvantiSelezioneLineare(s, famiglia, riga - 1, testo);
+  return esito;
+}
+
+std::vector<std::string> CodiciSelezioneLineare(const StatoApplicazione& stato, const Catalogo& catalogo) {
+  StatoApplicazione s = StatoLineareSullaPagina(stato);
+  const int famiglia = s.FamigliaLineare;
+  std::vector<std::int32_t> recordRighe;
+  const std::vector<std::string> righe =
+      VerificaFamigliaLineare(catalogo, s, famiglia, '.', {}, &recordRighe);
+  const std::vector<bool> codici = RigheConCodice(recordRighe, righe.size());
+  std::vector<std::string> esito;
+  for (std::size_t i = 0; i < righe.size(); ++i)
+    if (codici[i]) esito.push_back(CodiceDaRiga(righe[i]));
   return esito;
 }
 

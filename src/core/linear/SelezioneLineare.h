@@ -30,7 +30,10 @@ struct Catalogo;
 // line the grid is one empty row, the code is cleared and the user stays on the page with Messaggio.
 struct EsitoAvantiLineare {
   std::vector<std::string> Righe;  // rows of the grid
-  bool Avanti = false;             // the selection page is enabled and shown, its row 0 chosen
+  // One per row: true when the row carries a code. A message row ("Velocità troppo elevata!") is
+  // shown but never chosen; the record's code is the first row that carries one (empty when none).
+  std::vector<bool> RigheCodice;
+  bool Avanti = false;  // the selection page is enabled and shown, its row 0 chosen
   // When Avanti is false: "Nessun codice trovato" / "Code not found", or for a stroke list with no
   // stroke chosen (families 3 and 5) "Scegliere una corsa dall'elenco" / "Choose a stroke from the
   // list", with no verification.
@@ -69,14 +72,20 @@ void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view 
 // A linear project carried as far as the options page, for the report of `sizerion-cli report`: the
 // page's Next (StatoLineareSullaPagina and the verification), then row `riga` (from 1) chosen on the
 // selection page and its Next. RigaScelta is false, with the code left as the page's Next set it,
-// when the list has no such row or the row carries no code.
+// when the list has no such row or the row is a message that carries no code.
 struct EsitoRigaLineare {
   StatoApplicazione Stato;
   std::vector<std::string> Righe;  // the grid
+  std::vector<bool> RigheCodice;   // one per row: the row carries a code (not a message)
   bool RigaScelta = false;
 };
 [[nodiscard]] EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Catalogo& catalogo,
                                                     int riga, char separatore = '.');
+
+// The codes the selection page of a linear project offers (the code of each row that carries one, in
+// list order), as Next on its application page computes the list.
+[[nodiscard]] std::vector<std::string> CodiciSelezioneLineare(const StatoApplicazione& stato,
+                                                              const Catalogo& catalogo);
 
 // The output of `sizerion-cli size` for a linear project in stato (of family stato.FamigliaLineare):
 // the verification's lines on the page's inputs (StatoLineareSullaPagina), one per line with '.' as

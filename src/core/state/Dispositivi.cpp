@@ -109,6 +109,13 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
     // A row beyond the grid is refused before it is narrowed to the grid's index type.
     const int r = riga < 1 || riga > 1'000'000 ? 0 : static_cast<int>(riga);
     EsitoRigaLineare e = SelezionaRigaLineare(s, catalogo, r, '.');
+    if (!e.RigaScelta && r >= 1 && static_cast<std::size_t>(r) <= e.Righe.size()) {
+      // A message of the verification ("Velocità troppo elevata!") is no code to report.
+      std::string messaggio = "row " + std::to_string(riga) + " carries no code:";
+      for (std::size_t i = 0; i < e.Righe.size(); ++i)
+        if (!e.RigheCodice[i]) messaggio += " " + e.Righe[i];
+      return messaggio;
+    }
     if (!e.RigaScelta) return RigaAssente(riga, e.Righe.size());
     s = std::move(e.Stato);
     EntraOpzioni(s.Opzioni, s, catalogo);

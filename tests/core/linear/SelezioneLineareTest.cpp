@@ -118,24 +118,26 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
     const char* corse;  // the strokes the slide is made in
     bool avanti;
     std::vector<std::string> righe;
+    std::vector<bool> codici;  // the rows that carry a code
     const char* codice;
     const char* messaggio;
   };
   const Caso casi[] = {
-      {"50", 0.4, "10,25,50", true, {"QSL2708P050"}, "QSL2708P050", ""},
-      // Message lines move on like codes; the first one, whole, becomes the code.
+      {"50", 0.4, "10,25,50", true, {"QSL2708P050"}, {true}, "QSL2708P050", ""},
+      // Message lines are shown on the selection page, but none of them becomes the code.
       {"50",
        0.08,
        "10,25,50",
        true,
        {"Velocità 0,63m/s non ammessa!", "la velocità deve essere compresa fra 0.03 e 0.5m/s"},
-       "Velocità 0,63m/s non ammessa!",
+       {false, false},
+       "",
        ""},
       // Nothing admissible: one empty row, no code, stay with the message.
-      {"25", 0.1, "50", false, {""}, "", "Code not found"},
+      {"25", 0.1, "50", false, {""}, {false}, "", "Code not found"},
       // No stroke picked: no verification of a stroke of 0 ("Velocità 0,00m/s non ammessa!"), the
       // user is asked for a stroke.
-      {nullptr, 1, "10,25,50", false, {""}, "", "Choose a stroke from the list"},
+      {nullptr, 1, "10,25,50", false, {""}, {false}, "", "Choose a stroke from the list"},
   };
   for (const Caso& c : casi) {
     StatoApplicazione s;
@@ -150,6 +152,7 @@ TEST(SelezioneLineare, NextOnTheApplicationPage) {
     const EsitoAvantiLineare e = AvantiApplicazioneLineare(cat, s, v, ',');
     EXPECT_EQ(e.Avanti, c.avanti);
     EXPECT_EQ(e.Righe, c.righe);
+    EXPECT_EQ(e.RigheCodice, c.codici);
     EXPECT_EQ(s.DatiSlittaT27.Codice, c.codice);
     EXPECT_EQ(e.Messaggio, c.messaggio);
     EXPECT_TRUE(s.Modificato);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QTest>
+#include <functional>
 #include <sstream>
 
 #include "app/AttuatoreDiProva.h"
@@ -135,6 +137,102 @@ TEST_F(PercorsoLineare, CodeNotFoundKeepsTheUserOnThePage) {
   EXPECT_EQ(Righe(), QStringList{QString()});
   EXPECT_FALSE(Pagina("wAttSlz")->PageEnabled());
   EXPECT_EQ(mw->Stato().DatiALSS.Codice, "");
+}
+
+// 3000 mm in 1 s is above the rodless cylinders' 2 m/s: the two message lines are shown on the
+// selection page, but neither becomes a code, the options page is never reached with one, and the
+// report has no code to print.
+TEST_F(PercorsoLineare, MessageRowsAreShownButNeverChosen) {
+  FinoAllApplicazione(1, 2);
+  Scrivi("edtSSCorsa", 3000);
+  Scrivi("edtSSTempo", 1);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz");
+  EXPECT_EQ(Righe(),
+            QStringList({QStringLiteral("Velocità troppo elevata!"), QStringLiteral("v.media=3.00 > 2m/s")}));
+  EXPECT_EQ(mw->Stato().DatiALSS.Codice, "");
+  for (int riga : {0, 1}) {
+    SCOPED_TRACE(riga);
+    EXPECT_FALSE(Griglia()->item(riga, 0)->flags().testFlag(Qt::ItemIsSelectable));
+    ScegliRiga(riga);
+    EXPECT_EQ(mw->Stato().DatiALSS.Codice, "");
+    messaggi.clear();
+    Avanti();
+    EXPECT_EQ(Attiva(), "wAttSlz");
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral("Choose a row with a code")});
+    EXPECT_FALSE(Pagina("wAttLinRot")->PageEnabled());
+    EXPECT_EQ(mw->Stato().CodiceSelezionato, "");
+  }
+  messaggi.clear();
+  StampaReport();
+  EXPECT_FALSE(stampata.has_value());
+  EXPECT_FALSE(messaggi.isEmpty());
+}
+
+// A list is the list of the inputs it was computed from: a mass changed after it, or the orientation
+// confirmed again on the component page, empties it and disables the pages after the application
+// page, so that neither a route-map click nor Print Report reaches a code the new inputs never gave.
+TEST_F(PercorsoLineare, AChangedInputTakesTheListAway) {
+  struct Caso {
+    const char* nome;
+    std::function<void(PercorsoLineare&)> cambia;
+  };
+  const Caso casi[] = {
+      {"mass", [](PercorsoLineare& t) { t.Scrivi("edtSSMassa", 20); }},
+      {"stroke", [](PercorsoLineare& t) { t.Scrivi("edtSSCorsa", 300); }},
+      {"orientation",
+       [](PercorsoLineare& t) {
+         t.Indietro();
+         ASSERT_EQ(t.Attiva(), "wComponente");
+         t.Bottone(QStringLiteral("btnYx"))->click();
+         t.Avanti();
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Crea(true);
+    FinoAllApplicazione(1, 2);
+    Scrivi("edtSSMassa", 10);
+    Scrivi("edtSSCorsa", 200);
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttSlz");
+    const QStringList prima = Righe();
+    ASSERT_FALSE(prima.front().isEmpty());
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttLinRot");
+    ASSERT_FALSE(mw->Stato().CodiceSelezionato.empty());
+    Indietro();
+    Indietro();
+    ASSERT_EQ(Attiva(), "wAttLSS");
+
+    c.cambia(*this);
+    ASSERT_EQ(Attiva(), "wAttLSS");
+    EXPECT_EQ(Righe(), QStringList{QString()});
+    EXPECT_FALSE(Pagina("wAttSlz")->PageEnabled());
+    EXPECT_FALSE(Pagina("wAttLinRot")->PageEnabled());
+    // A click on the pages after it in the route map does not move there.
+    for (const QString& pagina : {QStringLiteral("wAttSlz"), QStringLiteral("wAttLinRot")}) {
+      const QRect r = Wizard()->RouteMap()->ItemRect(Pagina(pagina));
+      if (!r.isEmpty()) QTest::mouseClick(Wizard()->RouteMap(), Qt::LeftButton, Qt::NoModifier, r.center());
+      EXPECT_EQ(Attiva(), "wAttLSS") << pagina.toStdString();
+    }
+    messaggi.clear();
+    stampata.reset();
+    StampaReport();
+    EXPECT_FALSE(stampata.has_value());
+    EXPECT_EQ(messaggi,
+              QStringList{QStringLiteral("The data have changed: press Next to choose the code again")});
+
+    // Next computes the list of the new inputs, and the wizard goes on with it.
+    messaggi.clear();
+    Avanti();
+    if (Attiva() == "wAttSlz") {
+      EXPECT_TRUE(Pagina("wAttSlz")->PageEnabled());
+      EXPECT_FALSE(Righe().front().isEmpty());
+    } else {
+      EXPECT_EQ(messaggi, QStringList{QStringLiteral("Code not found")});
+    }
+  }
 }
 
 // The weight operations: Back takes the weight out, entering again puts it back once, "Weight only"

@@ -181,6 +181,41 @@ TEST_F(PercorsoRotante, SavedProjectReopensWithTheSameInputsAndList) {
   EXPECT_EQ(Righe(), lista);
 }
 
+// A value changed after the list, or the series confirmed again, empties the list and closes the
+// pages after the application page until Next computes the list of the new inputs.
+TEST_F(PercorsoRotante, AChangedInputTakesTheListAway) {
+  for (const bool serie : {false, true}) {
+    SCOPED_TRACE(serie ? "series" : "torque");
+    Crea(true);
+    FinoAllApplicazione(2, 0);
+    ScriviApplicazione(*this, test::ProgettoRotanteCampione(0).DatiAR);
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttSlz");
+    ASSERT_FALSE(Righe().front().isEmpty());
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttLinRot");
+    Indietro();
+    Indietro();
+    ASSERT_EQ(Attiva(), "wAttRot");
+    if (serie) {
+      Indietro();
+      ScegliTipo(1);
+      Avanti();
+    } else {
+      Scrivi("edtARFr", 20);
+    }
+    ASSERT_EQ(Attiva(), "wAttRot");
+    EXPECT_EQ(Righe(), QStringList{QString()});
+    EXPECT_FALSE(Pagina("wAttSlz")->PageEnabled());
+    EXPECT_FALSE(Pagina("wAttLinRot")->PageEnabled());
+    messaggi.clear();
+    stampata.reset();
+    StampaReport();
+    EXPECT_FALSE(stampata.has_value());
+    EXPECT_EQ(messaggi.size(), 1);
+  }
+}
+
 // The angle a KA list gave is the angle the page shows for another series: KA 90° stays 90° on KB
 // (the angle field held its own 80° before), and KB 180° selects the KA list's 180.
 TEST_F(PercorsoRotante, TheAngleStaysTheRecordsFromSeriesToSeries) {

@@ -179,10 +179,9 @@ void PaginaAttLSS::FamigliaCambiata(int famiglia) {
     cmbSSCorsa_->addItem(Q(voce));
 }
 
-void PaginaAttLSS::FamigliaConfermata(int famiglia) {
-  if (famigliaGriglia_ == famiglia) return;
-  selezione_.SetPageEnabled(false);
-  opzioni_.SetPageEnabled(false);
+void PaginaAttLSS::FamigliaConfermata(int) {
+  // The family, orientation and sign confirmed on the component page are inputs of the list.
+  selezione_.Svuota();
 }
 
 void PaginaAttLSS::EntraPagina(WizardPage* da) {
@@ -369,6 +368,8 @@ void PaginaAttLSS::CopiaInRecord() {
 
 void PaginaAttLSS::ValoreAccettato() {
   CopiaInRecord();
+  // The list was computed from the values before: only Next computes it again.
+  selezione_.Svuota();
   ctx_.ImpostaModificato(true);
 }
 
@@ -485,7 +486,6 @@ void PaginaAttLSS::Avanti(bool& stop) {
   const core::EsitoAvantiLineare esito =
       core::AvantiApplicazioneLineare(ctx_.Catalogo(), stato, Leggi(), SeparatoreDecimale());
   const int famiglia = stato.FamigliaLineare;
-  famigliaGriglia_ = famiglia;
   PaginaSelezione::Regole regole;
   regole.Entra = [this, famiglia](const std::string& riga) {
     core::EntraSelezioneLineare(ctx_.Stato(), famiglia, riga);
@@ -509,6 +509,7 @@ void PaginaAttLSS::Avanti(bool& stop) {
     return core::SpiegaLineare(catalogo, *verificato, codice, separatore);
   };
   regole.Separatore = separatore;
+  regole.Codici = esito.RigheCodice;
   selezione_.Riempi(esito.Righe, std::move(regole));
   if (!esito.Avanti) {
     stop = true;

@@ -118,8 +118,6 @@ class PaginaAttLSS : public Pagina {
   // and the family whose record the fields show (-1 before the page showed one).
   std::optional<int> famigliaDisposta_;
   int famigliaPagina_ = -1;
-  // The family the selection page holds lines of (-1 before a verification).
-  int famigliaGriglia_ = -1;
   // The weight in a record's force, while there is one.
   std::optional<core::PesoAggiunto> peso_;
 };

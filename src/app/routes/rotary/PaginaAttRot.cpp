@@ -127,13 +127,14 @@ void PaginaAttRot::ValoreAccettato() {
   // Under the KA list the hidden angle field follows the list, so the angle stays the same when the
   // page shows another series next.
   if (cmbKAAngle_->isVisibleTo(this)) campi_[kAngolo]->SetValue(ctx_.Stato().DatiAR.CorsaAng);
+  // The list was computed from the values before: only Next computes it again.
+  selezione_.Svuota();
   ctx_.ImpostaModificato(true);
 }
 
-void PaginaAttRot::SerieConfermata(std::uint8_t serie) {
-  if (serieGriglia_ == serie) return;
-  selezione_.SetPageEnabled(false);
-  opzioni_.SetPageEnabled(false);
+void PaginaAttRot::SerieConfermata(std::uint8_t) {
+  // The series, orientation and sign confirmed on the component page are inputs of the list.
+  selezione_.Svuota();
 }
 
 void PaginaAttRot::EntraPagina() {
@@ -183,7 +184,6 @@ void PaginaAttRot::Avanti(bool&) {
   core::StatoApplicazione& stato = ctx_.Stato();
   ctx_.ImpostaModificato(true);
   const core::EsitoVerificaAR esito = core::AvantiPaginaAR(stato, ctx_.Catalogo(), Leggi());
-  serieGriglia_ = stato.DatiAR.Serie;
   if (cmbKAAngle_->isVisibleTo(this)) campi_[kAngolo]->SetValue(stato.DatiAR.CorsaAng);
   opzioni_.ImpostaCodiciRecordKC(esito.CodiciRecord);
   PaginaSelezione::Regole regole;

@@ -55,10 +55,8 @@ class PaginaAttRot : public Pagina {
   QComboBox* cmbKAAngle_;
   // In the order of core::CampiAttRot.
   std::array<TLabeledFloatEdit*, core::CampiAttRot.size()> campi_{};
-  // The series the page was last entered for (its label), and the series the selection page holds
-  // codes of; none before.
+  // The series the page was last entered for (its label); none before.
   std::optional<std::uint8_t> serie_;
-  std::optional<std::uint8_t> serieGriglia_;
 };
 
 }  // namespace sizerion::ui
