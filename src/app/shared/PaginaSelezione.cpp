@@ -1,7 +1,10 @@
 #include "app/shared/PaginaSelezione.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,6 +13,7 @@
 #include "app/ContestoPagine.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "app/shared/OrdineColonne.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "core/explain/SpiegazioneProgetto.h"
 
@@ -31,7 +35,6 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   griglia_->setColumnWidth(0, kLarghezzaColonna);
   griglia_->horizontalHeader()->setStretchLastSection(true);
   griglia_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  griglia_->horizontalHeader()->setSectionsClickable(false);
   griglia_->verticalHeader()->hide();
   griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
   griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,6 +67,8 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
 
   connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga) { RigaCambiata(riga); });
   connect(btnPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
+  griglia_->installEventFilter(this);
+  ordine_ = std::make_unique<OrdineColonne>(*griglia_, 0);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
 }
@@ -103,9 +108,12 @@ void PaginaSelezione::ScriviRighe() {
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
   ScriviUtilizzo();
+  ordine_->Riapplica();
   griglia_->setCurrentCell(0, 0);
   spostamento_ = false;
 }
+
+PaginaSelezione::~PaginaSelezione() = default;
 
 void PaginaSelezione::Svuota() {
   Riempi({}, {});
@@ -127,6 +135,11 @@ QStringList PaginaSelezione::Righe() const {
 }
 
 int PaginaSelezione::RigaCorrente() const { return griglia_->currentRow(); }
+
+std::optional<std::vector<core::RigaSpiegata>> PaginaSelezione::RigheDaEsportare() const {
+  if (!PageEnabled() || !regole_.RigheSpiegate) return std::nullopt;
+  return regole_.RigheSpiegate(ctx_.Stato().Inglese);
+}
 
 std::string PaginaSelezione::TestoRiga(int riga) const {
   const QTableWidgetItem* cella = griglia_->item(riga, 0);
@@ -188,6 +201,19 @@ void PaginaSelezione::ScriviUtilizzo() {
     cella->setForeground(kColoreRighe);
     griglia_->setItem(r, 1, cella);
   }
+}
+
+bool PaginaSelezione::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == griglia_ && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+    const int riga = griglia_->currentRow();
+    if (riga >= 0 && RigaConCodice(riga) && !righe_.empty()) {
+      const std::string testo = TestoRiga(riga);
+      QGuiApplication::clipboard()->setText(QString::fromStdString(testo.substr(0, testo.find(' '))));
+    }
+    return true;
+  }
+  return Pagina::eventFilter(oggetto, evento);
 }
 
 void PaginaSelezione::PercheNo() {

@@ -16,8 +16,8 @@
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
-#include "core/project/Progetto.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/project/Progetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -57,6 +57,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   btnPnzPercheNo_->setDefault(false);
 
   grigliaPnz_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridPnz"), 4, ctx_);
+  grigliaPnz_->ImpostaColonnaCodice(3);
   grigliaPnz_->setMinimumHeight(120);
   // One line per gripper, as in a string grid: a long text is cut at its column's edge.
   grigliaPnz_->setWordWrap(false);
@@ -226,6 +227,13 @@ void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
 void PaginaVerificaPinza::TagliaGriglia() { grigliaPnz_->Taglia(); }
 
 bool PaginaVerificaPinza::RisultatiCorrenti() const { return grigliaPnz_->RisultatiCorrenti(); }
+
+std::optional<std::vector<core::RigaSpiegata>> PaginaVerificaPinza::RigheDaEsportare() const {
+  if (!RisultatiCorrenti()) return std::nullopt;
+  // The same inputs as the grid on screen: a current grid means none of them changed since.
+  return core::SelezioneSpiegataPinze(
+      ctx_.Catalogo(), IngressiSelezione(core::CalcolaForze(IngressiDaSchermo()).Fs), ctx_.Stato().Inglese);
+}
 
 char PaginaVerificaPinza::SeparatoreDecimale() {
   const QString punto = QLocale().decimalPoint();
