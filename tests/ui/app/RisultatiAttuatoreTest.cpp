@@ -14,6 +14,13 @@
 namespace sizerion::ui {
 namespace {
 
+// A click on a column's header, as the user makes it.
+void ClicTestata(QHeaderView* testata, int colonna) {
+  const QPoint centro(testata->sectionViewportPosition(colonna) + testata->sectionSize(colonna) / 2,
+                      testata->height() / 2);
+  QTest::mouseClick(testata->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+}
+
 using RisultatiAttuatore = AttuatoreDiProva;
 
 TEST_F(RisultatiAttuatore, RodlessListCopiedSortedExportedAndItsCodeCopied) {
@@ -37,8 +44,8 @@ TEST_F(RisultatiAttuatore, RodlessListCopiedSortedExportedAndItsCodeCopied) {
   EXPECT_TRUE(g->item(1, 0)->text().startsWith(QApplication::clipboard()->text() + QLatin1Char(' ')));
 
   // Sorted by the utilisation, highest first: another order on screen, the same row chosen.
-  emit g->horizontalHeader()->sectionClicked(1);
-  emit g->horizontalHeader()->sectionClicked(1);
+  ClicTestata(g->horizontalHeader(), 1);
+  ClicTestata(g->horizontalHeader(), 1);
   QStringList mostrate;
   for (int v = 0; v < g->rowCount(); ++v)
     mostrate << g->item(g->verticalHeader()->logicalIndex(v), 1)->text();

@@ -23,6 +23,13 @@
 namespace sizerion::ui {
 namespace {
 
+// A click on a column's header, as the user makes it.
+void ClicTestata(QHeaderView* testata, int colonna) {
+  const QPoint centro(testata->sectionViewportPosition(colonna) + testata->sectionSize(colonna) / 2,
+                      testata->height() / 2);
+  QTest::mouseClick(testata->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+}
+
 QByteArray Leggi(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -120,8 +127,8 @@ TEST_F(RisultatiPortatiVia, SortingShowsAnotherOrderButTheChosenItemStays) {
 
   // Code descending: the last item shows first; nothing the program holds has moved.
   QHeaderView* testata = g->horizontalHeader();
-  emit testata->sectionClicked(3);
-  emit testata->sectionClicked(3);
+  ClicTestata(testata, 3);
+  ClicTestata(testata, 3);
   EXPECT_EQ(g->verticalHeader()->logicalIndex(1), 3);
   EXPECT_EQ(g->verticalHeader()->logicalIndex(3), 1);
   EXPECT_EQ(testata->sortIndicatorOrder(), Qt::DescendingOrder);

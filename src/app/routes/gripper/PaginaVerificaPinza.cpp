@@ -65,9 +65,9 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   grigliaPnz_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grigliaPnz_->verticalHeader()->setDefaultSectionSize(grigliaPnz_->fontMetrics().height() + 8);
   QHeaderView* testata = grigliaPnz_->horizontalHeader();
-  // The header row is drawn by the header, whose section edges the user drags to resize a column.
+  // The header row is drawn by the header, whose section edges the user drags to resize a column and
+  // whose click sorts the rows on screen (the grid's own).
   testata->setSectionResizeMode(QHeaderView::Interactive);
-  testata->setSectionsClickable(false);
   testata->setHighlightSections(false);
   testata->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
