@@ -49,7 +49,12 @@ void FileRecenti::ApplicaLingua(bool inglese) {
 }
 
 void FileRecenti::Ricostruisci() {
-  menu_.clear();
+  // The list changes from inside an action of the menu (a missing file taken off): the old actions
+  // leave the menu now and are deleted once that action has finished.
+  for (QAction* a : menu_.actions()) {
+    menu_.removeAction(a);
+    a->deleteLater();
+  }
   if (elenco_.isEmpty()) {
     QAction* vuoto = menu_.addAction(inglese_ ? QStringLiteral("(none)") : QStringLiteral("(nessuno)"));
     vuoto->setObjectName(QStringLiteral("FileRecentiVuoto"));

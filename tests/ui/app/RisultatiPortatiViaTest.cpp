@@ -87,10 +87,10 @@ TEST_F(RisultatiPortatiVia, ExportIsWhatTheCommandLineWritesForTheSameProject) {
 
   const QString pinza = Gripper();
   Apri(pinza);
-  const QByteArray csv = Esporta(QStringLiteral("pinze"));  // no extension typed: .csv added
+  (void)Esporta(QStringLiteral("pinze"));  // no extension typed: .csv added
+  const QByteArray csv = Leggi(cartella.filePath(QStringLiteral("pinze.csv")));
   EXPECT_EQ(dialoghi->Salvataggi.back().percorso, cartella.filePath(QStringLiteral("campione.csv")));
   EXPECT_EQ(dialoghi->Salvataggi.back().estensione, QStringLiteral("csv"));
-  EXPECT_EQ(Leggi(cartella.filePath(QStringLiteral("pinze.csv"))), csv);
   EXPECT_TRUE(csv.startsWith("Type,Family,Description,Code,Utilisation (%),Utilisation check,"));
   EXPECT_EQ(csv.count('\n'), 1 + Verifica().NumTrovati());
   EXPECT_EQ(csv, Cli({QStringLiteral("size"), pinza, QStringLiteral("--csv"), QStringLiteral("--stroke"),
@@ -189,8 +189,9 @@ TEST_F(RisultatiPortatiVia, EveryNumericFieldSaysWhatItIsItsUnitAndItsRangeInBot
       const QStringList righe = campo->toolTip().split(QLatin1Char('\n'));
       ASSERT_EQ(righe.size(), 3) << campo->toolTip().toStdString();
       // The caption in the language on, as the field's label shows it.
-      if (auto* etichettato = qobject_cast<TLabeledFloatEdit*>(campo))
+      if (auto* etichettato = qobject_cast<TLabeledFloatEdit*>(campo)) {
         EXPECT_EQ(righe[0], etichettato->EditLabel()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+      }
       EXPECT_TRUE(campo->toolTip().contains(QString::fromUtf8(inglese ? c.unitaRangeEn : c.unitaRangeIt)))
           << campo->toolTip().toStdString();
     }
@@ -276,15 +277,15 @@ TEST_F(RisultatiPortatiVia, AProjectDroppedOnTheWindowOpensAsFileOpenOpensIt) {
   const QString file = Decel();
   QMimeData dati;
   dati.setUrls({QUrl::fromLocalFile(file)});
-  QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(mw.get(), &entra);
-  EXPECT_TRUE(entra.isAccepted());
   // Not a project file: refused at the door.
   QMimeData testo;
   testo.setUrls({QUrl::fromLocalFile(cartella.filePath(QStringLiteral("note.txt")))});
   QDragEnterEvent altro(QPoint(10, 10), Qt::CopyAction, &testo, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(mw.get(), &altro);
   EXPECT_FALSE(altro.isAccepted());
+  QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(mw.get(), &entra);
+  EXPECT_TRUE(entra.isAccepted());
 
   // The modified project first: Cancel keeps it.
   ImpostaModificato(true);
@@ -295,12 +296,16 @@ TEST_F(RisultatiPortatiVia, AProjectDroppedOnTheWindowOpensAsFileOpenOpensIt) {
   EXPECT_EQ(dialoghi->Domande.size(), 1);
   EXPECT_TRUE(mw->Stato().NomeFileProgetto.empty());
   dialoghi->Risposte = {DialoghiProgetto::Risposta::No};
+  // A drop reaches the window a drag entered, as a drag from the file manager does.
+  QDragEnterEvent ancoraEntra(QPoint(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(mw.get(), &ancoraEntra);
   QDropEvent ancora(QPointF(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(mw.get(), &ancora);
   QCoreApplication::processEvents();
   EXPECT_EQ(QString::fromStdString(mw->Stato().NomeFileProgetto), file);
   EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Deceleratore);
   EXPECT_TRUE(mw->windowTitle().contains(QStringLiteral("urto.dcl")));
+  ASSERT_FALSE(mw->Recenti().Elenco().isEmpty());
   EXPECT_EQ(mw->Recenti().Elenco().front(), file);
 }
 
