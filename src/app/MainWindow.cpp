@@ -212,7 +212,7 @@ void MainWindow::CreaMenu() {
   file->addSeparator();
   connect(azione(file, "EsportaLista1", "Esporta elenco...", "Export list..."), &QAction::triggered, this,
           &MainWindow::EsportaLista);
-  QAction* stampa = azione(file, "Stampa1", "Stampa...", "&Print...");
+  QAction* stampa = azione(file, "Stampa1", "Stampa", "&Print");
   stampa->setShortcut(QKeySequence::Print);
   connect(stampa, &QAction::triggered, this, &MainWindow::StampaReport);
   connect(azione(file, "Preferenze1", "Preferenze", "Preferences"), &QAction::triggered, this,
