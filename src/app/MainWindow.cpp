@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -147,6 +148,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   for (WizardPage* p : wizard_->Pages())
     for (TFloatEdit* campo : p->findChildren<TFloatEdit*>())
       valoriIniziali_.emplace_back(campo, campo->Value());
+  for (QLineEdit* testo : findChildren<QLineEdit*>()) testo->installEventFilter(this);
 }
 
 void MainWindow::ApriDopoAvvio(const QString& nomeFile) {
@@ -447,6 +449,20 @@ QString FileProgettoTrascinato(const QMimeData* dati) {
 }
 
 }  // namespace
+
+bool MainWindow::eventFilter(QObject* oggetto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo == QEvent::DragEnter || tipo == QEvent::DragMove || tipo == QEvent::Drop) {
+    auto* trascina = static_cast<QDropEvent*>(evento);
+    const QString file = FileProgettoTrascinato(trascina->mimeData());
+    if (!file.isEmpty()) {
+      trascina->acceptProposedAction();
+      if (tipo == QEvent::Drop) QTimer::singleShot(0, this, [this, file] { ApriRecente(file); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(oggetto, evento);
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!FileProgettoTrascinato(event->mimeData()).isEmpty()) event->acceptProposedAction();

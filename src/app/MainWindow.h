@@ -109,6 +109,9 @@ class MainWindow : public QMainWindow {
   // project extension; dropped, it is opened as File > Open opens it.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // The text fields take a dropped text themselves: a project file dropped on one opens as on the
+  // window instead of landing in the field as its path.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void CreaMenu();

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -307,6 +308,25 @@ TEST_F(RisultatiPortatiVia, AProjectDroppedOnTheWindowOpensAsFileOpenOpensIt) {
   EXPECT_TRUE(mw->windowTitle().contains(QStringLiteral("urto.dcl")));
   ASSERT_FALSE(mw->Recenti().Elenco().isEmpty());
   EXPECT_EQ(mw->Recenti().Elenco().front(), file);
+
+  // Dropped on a numeric field, whose text box takes dropped texts: opened all the same, and the
+  // field's text is not the file's path.
+  const QString pinza = Gripper();
+  QMimeData datiPinza;
+  datiPinza.setUrls({QUrl::fromLocalFile(pinza)});
+  TFloatEdit* campo = Campo(QStringLiteral("edtMassa"));
+  QLineEdit* riga = campo->findChild<QLineEdit*>();
+  ASSERT_NE(riga, nullptr);
+  const QString prima = riga->text();
+  QDragEnterEvent sulCampo(QPoint(5, 5), Qt::CopyAction, &datiPinza, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(riga, &sulCampo);
+  EXPECT_TRUE(sulCampo.isAccepted());
+  QDropEvent lasciaSulCampo(QPointF(5, 5), Qt::CopyAction, &datiPinza, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(riga, &lasciaSulCampo);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QString::fromStdString(mw->Stato().NomeFileProgetto), pinza);
+  EXPECT_EQ(mw->Stato().TipoDispositivo, core::TipoDispositivo::Pinza);
+  EXPECT_FALSE(riga->text().contains(QStringLiteral("campione.pnz"))) << prima.toStdString();
 }
 
 TEST_F(RisultatiPortatiVia, PrintPutsTheReportPageOnThePrinterChosen) {
