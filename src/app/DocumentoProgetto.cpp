@@ -178,6 +178,7 @@ bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
   ctx_.ImpostaModificato(false, false);
   ctx_.PercorsoCorrente().DopoSalvataggio();
   AggiornaTitolo();
+  emit ProgettoUsato(QFileInfo(nomeFile).absoluteFilePath());
   return true;
 }
 
@@ -215,7 +216,13 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
   stato.NomeFileProgetto = percorso;
   schermo_.Ripristina();
   AggiornaTitolo();
+  emit ProgettoUsato(QFileInfo(nomeFile).absoluteFilePath());
   return true;
+}
+
+bool DocumentoProgetto::ApriFile(const QString& nomeFile) {
+  if (!DomandaSalvataggio()) return false;
+  return ApriProgetto(nomeFile);
 }
 
 void DocumentoProgetto::AggiornaTitolo() {

@@ -269,6 +269,27 @@ TEST(GoldenCli, SizeOfEveryLinearFamilyAndRotarySeries) {
   ConfrontaGolden("size-actuators.txt", tutto);
 }
 
+// The list of a project of every kind as CSV, in both languages, with the usage refusals of --csv.
+TEST(GoldenCli, SizeAsCsv) {
+  const Progetti& p = Campioni();
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"size", p.pinza.string(), "--csv"},
+           {"size", p.pinza.string(), "--csv", "--stroke", "8", "--lang", "it"},
+           {"size", p.dinamico.string(), "--csv"},
+           {"size", p.decelLineare.string(), "--csv"},
+           {"size", p.decelRotativo.string(), "--csv", "--lang", "it"},
+           {"size", Campione("senzastelo.aln").string(), "--csv"},
+           {"size", Campione("iso6432.aln").string(), "--csv", "--lang", "it"},
+           {"size", Campione("kc.art").string(), "--csv"},
+           {"size", Campione("hutr.art").string(), "--csv", "--lang", "it"},
+           // A list cannot be both, nor have a chosen row.
+           {"size", p.pinza.string(), "--csv", "--json"},
+           {"size", p.decelLineare.string(), "--csv", "--row", "2"}})
+    tutto += Esegui(args) + "\n";
+  ConfrontaGolden("size-csv.txt", tutto);
+}
+
 TEST(GoldenCli, OptionsOfTheCodes) {
   const std::vector<std::vector<std::string>> casi = {
       {"senzastelo.aln", "--code", "QHA_320200S_"},

@@ -1,7 +1,11 @@
 #include "app/shared/PaginaOpzioni.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,7 +46,16 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   grande.setBold(true);
   grande.setPointSize(20);
   pnlAttCod_->setFont(grande);
-  colonna->addWidget(pnlAttCod_);
+  // The code goes into the user's own order or document without retyping it.
+  btnCopiaCodice_ = new QPushButton(contenuto);
+  btnCopiaCodice_->setObjectName(QStringLiteral("btnCopiaCodice"));
+  btnCopiaCodice_->setMinimumHeight(56);
+  connect(btnCopiaCodice_, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(pnlAttCod_->text()); });
+  auto* riga = new QHBoxLayout;
+  riga->addWidget(pnlAttCod_, 1);
+  riga->addWidget(btnCopiaCodice_);
+  colonna->addLayout(riga);
   lblAttCodAperto_ = new QLabel(contenuto);
   lblAttCodAperto_->setObjectName(QStringLiteral("lblAttCodAperto"));
   lblAttCodAperto_->setAlignment(Qt::AlignCenter);
@@ -83,6 +96,7 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   didascalie_.Pagina(this, "Attuatore lineare", "Linear actuator", " Attuatore lineare", " Linear actuator",
                      " Definisci le altre caratteristiche", " Define the other characteristics");
   barra_->Didascalie(didascalie_);
+  didascalie_.Testo(btnCopiaCodice_, "Copia codice", "Copy code");
   didascalie_.Applica(false);
   SetNextButtonEnabled(false);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };

@@ -16,6 +16,7 @@
 #include "core/state/Dispositivi.h"
 
 class QLabel;
+class QPushButton;
 
 namespace sizerion::ui {
 
@@ -52,6 +53,7 @@ class PaginaOpzioni : public Pagina {
   void Mostra();
 
   QLabel* pnlAttCod_;
+  QPushButton* btnCopiaCodice_;
   // Under the code: the positions still open and what they stand for; hidden for a complete code.
   QLabel* lblAttCodAperto_;
   std::array<RadioGroup*, core::kNumeroGruppiOpzioni> gruppi_{};
