@@ -1,5 +1,7 @@
 #include "app/AzioniProgramma.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace sizerion::ui {
@@ -7,6 +9,13 @@ namespace sizerion::ui {
 core::ImpostazioniAzioni AzioniProgramma::LeggiImpostazioniProgramma() {
   const QSettings settings(QStringLiteral("Quandor"), QStringLiteral("Sizerion"));
   return report::LeggiImpostazioniAzioni(settings);
+}
+
+QString AzioniProgramma::ScegliFileReportDialogo(QWidget* parent, const QString& titolo,
+                                                 const QString& proposto) {
+  QString file = QFileDialog::getSaveFileName(parent, titolo, proposto, QStringLiteral("PDF (*.pdf)"));
+  if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+  return file;
 }
 
 }  // namespace sizerion::ui

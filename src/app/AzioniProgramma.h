@@ -1,14 +1,18 @@
 #pragma once
 // The external actions as the main window calls them. By default they are the desktop actions of
-// the report layer; tests put their own functions here, so that no viewer, browser or 3D-model
-// program is started while the rest of the path (settings, arguments, report page, PDF) is real.
+// the report layer; tests put their own functions here, so that no viewer, browser, 3D-model
+// program or file dialog is started while the rest of the path (settings, arguments, report page,
+// PDF) is real.
 
+#include <QString>
 #include <functional>
 #include <string_view>
 
 #include "core/actions/ComandoKavo3D.h"
 #include "core/actions/ImpostazioniAzioni.h"
 #include "report/AzioniEsterne.h"
+
+class QWidget;
 
 namespace sizerion::ui {
 
@@ -21,11 +25,19 @@ struct AzioniProgramma {
       AvviaKavo3D = report::AvviaKavo3D;
   std::function<report::EsitoAzione(const core::ImpostazioniAzioni&, bool inglese)> ApriCatalogo =
       report::ApriCatalogo;
+  // The viewer of a report already written (Display PDF after a report).
+  std::function<report::EsitoAzione(const QString& file, bool inglese)> ApriFile = report::ApriFile;
+  // The save dialog of Print Report: the file chosen, starting from `proposto`, or empty when the
+  // user cancels.
+  std::function<QString(QWidget* parent, const QString& titolo, const QString& proposto)> ScegliFileReport =
+      ScegliFileReportDialogo;
   // The settings of the actions, read anew for every action so a changed setting applies at once.
   std::function<core::ImpostazioniAzioni()> Impostazioni = LeggiImpostazioniProgramma;
 
   // Organisation "Quandor", application "Sizerion".
   static core::ImpostazioniAzioni LeggiImpostazioniProgramma();
+  // A modal save dialog for PDF files; a typed name without extension gets ".pdf".
+  static QString ScegliFileReportDialogo(QWidget* parent, const QString& titolo, const QString& proposto);
 };
 
 }  // namespace sizerion::ui

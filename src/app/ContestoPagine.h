@@ -55,6 +55,9 @@ class ContestoPagine {
   [[nodiscard]] QWidget& Finestra() { return finestra_; }
   // The external actions (report, 3D-model program, online catalogue); tests replace them.
   [[nodiscard]] AzioniProgramma& Azioni() { return azioni_; }
+  // The last report written in this session (full name), which Display PDF opens; empty before.
+  [[nodiscard]] const QString& UltimoReport() const { return ultimoReport_; }
+  void ImpostaUltimoReport(const QString& file) { ultimoReport_ = file; }
 
   // The device choice of the first page moves the document to another kind: a named project of the
   // old kind is not written over with the new one. False when the user keeps the old project
@@ -78,6 +81,7 @@ class ContestoPagine {
   PannelloLaterale* pannello_ = nullptr;
   core::StatoApplicazione stato_;
   AzioniProgramma azioni_;
+  QString ultimoReport_;
   PaginaComponente* componente_ = nullptr;
   std::array<Percorso*, core::kNumeroTipiDispositivo> percorsi_{};
   std::function<bool(core::TipoDispositivo)> cambioTipo_;

@@ -229,6 +229,7 @@ void MainWindow::CreaMenu() {
 
 void MainWindow::ApplicaLingua(bool inglese) {
   ctx_->Stato().ImpostaLingua(inglese);
+  TFloatEdit::SetEnglish(inglese);
   didascalie_.Applica(inglese);
   (inglese ? linguaInglese_ : linguaItaliano_)->setChecked(true);
   applicazione_->ApplicaLingua(inglese);

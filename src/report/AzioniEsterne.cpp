@@ -16,6 +16,7 @@
 
 #include "core/actions/MessaggiAzioni.h"
 #include "core/catalog/ErroreFile.h"
+#include "core/report/FileReport.h"
 
 namespace sizerion::report {
 namespace {
@@ -52,13 +53,22 @@ EsitoAzione ApriFile(const QString& file, bool inglese) {
   return {};
 }
 
-QString FileReport(const QString& cartellaLavoro, const QString& documenti) {
-  const QString lavoro = QDir(cartellaLavoro).absoluteFilePath(QString::fromLatin1(kFileReport));
+QString FileReportProposto(const std::string& fileProgetto, const std::string& codice,
+                           const QString& cartellaLavoro, const QString& documenti) {
+  const QString lavoro = QDir(cartellaLavoro).absolutePath();
   // access() asks the kernel, so a read-only mount refuses even root, as the write would.
-  const QByteArray nativo = QFile::encodeName(QDir(cartellaLavoro).absolutePath());
-  if (QFileInfo(cartellaLavoro).isDir() && ::access(nativo.constData(), W_OK) == 0) return lavoro;
-  if (documenti.isEmpty() || !QDir().mkpath(documenti)) return lavoro;
-  return QDir(documenti).absoluteFilePath(QString::fromLatin1(kFileReport));
+  const QByteArray nativo = QFile::encodeName(lavoro);
+  const bool scrivibile = QFileInfo(cartellaLavoro).isDir() && ::access(nativo.constData(), W_OK) == 0;
+  std::string altrove = documenti.toStdString();
+  // The documents folder is made only when the report is to go there.
+  if (fileProgetto.empty() && !scrivibile && !documenti.isEmpty() && !QDir().mkpath(documenti))
+    altrove.clear();
+  const std::string cartella = core::CartellaReport(fileProgetto, lavoro.toStdString(), scrivibile, altrove);
+  return QDir(Q(cartella)).absoluteFilePath(Q(core::NomeFileReport(fileProgetto, codice)));
+}
+
+QString FileReport(const QString& cartellaLavoro, const QString& documenti) {
+  return FileReportProposto({}, {}, cartellaLavoro, documenti);
 }
 
 EsitoAzione StampaReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti,

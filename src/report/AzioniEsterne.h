@@ -28,13 +28,17 @@ struct EsitoAzione {
   [[nodiscard]] bool Fallita() const { return Esito == Stato::Fallito; }
 };
 
-// The report's file name, written in the working directory and replaced by each report.
+// The report's file name when the project has none of its own.
 inline constexpr const char* kFileReport = "default.pdf";
 
-// Where "Print Report" writes: kFileReport in the working folder when the user may write there,
-// else in `documenti` (the user's documents folder, made when missing), so an installed program
-// started in a read-only folder still prints. Full names. With no documents folder known, the
-// working folder (the write then fails with a message naming the file).
+// The file "Print Report" proposes: the project's name and the chosen code in the project's folder;
+// for an untitled project kFileReport in the working folder when the user may write there, else in
+// `documenti` (the user's documents folder, made when missing), so an installed program started in a
+// read-only folder still prints. Full names. With no documents folder known, the working folder (the
+// write then fails with a message naming the file). fileProgetto empty means untitled.
+[[nodiscard]] QString FileReportProposto(const std::string& fileProgetto, const std::string& codice,
+                                         const QString& cartellaLavoro, const QString& documenti);
+// The untitled project's proposal.
 [[nodiscard]] QString FileReport(const QString& cartellaLavoro, const QString& documenti);
 
 // Starts the 3D-model program with the argument list of the action, never through a shell.

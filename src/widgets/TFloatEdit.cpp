@@ -53,9 +53,19 @@ TFloatEdit::MessageFn& ErrorMessageHook() {
 
 QString DefaultNumberFormat(double value, int decimals, QChar decimalPoint) {
   QString s = QString::number(value, 'f', decimals);
-  if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]")))) s.remove(0, 1);
+  if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    s.remove(0, 1);
   s.replace(QLatin1Char('.'), decimalPoint);
   return s;
+}
+
+bool& Inglese() {
+  static bool inglese = false;
+  return inglese;
+}
+
+QString Tr(const char* italiano, const char* inglese) {
+  return QString::fromUtf8(Inglese() ? inglese : italiano);
 }
 
 TFloatEdit::NumberFormatFn& NumberFormatHook() {
@@ -127,6 +137,8 @@ class FloatLineEdit : public QLineEdit {
  private:
   TFloatEdit* owner_;
 };
+
+void TFloatEdit::SetEnglish(bool english) { Inglese() = english; }
 
 void TFloatEdit::SetInputBox(InputBoxFn fn) { InputBoxHook() = fn ? std::move(fn) : DefaultInputBox; }
 
@@ -207,7 +219,9 @@ QValidator::State TFloatEdit::validate(QString& input, int&) const {
   return ShapeOf(input) == Shape::Number ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-double TFloatEdit::valueFromText(const QString& text) const { return ParseNumber(text).value_or(lastAccepted_); }
+double TFloatEdit::valueFromText(const QString& text) const {
+  return ParseNumber(text).value_or(lastAccepted_);
+}
 
 void TFloatEdit::fixup(QString&) const {
   // The base would drop the locale's group separator, which for "2.5" under an Italian locale makes
@@ -554,9 +568,9 @@ void TFloatEdit::AfterLineEditPress() {
 }
 
 void TFloatEdit::AskIncrement() {
-  const QString answer =
-      InputBoxHook()(this, QStringLiteral("Modifica dato"), QStringLiteral("Incremento automatico"),
-                     FormatG(Increment(), locale().decimalPoint().front()));
+  const QString answer = InputBoxHook()(this, Tr("Modifica dato", "Edit value"),
+                                        Tr("Incremento automatico", "Automatic increment"),
+                                        FormatG(Increment(), locale().decimalPoint().front()));
   // "." and "," as in the field; the offered text may also be in the general format ("1E-7").
   std::optional<double> letto = ParseNumber(answer);
   if (!letto) {
@@ -574,8 +588,8 @@ void TFloatEdit::AskIncrement() {
 
 void TFloatEdit::AskDecimal() {
   const QString answer =
-      InputBoxHook()(this, QStringLiteral("Modifica dato"), QStringLiteral("Numero di cifre decimali"),
-                     QString::number(Decimal()));
+      InputBoxHook()(this, Tr("Modifica dato", "Edit value"),
+                     Tr("Numero di cifre decimali", "Number of decimals"), QString::number(Decimal()));
   bool ok = false;
   const int d = answer.trimmed().toInt(&ok);
   if (!ok) {

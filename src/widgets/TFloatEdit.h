@@ -63,6 +63,8 @@ class TFloatEdit : public QDoubleSpinBox {
   // one number formatter, so a field shows a figure as the memo and the report do.
   using NumberFormatFn = std::function<QString(double value, int decimals, QChar decimalPoint)>;
   static void SetNumberFormat(NumberFormatFn fn);
+  // The language of the Ctrl and Shift dialogs of every field; Italian until told.
+  static void SetEnglish(bool english);
 
   // Before an action that moves on: the numeric field that holds the focus in the window of `widget`
   // is accepted as leaving it would accept it (range check, emptied text back to the last accepted

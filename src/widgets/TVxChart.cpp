@@ -89,13 +89,18 @@ std::optional<QPointF> PuntoDefault(QWidget* parent, QPointF inizio) {
   return dialogo.Point();
 }
 
+QStringList Filtri(bool inglese) {
+  const QString testo = inglese ? QStringLiteral("Text files") : QStringLiteral("File di testo");
+  return {testo + QStringLiteral(" (*.txt *.dat *.prn *.TXT *.DAT *.PRN)"),
+          testo + QStringLiteral(" (*.txt *.TXT)"), testo + QStringLiteral(" (*.prn *.PRN)"),
+          testo + QStringLiteral(" (*.DAT *.dat)")};
+}
+
 QString FileDefault(QWidget* parent) {
   QFileDialog dialogo(parent, QStringLiteral("Save selected series as"));
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  dialogo.setNameFilters({QStringLiteral("File di testo (*.txt *.dat *.prn *.TXT *.DAT *.PRN)"),
-                          QStringLiteral("File di testo (*.txt *.TXT)"),
-                          QStringLiteral("File di testo (*.prn *.PRN)"),
-                          QStringLiteral("File di testo (*.DAT *.dat)")});
+  const auto* grafico = qobject_cast<const TVxChart*>(parent);
+  dialogo.setNameFilters(grafico ? grafico->SaveFilters() : Filtri(false));
   dialogo.setDefaultSuffix(QStringLiteral("txt"));
   // Qt's save dialog asks before replacing a file.
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
@@ -103,6 +108,8 @@ QString FileDefault(QWidget* parent) {
 }
 
 }  // namespace
+
+QStringList TVxChart::SaveFilters() const { return Filtri(english_); }
 
 void TVxChart::SetDialogs(Dialogs d) {
   if (!d.Ask) d.Ask = ChiediDefault;

@@ -55,8 +55,12 @@ class TVxChart : public QChartView {
     std::function<void(QWidget* parent, const QString& text)> Error;
   };
   void SetDialogs(Dialogs dialogs);
-  // The language of the chart's own texts (the delete question); Italian until told.
+  // The language of the chart's own texts (the delete question, the save dialog's filter); Italian
+  // until told.
   void SetEnglish(bool english) { english_ = english; }
+  [[nodiscard]] bool English() const { return english_; }
+  // The file types the save dialog offers, in the chart's language.
+  [[nodiscard]] QStringList SaveFilters() const;
 
   explicit TVxChart(QWidget* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CatalogoCostruito.h"
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiceAperto.h"
@@ -23,14 +24,7 @@
 namespace sizerion::core {
 namespace {
 
-const Catalogo& CatalogoCampione() {
-  static const Catalogo c = [] {
-    Catalogo x;
-    CaricaCatalogo(SIZERION_BIN_DIR, x);
-    return x;
-  }();
-  return c;
-}
+const Catalogo& CatalogoCampione() { return test::CatalogoCostruito(); }
 
 // The sample projects, and variations that reach the codes they do not: every rodless variant,
 // every mounting of the NORV unit, KC near 90 degrees and with the load that admits only the

@@ -7,19 +7,13 @@
 #include <set>
 #include <string>
 
+#include "cli/CatalogoCostruito.h"
 #include "core/catalog/Catalogo.h"
 
 namespace sizerion::core {
 namespace {
 
-const Catalogo& CatalogoCampione() {
-  static const Catalogo c = [] {
-    Catalogo x;
-    CaricaCatalogo(SIZERION_BIN_DIR, x);
-    return x;
-  }();
-  return c;
-}
+const Catalogo& CatalogoCampione() { return test::CatalogoCostruito(); }
 
 TEST(DatiCampione, RodlessShockAbsorbersAreCataloguedCodes) {
   // The shock absorber fallback of the rodless check looks these codes up among the catalogue's
@@ -50,8 +44,8 @@ TEST(DatiCampione, GripperFamilyNamesBelongToOneTypeAndCodesAreUnique) {
   std::set<std::string> codici;
   for (const auto& d : CatalogoCampione().DatiPinze) {
     const auto [it, nuovo] = tipoDi.emplace(d.Famiglia, d.Tipo);
-    EXPECT_TRUE(nuovo || it->second == d.Tipo) << d.Famiglia << " is a family of types " << it->second
-                                               << " and " << int(d.Tipo);
+    EXPECT_TRUE(nuovo || it->second == d.Tipo)
+        << d.Famiglia << " is a family of types " << it->second << " and " << int(d.Tipo);
     EXPECT_TRUE(codici.insert(d.Codice).second) << d.Codice << " is listed twice";
   }
 }

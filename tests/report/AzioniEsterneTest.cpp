@@ -106,6 +106,18 @@ TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderCann
   EXPECT_EQ(FileReport(Percorso("gone"), QString()), Percorso("gone") + "/default.pdf");
 }
 
+// A named project's report is proposed in the project's folder whatever the working folder, and
+// the documents folder is not made for it.
+TEST_F(AzioniEsterneTest, NamedProjectReportGoesBesideTheProject) {
+  const QString progetti = Percorso("progetti"), documenti = Percorso("Documents");
+  ASSERT_TRUE(QDir().mkdir(progetti));
+  const std::string progetto = (progetti + "/g1.pnz").toStdString();
+  EXPECT_EQ(FileReportProposto(progetto, "QGPA020N006", Percorso("gone"), documenti),
+            progetti + "/g1 - QGPA020N006.pdf");
+  EXPECT_FALSE(QDir(documenti).exists()) << "made without need";
+  EXPECT_EQ(FileReportProposto({}, "QGPA020N006", Percorso("gone"), documenti), documenti + "/default.pdf");
+}
+
 TEST_F(AzioniEsterneTest, ReportGoesToTheDocumentsFolderWhenTheWorkingFolderIsReadOnly) {
   const QString lavoro = Percorso("lavoro"), documenti = Percorso("Documents");
   ASSERT_TRUE(QDir().mkdir(lavoro));

@@ -74,19 +74,32 @@ void BarraAzioni::StampaReport() {
                                                   "The report of this device is not available yet."));
     return;
   }
-  const core::DatiCornice dati = report::DatiCorniceSistema(
-      stato.Inglese, stato.SenzaNome
-                         ? std::string()
-                         : core::NomeProgettoReport(stato.TipoDispositivo, stato.NomeFileProgetto));
+  // The project's name only when the file is of this kind: a report never names another kind's file,
+  // and neither does the name it is proposed under.
+  const std::string progetto = stato.SenzaNome
+                                   ? std::string()
+                                   : core::NomeProgettoReport(stato.TipoDispositivo, stato.NomeFileProgetto);
+  const core::DatiCornice dati = report::DatiCorniceSistema(stato.Inglese, progetto);
   const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
   const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
-  // The working folder, else the documents folder; the full name, so that a message says where it is.
-  const QString file = report::FileReport(
-      QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const report::EsitoAzione esito = ctx_.Azioni().StampaReport(pagina, sorgenti, file, stato.Inglese);
+  // Full names, so that a message says where the file is.
+  const QString proposto =
+      report::FileReportProposto(progetto, stato.CodiceSelezionato, QDir::currentPath(),
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  AzioniProgramma& azioni = ctx_.Azioni();
+  const QString file =
+      azioni.ScegliFileReport(&ctx_.Finestra(), ctx_.Tr("Stampa Report", "Print Report"), proposto);
+  if (file.isEmpty()) return;  // cancelled: nothing is written
+  const report::EsitoAzione esito = azioni.StampaReport(pagina, sorgenti, file, stato.Inglese);
   if (esito.Fallita()) {
     ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
-  } else if (QFileInfo(file).absolutePath() != QDir::current().absolutePath()) {
+    return;
+  }
+  ctx_.ImpostaUltimoReport(file);
+  // An untitled report the user let go where the program proposed, which is not the working folder:
+  // the working folder could not be written.
+  if (progetto.empty() && file == proposto &&
+      QFileInfo(file).absolutePath() != QDir::current().absolutePath()) {
     ctx_.Messaggio(TipoMessaggio::Informazione,
                    ctx_.Tr("La cartella di lavoro non è scrivibile: il report è stato scritto in \"",
                            "The working folder cannot be written: the report was written to \"") +
@@ -116,7 +129,11 @@ void BarraAzioni::Kavo3D(int tag) {
 
 void BarraAzioni::ApriCatalogo() {
   AzioniProgramma& azioni = ctx_.Azioni();
-  const report::EsitoAzione esito = azioni.ApriCatalogo(azioni.Impostazioni(), ctx_.Stato().Inglese);
+  // The last report written, while it is still there; else the online catalogue.
+  const QString& ultimo = ctx_.UltimoReport();
+  const report::EsitoAzione esito = !ultimo.isEmpty() && QFileInfo(ultimo).isFile()
+                                        ? azioni.ApriFile(ultimo, ctx_.Stato().Inglese)
+                                        : azioni.ApriCatalogo(azioni.Impostazioni(), ctx_.Stato().Inglese);
   if (esito.Fallita()) ctx_.Messaggio(TipoMessaggio::Errore, esito.Messaggio);
 }
 

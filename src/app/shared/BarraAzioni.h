@@ -1,8 +1,9 @@
 #pragma once
 // The bar of buttons that ends the last page of a route: "Print Report" (the report of the current
 // device kind, from the engine's kind table), "3D model" with the menu of the 3D-model program
-// (Preview, e-mail, Download of the chosen code) and "Display PDF" (the online catalogue). The
-// buttons are the page's children; the page puts the bar's layout where it wants it.
+// (Preview, e-mail, Download of the chosen code) and "Display PDF" (the last report written, else the
+// online catalogue). The buttons are the page's children; the page puts the bar's layout where it
+// wants it.
 
 #include <QObject>
 #include <functional>

@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ContestoPagine.h"
 #include "app/shared/DialogoPercheNo.h"
+#include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaOpzioni.h"
+#include "core/explain/SpiegazioneProgetto.h"
 
 namespace sizerion::ui {
 
@@ -69,6 +72,26 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
   // The options belong to a row of the list before; a new list is entered before them.
   opzioni_.SetPageEnabled(false);
   regole_ = std::move(regole);
+  righe_ = righe;
+  ScriviRighe();
+}
+
+void PaginaSelezione::ScriviRighe() {
+  std::vector<std::string> righe = righe_;
+  regole_.Codici.resize(regole_.Codici.empty() ? 0 : righe_.size());
+  // No line with a code: the items that came closest follow the verification's lines, each with the
+  // check that stopped it; "Why not?" explains any of them.
+  bool conCodice = false;
+  for (std::size_t i = 0; i < righe_.size() && !conCodice; ++i)
+    conCodice = RigaConCodice(static_cast<int>(i));
+  if (!conCodice && regole_.Candidati && regole_.Spiega) {
+    const std::vector<std::string> vicini = GrigliaRisultati::RigheVicini(core::TestoPiuVicini(
+        core::PiuVicini(regole_.Candidati(), regole_.Spiega), ctx_.Stato().Inglese, regole_.Separatore));
+    if (!vicini.empty()) {
+      regole_.Codici.assign(righe.size() + vicini.size(), false);
+      righe.insert(righe.end(), vicini.begin(), vicini.end());
+    }
+  }
   spostamento_ = true;
   griglia_->clearContents();
   griglia_->setRowCount(righe.empty() ? 1 : static_cast<int>(righe.size()));
@@ -173,6 +196,14 @@ void PaginaSelezione::PercheNo() {
 }
 
 void PaginaSelezione::RicostruisciTesti() {
+  // The closest items' lines are the engine's, built again in the language now on.
+  if (righe_.size() < static_cast<std::size_t>(griglia_->rowCount())) {
+    const int riga = griglia_->currentRow();
+    ScriviRighe();
+    spostamento_ = true;
+    griglia_->setCurrentCell(std::clamp(riga, 0, griglia_->rowCount() - 1), 0);
+    spostamento_ = false;
+  }
   ScriviUtilizzo();
   if (!nome_) return;
   SetCaption(ctx_.Tr(nome_->Didascalia.Italiano, nome_->Didascalia.English));

@@ -79,12 +79,16 @@ class PaginaSelezione : public Pagina {
   [[nodiscard]] int RigaDaMostrare() const;
   // The utilisation column and the grid's header in the language now on.
   void ScriviUtilizzo();
+  // The grid: the verification's lines, then the closest items when no line carries a code.
+  void ScriviRighe();
   void PercheNo();
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
   QPushButton* btnPercheNo_;
   Regole regole_;
+  // The verification's lines, as Riempi took them.
+  std::vector<std::string> righe_;
   // Set while the page moves the current row itself: only the user's choice runs the route's rule.
   bool spostamento_ = false;
   // The name of the route that last opened the page; none before.

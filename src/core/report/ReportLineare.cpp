@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaLineare.h"
@@ -132,6 +134,53 @@ ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool e
 
 ElementoReport Stampabile(ElementoReport e, bool stampabile) {
   e.Stampabile = stampabile;
+  return e;
+}
+
+std::size_t CaratteriUtf8(std::string_view testo) {
+  return static_cast<std::size_t>(std::count_if(
+      testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Word-wrapped lines of at most `larghezza` characters (a longer word stands on a line of its own).
+std::vector<std::string> ACapo(std::string_view testo, std::size_t larghezza) {
+  std::vector<std::string> righe;
+  std::string riga;
+  std::size_t inizio = 0;
+  while (inizio < testo.size()) {
+    std::size_t fine = testo.find(' ', inizio);
+    if (fine == std::string_view::npos) fine = testo.size();
+    const std::string_view parola = testo.substr(inizio, fine - inizio);
+    if (!riga.empty() && CaratteriUtf8(riga) + 1 + CaratteriUtf8(parola) > larghezza) {
+      righe.push_back(std::move(riga));
+      riga.clear();
+    }
+    if (!parola.empty()) riga.append(riga.empty() ? "" : " ").append(parola);
+    inizio = fine + 1;
+  }
+  if (!riga.empty()) righe.push_back(std::move(riga));
+  return righe;
+}
+
+// An option's item under its caption. The "what decided" block stands to the right of the options,
+// so an item too long for the column (the rodless executions run to 70 characters) is wrapped in a
+// smaller font inside the column instead of running across the block.
+ElementoReport ValoreOpzione(std::string nome, float alto, std::string testo) {
+  constexpr std::size_t kCaratteriColonna = 24;  // 12 pt Arial in the 150 pt left of the block
+  if (CaratteriUtf8(testo) <= kCaratteriColonna)
+    return Valore(std::move(nome), {18, alto, 97, 17}, std::move(testo));
+  constexpr float kAltezza = 19;  // down to the next option's caption
+  std::vector<std::string> righe = ACapo(testo, 34);
+  float dimensione = 8;
+  if (righe.size() > 2) {
+    righe = ACapo(testo, 44);
+    dimensione = 6.5f;
+  }
+  ElementoReport e = Valore(std::move(nome), {18, alto, 150, kAltezza}, std::move(testo));
+  e.Tipo = TipoElemento::Testo;
+  e.Righe = std::move(righe);
+  e.Interlinea = std::min(dimensione * 1.2f, kAltezza / static_cast<float>(e.Righe.size()));
+  e.Dimensione = std::min(dimensione, e.Interlinea / 1.2f);
   return e;
 }
 
@@ -277,7 +326,7 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
     p.Aggiungi(Stampabile(
         Didascalia(nd, {18, alto, k < 3 ? larghezze[k] : 141, 17}, stampata ? altri[k].Didascalia : ""),
         stampata));
-    p.Aggiungi(Stampabile(Valore(nv, {18, alto + 16, 97, 17}, stampata ? altri[k].Voce : ""), stampata));
+    p.Aggiungi(Stampabile(ValoreOpzione(nv, alto + 16, stampata ? altri[k].Voce : ""), stampata));
   }
 
   AggiungiDecisione(p, {172, 598, 506, 137}, decisione);

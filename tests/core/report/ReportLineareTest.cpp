@@ -210,6 +210,28 @@ TEST(ReportLineare, RodlessVariantOptionsAndFigures) {
   }
 }
 
+TEST(ReportLineare, ALongOptionItemStaysInItsColumnLeftOfTheDecisionBlock) {
+  SceltePaginaLineare scelte;
+  scelte.Variante = 0;
+  scelte.Esecuzione = "Double-acting Magnetic + adjustable limit switches and shock absorbers";
+  scelte.Guarnizioni = "FKM";
+  const PaginaReport p = ReportLineare(Stato(2, 0), Dati(true), scelte, {"What decided: QHD_16", "check"});
+  const ElementoReport& lungo = E(p, "PRLAmmort");
+  const ElementoReport& blocco = E(p, "PRDecisione");
+  // The whole item is kept, and each of its lines fits the column the block leaves.
+  EXPECT_EQ(lungo.Testo, scelte.Esecuzione);
+  ASSERT_EQ(lungo.Tipo, TipoElemento::Testo);
+  EXPECT_EQ(lungo.Righe, (std::vector<std::string>{"Double-acting Magnetic + adjustable limit",
+                                                   "switches and shock absorbers"}));
+  EXPECT_LT(lungo.Dimensione, 12);
+  EXPECT_LE(lungo.Box.Sinistra + lungo.Box.Larghezza, blocco.Box.Sinistra);
+  EXPECT_LE(static_cast<float>(lungo.Righe.size()) * lungo.Interlinea, lungo.Box.Altezza);
+  EXPECT_LT(lungo.Box.Alto + lungo.Box.Altezza, E(p, "PRLLTipo").Box.Alto + 0.5f);
+  // A short item stays one line in the usual font.
+  EXPECT_EQ(E(p, "PRLGuarn").Tipo, TipoElemento::Etichetta);
+  EXPECT_EQ(E(p, "PRLGuarn").Dimensione, 12);
+}
+
 TEST(ReportLineare, UnknownFamilyPrintsTheFrameOnly) {
   const PaginaReport p = ReportLineare(Stato(9, 0), Dati(true), {});
   EXPECT_EQ(E(p, "PRLFamiglia").Testo, "?");

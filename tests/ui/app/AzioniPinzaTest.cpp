@@ -158,9 +158,79 @@ TEST_F(AzioniPinza, ReportThatCannotBeWrittenIsReportedByName) {
   W<QPushButton>("JvSpeedButton1")->click();
   ASSERT_EQ(messaggi.size(), 1);
   // Named with its full path: the user learns where the program wanted to write it.
-  EXPECT_TRUE(messaggi.front().contains(QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("default.pdf"))))
+  EXPECT_TRUE(
+      messaggi.front().contains(QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("default.pdf"))))
       << messaggi.front().toStdString();
   EXPECT_TRUE(apertura.aperti.isEmpty());
+}
+
+// Reports of a named project are proposed under the project's name and the code, in its folder: a
+// second report of another code keeps the first; Cancel writes nothing; Display PDF opens the last.
+TEST_F(AzioniPinza, EachReportHasItsOwnFileAndDisplayPdfOpensTheLast) {
+  const CartellaDiLavoro cartella;
+  const QTemporaryDir progetti;
+  const ApriUrlFinto apertura(QStringLiteral("file"));
+  int catalogo = 0;
+  mw->Contesto().Azioni().ApriCatalogo = [&](const core::ImpostazioniAzioni&, bool) {
+    ++catalogo;
+    return report::EsitoAzione{};
+  };
+  FinoAllaVerifica();
+  SelezionaVerifica();
+  ASSERT_GE(Griglia()->rowCount(), 3);
+  dialoghi->FileSalva = {progetti.filePath(QStringLiteral("g1.pnz"))};
+  Azione("SalvaCome1")->trigger();
+  ASSERT_TRUE(dialoghi->Messaggi.isEmpty());
+
+  const QString primo = progetti.filePath(QStringLiteral("g1 - QGPA020N006.pdf"));
+  W<QPushButton>("JvSpeedButton1")->click();
+  ASSERT_EQ(fileProposti, QStringList{primo});
+  ASSERT_TRUE(QFileInfo(primo).isFile());
+  const qint64 dimensionePrimo = QFileInfo(primo).size();
+
+  Griglia()->setCurrentCell(2, 1);
+  const std::string codice = mw->Stato().CodiceSelezionato;
+  ASSERT_NE(codice, "QGPA020N006");
+  const QString secondo =
+      progetti.filePath(QStringLiteral("g1 - %1.pdf").arg(QString::fromStdString(codice)));
+  W<QPushButton>("JvSpeedButton1")->click();
+  ASSERT_EQ(fileProposti, QStringList({primo, secondo}));
+  EXPECT_TRUE(QFileInfo(secondo).isFile());
+  EXPECT_TRUE(QFileInfo(primo).isFile()) << "the second report replaced the first";
+  EXPECT_EQ(QFileInfo(primo).size(), dimensionePrimo);
+  ASSERT_EQ(apertura.aperti.size(), 2);
+
+  // Cancel in the dialog: nothing written, nothing opened, the last report stays the second.
+  mw->Contesto().Azioni().ScegliFileReport = [](QWidget*, const QString&, const QString&) {
+    return QString();
+  };
+  const QStringList prima = QDir(progetti.path()).entryList(QDir::Files);
+  W<QPushButton>("JvSpeedButton1")->click();
+  EXPECT_EQ(QDir(progetti.path()).entryList(QDir::Files), prima);
+  EXPECT_TRUE(QDir(cartella.Percorso(QString())).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(apertura.aperti.size(), 2);
+
+  W<QPushButton>("btnURLCatPnz")->click();
+  ASSERT_EQ(apertura.aperti.size(), 3);
+  EXPECT_EQ(QFileInfo(apertura.aperti.back().toLocalFile()).canonicalFilePath(),
+            QFileInfo(secondo).canonicalFilePath());
+  EXPECT_EQ(catalogo, 0);
+  EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+
+  // A report chosen under another name in the dialog is the one Display PDF opens next.
+  const QString scelto = cartella.Percorso(QStringLiteral("scelto.pdf"));
+  mw->Contesto().Azioni().ScegliFileReport = [&](QWidget*, const QString&, const QString&) { return scelto; };
+  W<QPushButton>("JvSpeedButton1")->click();
+  ASSERT_TRUE(QFileInfo(scelto).isFile());
+  W<QPushButton>("btnURLCatPnz")->click();
+  ASSERT_EQ(apertura.aperti.size(), 5);
+  EXPECT_EQ(QFileInfo(apertura.aperti.back().toLocalFile()).canonicalFilePath(),
+            QFileInfo(scelto).canonicalFilePath());
+  // Gone from the disk: Display PDF is the online catalogue again.
+  ASSERT_TRUE(QFile::remove(scelto));
+  W<QPushButton>("btnURLCatPnz")->click();
+  EXPECT_EQ(catalogo, 1);
+  EXPECT_EQ(apertura.aperti.size(), 5);
 }
 
 TEST_F(AzioniPinza, ThreeDModelMenuPreferencesAndCatalogue) {

@@ -49,6 +49,12 @@ class FinestraDiProva : public ::testing::Test {
     auto finti = std::make_unique<DialoghiFinti>();
     dialoghi = finti.get();
     mw->Documento().ImpostaDialoghi(std::move(finti));
+    // Print Report writes where it proposes, with no dialog waiting for a user; a test that answers
+    // the dialog puts its own function here.
+    mw->Contesto().Azioni().ScegliFileReport = [this](QWidget*, const QString&, const QString& proposto) {
+      fileProposti << proposto;
+      return proposto;
+    };
   }
 
   // The window's object of that class and name; a missing one ends the test with its name.
@@ -107,6 +113,8 @@ class FinestraDiProva : public ::testing::Test {
   core::Catalogo catalogo;
   std::unique_ptr<MainWindow> mw;
   DialoghiFinti* dialoghi = nullptr;
+  // The report files Print Report proposed, in order.
+  QStringList fileProposti;
 };
 
 }  // namespace sizerion::ui

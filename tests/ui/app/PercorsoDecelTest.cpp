@@ -352,5 +352,63 @@ TEST_F(PercorsoDecel, ItalianCaptions) {
   EXPECT_EQ(Grafico()->AxisY()->titleText(), "Impact Velocity (m/s)");
 }
 
+// A language switch while the results are on screen: the memo of the chosen row, the chart's save
+// filter and the numeric fields' Ctrl and Shift dialogs follow; the chart's titles are the same in both.
+TEST_F(PercorsoDecel, LanguageSwitchRebuildsMemoChartFilterAndFieldDialogs) {
+  FinoAllaVerificaLineare();
+  SelezionaVerifica();
+  ScegliRiga(2);
+  struct Domanda {
+    QString caption, prompt;
+  };
+  std::vector<Domanda> domande;
+  TFloatEdit::SetInputBox([&domande](QWidget*, const QString& c, const QString& p, const QString& d) {
+    domande.push_back({c, p});
+    return d;
+  });
+  struct Atteso {
+    bool inglese;
+    QStringList memo;
+    QString filtro, caption, decimali, incremento;
+  };
+  const Atteso attesi[] = {
+      {false,
+       {"Energia cinetica (J) =    0.84", "Lavoro (Nm) =    1.20", "Et/ciclo (J)=    2.04",
+        "Et (J/h)= 1226.25", "Forza d'urto (N)=  340.63", "Livello smorzamento = 2"},
+       "File di testo (*.txt *.dat *.prn *.TXT *.DAT *.PRN)",
+       "Modifica dato",
+       "Numero di cifre decimali",
+       "Incremento automatico"},
+      {true,
+       {"Kinetic energy (J) =    0.84", "Work (Nm) =    1.20", "Et/cycle (J)=    2.04", "Et (J/h)= 1226.25",
+        "Impact force (N)=  340.63", "Damping level = 2"},
+       "Text files (*.txt *.dat *.prn *.TXT *.DAT *.PRN)",
+       "Edit value",
+       "Number of decimals",
+       "Automatic increment"},
+  };
+  for (const Atteso& a : attesi) {
+    SCOPED_TRACE(a.inglese ? "English" : "Italian");
+    mw->ApplicaLingua(a.inglese);
+    EXPECT_EQ(RigheMemo(), a.memo);
+    EXPECT_EQ(Grafico()->SaveFilters().value(0), a.filtro);
+    EXPECT_EQ(Grafico()->SaveFilters().size(), 4);
+    EXPECT_EQ(Grafico()->AxisX()->titleText(), "Total Energy (Nm/C)");
+    EXPECT_EQ(Grafico()->AxisY()->titleText(), "Impact Velocity (m/s)");
+    domande.clear();
+    Campo(QStringLiteral("edtDecMassa"))->AskDecimal();
+    Campo(QStringLiteral("edtDecMassa"))->AskIncrement();
+    ASSERT_EQ(domande.size(), 2u);
+    EXPECT_EQ(domande[0].caption, a.caption);
+    EXPECT_EQ(domande[0].prompt, a.decimali);
+    EXPECT_EQ(domande[1].caption, a.caption);
+    EXPECT_EQ(domande[1].prompt, a.incremento);
+  }
+  // The row chosen stays chosen.
+  EXPECT_EQ(mw->Stato().CodiceSelezionato, "QDDV1412");
+  EXPECT_EQ(mw->Stato().Decel.RigaSel, 2);
+  TFloatEdit::SetInputBox({});
+}
+
 }  // namespace
 }  // namespace sizerion::ui

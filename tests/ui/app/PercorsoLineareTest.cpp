@@ -132,9 +132,16 @@ TEST_F(PercorsoLineare, CodeNotFoundKeepsTheUserOnThePage) {
   Scrivi("edtSSCorsa", 200);
   Avanti();
   EXPECT_EQ(Attiva(), "wAttLSS");
-  EXPECT_EQ(messaggi, QStringList{"Code not found"});
+  // The message names the sizes that came closest, with the check that stopped each; the same lines
+  // follow the empty row of the list.
+  const QStringList vicini = {"  QHA_63  6186.8 % (thrust (N)), stopped at: thrust (N)",
+                              "  QHA_50  9822.1 % (thrust (N)), stopped at: thrust (N)",
+                              "  QHA_40  15347.1 % (thrust (N)), stopped at: thrust (N)",
+                              "  QHA_32  23979.8 % (thrust (N)), stopped at: thrust (N)",
+                              "  QHA_25  39288.5 % (thrust (N)), stopped at: thrust (N)"};
+  EXPECT_EQ(messaggi, QStringList{"Code not found\n\nClosest items:\n" + vicini.join(QLatin1Char('\n'))});
   EXPECT_DOUBLE_EQ(Campo("edtSSMassa")->Value(), 90000);
-  EXPECT_EQ(Righe(), QStringList{QString()});
+  EXPECT_EQ(Righe(), QStringList({QString(), "Closest items:"}) + vicini);
   EXPECT_FALSE(Pagina("wAttSlz")->PageEnabled());
   EXPECT_EQ(mw->Stato().DatiALSS.Codice, "");
 }
@@ -148,10 +155,17 @@ TEST_F(PercorsoLineare, MessageRowsAreShownButNeverChosen) {
   Scrivi("edtSSTempo", 1);
   Avanti();
   ASSERT_EQ(Attiva(), "wAttSlz");
-  EXPECT_EQ(Righe(),
-            QStringList({QStringLiteral("Velocità troppo elevata!"), QStringLiteral("v.media=3.00 > 2m/s")}));
+  // No line with a code: the sizes that came closest follow, none of them a code either.
+  EXPECT_EQ(
+      Righe(),
+      QStringList({QStringLiteral("Velocità troppo elevata!"), QStringLiteral("v.media=3.00 > 2m/s"),
+                   "Closest items:", "  QHA_16  150.0 % (mean speed (m/s)), stopped at: mean speed (m/s)",
+                   "  QHA_25  150.0 % (mean speed (m/s)), stopped at: mean speed (m/s)",
+                   "  QHA_32  150.0 % (mean speed (m/s)), stopped at: mean speed (m/s)",
+                   "  QHA_40  150.0 % (mean speed (m/s)), stopped at: mean speed (m/s)",
+                   "  QHA_50  150.0 % (mean speed (m/s)), stopped at: mean speed (m/s)"}));
   EXPECT_EQ(mw->Stato().DatiALSS.Codice, "");
-  for (int riga : {0, 1}) {
+  for (int riga : {0, 1, 2, 7}) {
     SCOPED_TRACE(riga);
     EXPECT_FALSE(Griglia()->item(riga, 0)->flags().testFlag(Qt::ItemIsSelectable));
     ScegliRiga(riga);
@@ -230,7 +244,9 @@ TEST_F(PercorsoLineare, AChangedInputTakesTheListAway) {
       EXPECT_TRUE(Pagina("wAttSlz")->PageEnabled());
       EXPECT_FALSE(Righe().front().isEmpty());
     } else {
-      EXPECT_EQ(messaggi, QStringList{QStringLiteral("Code not found")});
+      ASSERT_EQ(messaggi.size(), 1);
+      EXPECT_TRUE(messaggi.front().startsWith(QStringLiteral("Code not found\n\nClosest items:\n")))
+          << messaggi.front().toStdString();
     }
   }
 }

@@ -139,13 +139,24 @@ TEST_F(PercorsoRotante, EverySeriesToTheOptionsPageAndTheReport) {
   }
 }
 
-// An empty list: the selection page opens with one empty row and refuses to go on.
+// An empty list: the selection page shows the closest sizes instead, in the language now on, and
+// refuses to go on.
 TEST_F(PercorsoRotante, NothingAdmissibleLeavesTheSelectionPageClosedForward) {
   FinoAllApplicazione(2, 1);
   Scrivi("edtARCorsaAng", 120);  // no KB angle window
   Avanti();
   ASSERT_EQ(Attiva(), "wAttSlz");
-  EXPECT_EQ(Righe(), QStringList{QString()});
+  // The sizes that came closest, each with the check that stopped it; none of them is a code.
+  // Those stopped by a rule (the angle) come after those stopped by a measured check.
+  EXPECT_EQ(Righe(), QStringList({"Closest items:", "  QRKB020  274.2 % (kinetic energy), stopped at: torque",
+                                  "  QRKB015  649.9 % (kinetic energy), stopped at: torque",
+                                  "  QRKB010  2193.2 % (kinetic energy), stopped at: torque",
+                                  "  QRKB030  79.8 % (kinetic energy), stopped at: angle",
+                                  "  QRKB040  34.4 % (kinetic energy), stopped at: angle"}));
+  EXPECT_TRUE(W<QPushButton>("btnAttPercheNo")->isEnabled());
+  mw->ApplicaLingua(false);
+  EXPECT_EQ(Righe().front(), QStringLiteral("Elementi pi\u00f9 vicini:"));
+  mw->ApplicaLingua(true);
   Avanti();
   EXPECT_EQ(Attiva(), "wAttSlz");
   EXPECT_FALSE(Pagina("wAttLinRot")->PageEnabled());

@@ -38,6 +38,7 @@ class TFloatEditTest : public ::testing::Test {
       return risposta.isNull() ? d : risposta;
     });
     TFloatEdit::SetErrorMessage([this](QWidget*, const QString& t) { errori << t; });
+    TFloatEdit::SetEnglish(false);
     QObject::connect(campo, &TFloatEdit::OnAccept, campo, [this](TFloatEdit* sender) {
       EXPECT_EQ(sender, campo);
       ++accettazioni;
@@ -45,6 +46,7 @@ class TFloatEditTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    TFloatEdit::SetEnglish(false);
     TFloatEdit::SetInputBox({});
     TFloatEdit::SetErrorMessage({});
   }

@@ -1,3 +1,4 @@
+
 #include "app/routes/linear/PaginaAttLSS.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "app/shared/PaginaOpzioni.h"
 #include "app/shared/PaginaSelezione.h"
 #include "core/catalog/Catalogo.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/SelezioneLineare.h"
@@ -510,10 +512,17 @@ void PaginaAttLSS::Avanti(bool& stop) {
   };
   regole.Separatore = separatore;
   regole.Codici = esito.RigheCodice;
+  // Nothing admitted: the message names the items that came closest and the check that stopped each.
+  std::string vicini;
+  if (!esito.Avanti && esito.Messaggio == stato.Tr("Nessun codice trovato", "Code not found"))
+    vicini =
+        core::TestoPiuVicini(core::PiuVicini(regole.Candidati(), regole.Spiega), stato.Inglese, separatore);
+  if (!vicini.empty() && vicini.back() == '\n') vicini.pop_back();
   selezione_.Riempi(esito.Righe, std::move(regole));
   if (!esito.Avanti) {
     stop = true;
-    ctx_.Messaggio(TipoMessaggio::Informazione, Q(esito.Messaggio));
+    ctx_.Messaggio(TipoMessaggio::Informazione,
+                   Q(vicini.empty() ? esito.Messaggio : esito.Messaggio + "\n\n" + vicini));
     return;
   }
   selezione_.Apri({{"Selezione attuatore lineare", "Select linear actuator"},

@@ -10,8 +10,8 @@
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
-#include "core/project/Progetto.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/project/Progetto.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
 
@@ -88,12 +88,14 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   // The chart of the side panel belongs to this page: shown while it is on screen. What the grid,
   // the chart and the memo showed belongs to the inputs of the last visit, which may have changed.
   OnEnterPage = [this](WizardPage*) {
+    inVista_ = true;
     TagliaGriglia();
     SvuotaGrafico();
     ctx_.Pannello().CancellaMemo();
     if (ctx_.Pannello().GraficoInstallato()) ctx_.Pannello().MostraGrafico(true);
   };
   OnExitPage = [this](WizardPage*) {
+    inVista_ = false;
     if (ctx_.Pannello().GraficoInstallato()) ctx_.Pannello().MostraGrafico(false);
   };
 }
@@ -117,9 +119,11 @@ void PaginaVerificaDecel::RicostruisciTesti() {
   intestazione << QString::fromStdString(core::TitoloUtilizzo(inglese));
   grigliaDec_->ScriviIntestazione(intestazione);
   // The names of the checks in the language now on, from the same run's inputs.
-  if (RisultatiCorrenti())
-    grigliaDec_->ScriviUtilizzo(core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
-                                                    inglese, SeparatoreDecel()));
+  if (!RisultatiCorrenti()) return;
+  grigliaDec_->ScriviUtilizzo(
+      core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_, inglese, SeparatoreDecel()));
+  // The memo is the side panel's, shared with the other routes: only this page's own memo is rebuilt.
+  if (inVista_) RiscriviMemo(grigliaDec_->currentRow());
 }
 
 void PaginaVerificaDecel::RiempiFamiglie() {
@@ -218,10 +222,19 @@ void PaginaVerificaDecel::RigaScelta(int riga) {
       core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel());
   // The project stores the chosen row: the user's choice of another one is a change to save.
   if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
+  ScriviMemo(scelta);
+  DisegnaGrafico(scelta.Grafico);
+}
+
+void PaginaVerificaDecel::ScriviMemo(const core::RigaDecel& scelta) {
   QStringList memo;
   for (const std::string& r : scelta.Memo) memo << QString::fromStdString(r);
   ctx_.Pannello().ScriviMemo(memo);
-  DisegnaGrafico(scelta.Grafico);
+}
+
+void PaginaVerificaDecel::RiscriviMemo(int riga) {
+  // The same row chosen again stores the same choice: only the memo's language changes.
+  ScriviMemo(core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel()));
 }
 
 void PaginaVerificaDecel::DisegnaGrafico(const core::GraficoDecel& g) {

@@ -60,6 +60,8 @@ class PaginaVerificaDecel : public Pagina {
  private:
   // Set while the program moves the chosen row itself (a list filled, a project restored).
   bool rigaDelProgramma_ = false;
+  // Set while the page is on screen: the side panel's memo is then this page's.
+  bool inVista_ = false;
   void FamiglieCambiate();
   void ModelliCambiati();
   // The grid of a run on those checked models, with the utilisation of each model.
@@ -67,6 +69,9 @@ class PaginaVerificaDecel : public Pagina {
   // "Why not?": the models of the checked families, explained on the inputs on screen.
   void PercheNo();
   void RigaScelta(int riga);
+  void ScriviMemo(const core::RigaDecel& scelta);
+  // The memo of a grid row again, in the language now on.
+  void RiscriviMemo(int riga);
   void DisegnaGrafico(const core::GraficoDecel& grafico);
   void SvuotaGrafico();
 
