@@ -90,15 +90,24 @@ int ComandoReport(const Argomenti& args) {
     Catalogo catalogo;
     CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
 
-    // The selection as opening the project runs it, then the row asked for.
-    if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga)) {
+    // The selection as opening the project runs it, then the row asked for. A saved row the list
+    // no longer offers as a code is said, and the report is that of the project without it.
+    const StatoApplicazione letto = stato;
+    auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga);
+    if (rifiuto && sceltaSalvata) {
+      std::cerr << "warning: " << progetto << ": the saved choice was not restored: row " << *riga << ": "
+                << *rifiuto << "\n";
+      stato = letto;
+      stato.Scelta.reset();
+      rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, std::nullopt);
+    } else if (!rifiuto && sceltaSalvata) {
+      const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+      if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra, true))
+        std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
+    }
+    if (rifiuto) {
       std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
       return 1;
-    }
-    if (sceltaSalvata) {
-      const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
-      if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra))
-        std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
     }
 
     const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);

@@ -7,6 +7,7 @@
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/VerificaAR.h"
 #include "core/state/StatoApplicazione.h"
+#include "core/text/Tr.h"
 
 namespace sizerion::core {
 
@@ -19,7 +20,7 @@ SceltaSalvata SceltaDaStato(const StatoApplicazione& stato, std::int32_t riga) {
 }
 
 std::optional<std::string> RipristinaOpzioniSalvate(StatoApplicazione& stato, const Catalogo& catalogo,
-                                                    const SceltaSalvata& scelta, bool entra) {
+                                                    const SceltaSalvata& scelta, bool entra, bool inglese) {
   if (entra) {
     std::vector<std::string> codiciRecordKC;
     if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
@@ -31,6 +32,8 @@ std::optional<std::string> RipristinaOpzioniSalvate(StatoApplicazione& stato, co
     }
     EntraOpzioni(stato.Opzioni, stato, catalogo, codiciRecordKC);
   }
+  // A code that does not come out again leaves the options as the row gave them.
+  const StatoApplicazione prima = stato;
   for (std::size_t g = 0; g < kNumeroGruppiOpzioni; ++g) {
     const GruppoRadio& gruppo = stato.Opzioni.Gruppi[g];
     const std::int32_t voce = scelta.Voci[g];
@@ -40,8 +43,15 @@ std::optional<std::string> RipristinaOpzioniSalvate(StatoApplicazione& stato, co
     ScegliOpzioneStato(stato.Opzioni, stato, static_cast<GruppoOpzioni>(g), voce);
   }
   if (stato.CodiceSelezionato != scelta.Codice) {
-    return "the saved code " + scelta.Codice + " is not what the saved row and options give now (" +
-           stato.CodiceSelezionato + ")";
+    std::string avviso = Tr(inglese,
+                            "La scelta salvata non è stata ripristinata: il codice salvato " + scelta.Codice +
+                                " non è quello che la riga e le opzioni salvate danno ora con questi dati (" +
+                                stato.CodiceSelezionato + "); il catalogo può essere cambiato.",
+                            "The saved choice was not restored: the saved code " + scelta.Codice +
+                                " is not what the saved row and options give now for these data (" +
+                                stato.CodiceSelezionato + "); the catalogue may have changed.");
+    stato = prima;
+    return avviso;
   }
   return std::nullopt;
 }

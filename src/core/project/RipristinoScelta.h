@@ -20,10 +20,12 @@ struct StatoApplicazione;
 // With the saved row already chosen (its code in the record): the options page entered for it,
 // when `entra` (the linear selection for the report enters it itself), and every saved item
 // chosen again in the groups the page shows. A saved item the group does not offer is left out.
-// Returns a warning (English, naming no file) when the completed code is not the saved one: the
-// catalogue changed since the project was saved.
+// Returns a warning (in the language given, naming no file) when the completed code is not the
+// saved one (the catalogue or the inputs changed since the project was saved): the state is then
+// left as the row gave it, with the options' presets.
 [[nodiscard]] std::optional<std::string> RipristinaOpzioniSalvate(StatoApplicazione& stato,
                                                                   const Catalogo& catalogo,
-                                                                  const SceltaSalvata& scelta, bool entra);
+                                                                  const SceltaSalvata& scelta, bool entra,
+                                                                  bool inglese);
 
 }  // namespace sizerion::core

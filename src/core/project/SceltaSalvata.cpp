@@ -85,14 +85,16 @@ EsitoCoda LeggiCodaScelta(std::string_view resto) {
                        " follow");
   }
   const std::string_view coperto = resto.substr(4, 1 + 4 + lunghezza);
-  if (Fnv1a(coperto) != U32(resto, kTesta + lunghezza)) return Danneggiata("the saved choice fails its checksum");
+  if (Fnv1a(coperto) != U32(resto, kTesta + lunghezza))
+    return Danneggiata("the saved choice fails its checksum");
 
   const std::string_view carico = resto.substr(kTesta, lunghezza);
   SceltaSalvata s;
   if (carico.size() < 8) return Danneggiata("the saved choice ends inside its row");
   s.Riga = I32(carico, 0);
   const std::int32_t n = I32(carico, 4);
-  if (n < 0 || static_cast<std::size_t>(n) > kMassimoCodiceScelta || static_cast<std::size_t>(n) > carico.size() - 8)
+  if (n < 0 || static_cast<std::size_t>(n) > kMassimoCodiceScelta ||
+      static_cast<std::size_t>(n) > carico.size() - 8)
     return Danneggiata("the saved code's length " + std::to_string(n) + " does not fit the saved choice");
   std::size_t pos = 8;
   s.Codice = std::string(carico.substr(pos, static_cast<std::size_t>(n)));
@@ -101,10 +103,21 @@ EsitoCoda LeggiCodaScelta(std::string_view resto) {
     return Danneggiata("the saved choice does not hold " + std::to_string(kNumeroGruppiOpzioni) + " groups");
   ++pos;
   if (carico.size() - pos != 4 * kNumeroGruppiOpzioni)
-    return Danneggiata("the saved choice's groups take " + std::to_string(carico.size() - pos) + " bytes, not " +
-                       std::to_string(4 * kNumeroGruppiOpzioni));
+    return Danneggiata("the saved choice's groups take " + std::to_string(carico.size() - pos) +
+                       " bytes, not " + std::to_string(4 * kNumeroGruppiOpzioni));
   for (std::size_t g = 0; g < kNumeroGruppiOpzioni; ++g) s.Voci[g] = I32(carico, pos + 4 * g);
-  if (s.Riga < 0) return Danneggiata("the saved row is " + std::to_string(s.Riga));
+  if (s.Riga < 0 || s.Riga > kMassimaRigaScelta)
+    return Danneggiata("the saved row is " + std::to_string(s.Riga) + ", not within 0-" +
+                       std::to_string(kMassimaRigaScelta));
+  for (const char c : s.Codice) {
+    if (static_cast<std::uint8_t>(c) < 0x20 || static_cast<std::uint8_t>(c) > 0x7E)
+      return Danneggiata("the saved code holds a byte that is not a printable character");
+  }
+  for (std::size_t g = 0; g < kNumeroGruppiOpzioni; ++g) {
+    if (s.Voci[g] < -1 || s.Voci[g] > kMassimaVoceScelta)
+      return Danneggiata("the saved item of group " + std::to_string(g + 1) + " is " +
+                         std::to_string(s.Voci[g]) + ", not within -1-" + std::to_string(kMassimaVoceScelta));
+  }
   EsitoCoda e;
   e.Esito = EsitoCoda::Stato::Letta;
   e.Scelta = std::move(s);
@@ -112,12 +125,14 @@ EsitoCoda LeggiCodaScelta(std::string_view resto) {
 }
 
 std::string MessaggioSceltaNonRipristinata(bool inglese, const std::string& file) {
-  return Tr(inglese,
-            "Il file \"" + file +
-                "\" è stato aperto, ma la riga scelta, il codice e le opzioni salvati sono danneggiati: non sono "
-                "stati ripristinati.",
-            "The file \"" + file +
-                "\" was opened, but its saved row, code and options are damaged: they were not restored.");
+  return Tr(
+      inglese,
+      "Il file \"" + file +
+          "\" è stato aperto, ma la scelta salvata non è stata ripristinata: la riga, il codice e le opzioni "
+          "salvati sono danneggiati.",
+      "The file \"" + file +
+          "\" was opened, but the saved choice was not restored: its saved row, code and options are "
+          "damaged.");
 }
 
 }  // namespace sizerion::core

@@ -6,13 +6,14 @@
 //   magic "SzCh" (4 bytes), version (1 byte, 1), payload length (uint32, at most
 //   kMassimoCodaScelta), payload, checksum (uint32, FNV-1a over version, length and payload).
 //   Payload of version 1: row (int32, 1 = first row of the list, 0 none), code length (int32,
-//   0..kMassimoCodiceScelta) and the code's bytes (UTF-8), number of groups (1 byte, 14), then one
-//   int32 per group: the chosen item, -1 for none.
+//   0..kMassimoCodiceScelta) and the code's bytes (printable ASCII), number of groups (1 byte, 14),
+//   then one int32 per group: the chosen item, -1 for none (at most kMassimaVoceScelta).
+//   Integers are little-endian. A row beyond 0..kMassimaRigaScelta is damage.
 //
 // Earlier versions padded after the block, so bytes there that do not begin with the magic are
 // padding and the file has no saved choice. A trailer that begins with the magic but is cut, too
-// long, of an unknown version or fails its checksum is damaged: the block still loads and the
-// caller says that the saved choice was not restored.
+// long, of an unknown version, fails its checksum or holds values out of range is damaged: the block still
+// loads and the caller says that the saved choice was not restored.
 
 #include <array>
 #include <cstddef>
@@ -29,10 +30,13 @@ inline constexpr std::string_view kMagicoCodaScelta = "SzCh";
 inline constexpr std::uint8_t kVersioneCodaScelta = 1;
 inline constexpr std::size_t kMassimoCodaScelta = 1024;
 inline constexpr std::size_t kMassimoCodiceScelta = 256;
+// A list has far fewer rows and a group far fewer items: larger values are damage.
+inline constexpr std::int32_t kMassimaRigaScelta = 65535;
+inline constexpr std::int32_t kMassimaVoceScelta = 255;
 
 struct SceltaSalvata {
-  std::int32_t Riga = 0;  // 1 = the list's first row; 0 no row chosen
-  std::string Codice;     // the code as the options page left it
+  std::int32_t Riga = 0;                                  // 1 = the list's first row; 0 no row chosen
+  std::string Codice;                                     // the code as the options page left it
   std::array<std::int32_t, kNumeroGruppiOpzioni> Voci{};  // chosen item per group, -1 none
 
   SceltaSalvata() { Voci.fill(-1); }

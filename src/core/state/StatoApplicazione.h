@@ -67,6 +67,9 @@ struct StatoApplicazione {
   // The row, completed code and option items a linear or rotary project file keeps after its block
   // (written by Save, read by Open); nothing when the file had none or the project has no choice.
   std::optional<SceltaSalvata> Scelta;
+  // Set by Open while Scelta is the file's and the pages have not yet been walked to it: the
+  // selection page opens on its row and the options page, entered for that row, takes its items.
+  bool SceltaDaRipristinare = false;
 
   // Every member: a member added later is compared without anyone having to remember it.
   bool operator==(const StatoApplicazione&) const = default;
