@@ -153,7 +153,8 @@ TEST_F(SceltaSalvata, DamagedChoiceOpensTheInputsAndSaysSo) {
         << dialoghi->Messaggi[0].testo.toStdString();
     EXPECT_EQ(mw->Stato().NomeFileProgetto, file.toStdString());
     EXPECT_FALSE(mw->Stato().Scelta);
-    EXPECT_EQ(mw->Stato().DatiAR, salvato.DatiAR);
+    EXPECT_EQ(mw->Stato().DatiAR.Inerzia, salvato.DatiAR.Inerzia);
+    EXPECT_EQ(mw->Stato().DatiAR.Tempo, salvato.DatiAR.Tempo);
     EXPECT_EQ(mw->Stato().DatiALSS.Massa, salvato.DatiALSS.Massa);
     Avanti();
     Avanti();
