@@ -13,6 +13,7 @@
 #include "app/shared/BarraAzioni.h"
 #include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaOpzioni.h"
+#include "core/project/RipristinoScelta.h"
 #include "widgets/RadioGroup.h"
 
 namespace sizerion::ui {
@@ -120,11 +121,30 @@ void PaginaOpzioni::EntraPagina() {
                      stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante
                          ? codiciRecordKC_
                          : std::vector<std::string>{});
+  // An opened project's saved items come back when its saved row was taken to this page.
+  if (stato.SceltaDaRipristinare && stato.Scelta) {
+    stato.SceltaDaRipristinare = false;
+    const core::SceltaSalvata salvata = *stato.Scelta;
+    if (salvata.Riga == riga_) {
+      if (const auto avviso =
+              core::RipristinaOpzioniSalvate(stato, ctx_.Catalogo(), salvata, false, stato.Inglese)) {
+        ctx_.Messaggio(TipoMessaggio::Avviso, Q(*avviso));
+      }
+    }
+  }
+  stato.Scelta = core::SceltaDaStato(stato, riga_);
   RicostruisciTesti();
 }
 
 void PaginaOpzioni::Scelta(core::GruppoOpzioni gruppo, int voce) {
-  core::ScegliOpzioneStato(ctx_.Stato().Opzioni, ctx_.Stato(), gruppo, voce);
+  core::StatoApplicazione& stato = ctx_.Stato();
+  core::ScegliOpzioneStato(stato.Opzioni, stato, gruppo, voce);
+  // The items chosen are saved with the project: another one is a change.
+  const core::SceltaSalvata scelta = core::SceltaDaStato(stato, riga_);
+  if (stato.Scelta != scelta) {
+    stato.Scelta = scelta;
+    ctx_.ImpostaModificato(true, false);
+  }
   Mostra();
 }
 

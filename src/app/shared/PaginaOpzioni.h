@@ -41,6 +41,9 @@ class PaginaOpzioni : public Pagina {
   // versions of the records behind the chosen code.
   void ImpostaCodiciRecordKC(std::vector<std::string> codici) { codiciRecordKC_ = std::move(codici); }
 
+  // The row of the selection list (1 = first) whose code the page completes, given on its Next.
+  void ImpostaRiga(int riga) { riga_ = riga; }
+
   [[nodiscard]] BarraAzioni& Barra() const { return *barra_; }
 
  protected:
@@ -59,6 +62,7 @@ class PaginaOpzioni : public Pagina {
   std::array<RadioGroup*, core::kNumeroGruppiOpzioni> gruppi_{};
   BarraAzioni* barra_;
   std::vector<std::string> codiciRecordKC_;
+  int riga_ = 0;
   std::array<std::optional<Nome>, core::kNumeroTipiDispositivo> nomi_;
   // The kind the page was last entered for (its caption and title), and a title given since.
   std::optional<core::TipoDispositivo> tipoEntrato_;

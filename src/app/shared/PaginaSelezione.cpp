@@ -145,13 +145,17 @@ void PaginaSelezione::Svuota() {
   Riempi({}, {});
   SetTag(0);
   SetPageEnabled(false);
+  // The choice made on the list goes with it; one an opened file saved waits for its list.
+  core::StatoApplicazione& stato = ctx_.Stato();
+  if (!stato.SceltaDaRipristinare) stato.Scelta.reset();
 }
 
 void PaginaSelezione::Apri(const Nome& nome) {
   nome_ = nome;
   RicostruisciTesti();
   SetPageEnabled(true);
-  SetTag(0);
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  SetTag(stato.SceltaDaRipristinare && stato.Scelta && stato.Scelta->Riga > 0 ? stato.Scelta->Riga - 1 : 0);
 }
 
 QStringList PaginaSelezione::Righe() const {
@@ -216,6 +220,7 @@ void PaginaSelezione::Avanti(bool& stop) {
     return;
   }
   SetTag(riga);
+  opzioni_.ImpostaRiga(riga + 1);
   if (!regole_.Avanti || !regole_.Avanti(riga, TestoRiga(riga))) {
     stop = true;
     return;
