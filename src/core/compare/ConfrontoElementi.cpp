@@ -106,11 +106,13 @@ TabellaConfronto ConfrontaSpiegazioni(const std::vector<Spiegazione>& spiegazion
   RigaConfronto codice{TipoRigaConfronto::Codice, Tr(en, "Codice d'ordine", "Order code"), {}};
   RigaConfronto esito{TipoRigaConfronto::Esito, Tr(en, "Esito", "Result"), {}};
   RigaConfronto utilizzo{TipoRigaConfronto::Utilizzo, TitoloUtilizzo(en), {}};
-  RigaConfronto vincolante{TipoRigaConfronto::Vincolante, Tr(en, "Controllo vincolante", "Binding check"), {}};
+  RigaConfronto vincolante{
+      TipoRigaConfronto::Vincolante, Tr(en, "Controllo vincolante", "Binding check"), {}};
   for (std::size_t i = 0; i < spiegazioni.size(); ++i) {
     const Spiegazione& s = spiegazioni[i];
     codice.Celle.push_back(CellaTesto(i < codici.size() ? codici[i] : s.Codice));
-    esito.Celle.push_back(CellaTesto(s.Ammesso ? Tr(en, "ammesso", "admitted") : Tr(en, "non ammesso", "not admitted")));
+    esito.Celle.push_back(
+        CellaTesto(s.Ammesso ? Tr(en, "ammesso", "admitted") : Tr(en, "non ammesso", "not admitted")));
     CellaConfronto u = CellaTesto(TestoUtilizzo(s.Controlli, en, separatore));
     if (const auto m = UtilizzoDi(s.Controlli)) {
       u.Numero = m->Rapporto;
@@ -146,7 +148,8 @@ TabellaConfronto ConfrontaSpiegazioni(const std::vector<Spiegazione>& spiegazion
         controlli[k].Nome = rc.Nome;
         dati[k].Nome = rc.Nome + Tr(en, " (limite di catalogo)", " (catalogue limit)");
       }
-      CellaConfronto cella = CellaTesto(rc.Valore + " " + rc.Confronto + " " + rc.Limite + " \u00b7 " + rc.Rapporto);
+      CellaConfronto cella =
+          CellaTesto(rc.Valore + " " + rc.Confronto + " " + rc.Limite + " \u00b7 " + rc.Rapporto);
       cella.Superato = c.Superato;
       cella.Vincolante = v && *v == j;
       const double r = c.Rapporto();
@@ -272,7 +275,8 @@ EsitoConfronto EseguiConfronto(const StatoApplicazione& stato, const Catalogo& c
     auto s = SpiegaProgetto(stato, catalogo, codice, corsaPinza);
     if (!s) {
       e.CodiceUscita = 1;
-      e.Errore = Tr(en, "nessun elemento di questo progetto ha il codice '", "no item of this project has the code '");
+      e.Errore = Tr(en, "nessun elemento di questo progetto ha il codice '",
+                    "no item of this project has the code '");
       e.Errore += codice;
       e.Errore += '\'';
       return e;

@@ -37,10 +37,10 @@ enum class TipoRigaConfronto {
 
 struct CellaConfronto {
   std::string Testo;
-  bool Presente = false;   // the item has this row (a verification that stopped early has fewer checks)
-  bool Superato = false;   // Controllo rows: the check passed
-  bool Vincolante = false; // Controllo rows: the item's binding check
-  bool Diversa = false;    // differs from the reference (the first column never does)
+  bool Presente = false;    // the item has this row (a verification that stopped early has fewer checks)
+  bool Superato = false;    // Controllo rows: the check passed
+  bool Vincolante = false;  // Controllo rows: the item's binding check
+  bool Diversa = false;     // differs from the reference (the first column never does)
   // The figure the difference is measured on: the ratio of a check, the utilisation, the limit.
   double Numero = 0;
   bool HaNumero = false;

@@ -40,7 +40,9 @@ IngressoLimite Da(const Ingresso& in, std::string it, std::string en, VersoLimit
 // A record's float field as an input.
 template <class Campo>
 std::pair<Lettore, Scrittore> CampoFloat(Campo campo) {
-  return {[campo](const StatoApplicazione& s) { return static_cast<double>(campo(const_cast<StatoApplicazione&>(s))); },
+  return {[campo](const StatoApplicazione& s) {
+            return static_cast<double>(campo(const_cast<StatoApplicazione&>(s)));
+          },
           [campo](StatoApplicazione& s, double v) { campo(s) = static_cast<float>(v); }};
 }
 
@@ -53,17 +55,20 @@ IngressoLimite Voce(const Ingresso& in, std::string it, std::string en, VersoLim
 
 std::vector<IngressoLimite> IngressiPinzaLimite() {
   // The accelerations and the angular speed have fields of two decimals that take any number.
-  const auto segno = [](std::string_view nome, std::string_view unita) { return IngressoConSegno(nome, unita, 2); };
+  const auto segno = [](std::string_view nome, std::string_view unita) {
+    return IngressoConSegno(nome, unita, 2);
+  };
   return {
-      Voce(kIngressoMassaPinza, "Massa (kg)", "Mass (kg)", VersoLimite::Crescente, SIZERION_CAMPO(s.Pinza.Massa)),
+      Voce(kIngressoMassaPinza, "Massa (kg)", "Mass (kg)", VersoLimite::Crescente,
+           SIZERION_CAMPO(s.Pinza.Massa)),
       Voce(segno("edtAx", "m/s\u00b2"), "Accelerazione X (m/s\u00b2)", "Acceleration X (m/s\u00b2)",
            VersoLimite::DalloZero, SIZERION_CAMPO(s.Pinza.Ax)),
       Voce(segno("edtAy", "m/s\u00b2"), "Accelerazione Y (m/s\u00b2)", "Acceleration Y (m/s\u00b2)",
            VersoLimite::DalloZero, SIZERION_CAMPO(s.Pinza.Ay)),
       Voce(segno("edtAz", "m/s\u00b2"), "Accelerazione Z (m/s\u00b2)", "Acceleration Z (m/s\u00b2)",
            VersoLimite::DalloZero, SIZERION_CAMPO(s.Pinza.Az)),
-      Voce(segno("edtW", "rad/s"), "Velocit\u00e0 angolare (rad/s)", "Angular speed (rad/s)", VersoLimite::DalloZero,
-           SIZERION_CAMPO(s.Pinza.VAng)),
+      Voce(segno("edtW", "rad/s"), "Velocit\u00e0 angolare (rad/s)", "Angular speed (rad/s)",
+           VersoLimite::DalloZero, SIZERION_CAMPO(s.Pinza.VAng)),
   };
 }
 
@@ -122,7 +127,8 @@ std::vector<IngressoLimite> IngressiRotantiLimite() {
     } else {
       continue;
     }
-    v.push_back(Voce(c.In, std::string(c.DidascaliaIt), std::string(c.DidascaliaEn), verso, std::move(campo)));
+    v.push_back(
+        Voce(c.In, std::string(c.DidascaliaIt), std::string(c.DidascaliaEn), verso, std::move(campo)));
   }
   return v;
 }
@@ -134,7 +140,8 @@ std::vector<IngressoLimite> IngressiDecelLimite(const StatoApplicazione& stato) 
   const Ingresso velocitaAng = IngressoNonNegativo("VAngImp", "rad/s", 3);
   if (stato.Decel.Lineare) {
     return {
-        Voce(kIngressoMassaDecel, "Massa (kg)", "Mass (kg)", VersoLimite::Crescente, SIZERION_CAMPO(s.Decel.Massa)),
+        Voce(kIngressoMassaDecel, "Massa (kg)", "Mass (kg)", VersoLimite::Crescente,
+             SIZERION_CAMPO(s.Decel.Massa)),
         Voce(velocita, "Velocit\u00e0 d'impatto (m/s)", "Impact speed (m/s)", VersoLimite::Crescente,
              SIZERION_CAMPO(s.Decel.VImp)),
         Voce(kIngressoFreqLinDecel, "Cicli/ora", "Cycles per hour", VersoLimite::Crescente,
@@ -189,8 +196,12 @@ class Griglia {
  public:
   explicit Griglia(int decimali) : scala_(std::pow(10.0, decimali)) {}
   [[nodiscard]] double Valore(std::int64_t n) const { return static_cast<double>(n) / scala_; }
-  [[nodiscard]] std::int64_t Sotto(double v) const { return static_cast<std::int64_t>(std::floor(v * scala_ + 1e-9)); }
-  [[nodiscard]] std::int64_t Sopra(double v) const { return static_cast<std::int64_t>(std::ceil(v * scala_ - 1e-9)); }
+  [[nodiscard]] std::int64_t Sotto(double v) const {
+    return static_cast<std::int64_t>(std::floor(v * scala_ + 1e-9));
+  }
+  [[nodiscard]] std::int64_t Sopra(double v) const {
+    return static_cast<std::int64_t>(std::ceil(v * scala_ - 1e-9));
+  }
 
  private:
   double scala_;
@@ -255,7 +266,8 @@ LimiteIngresso CercaLimite(const std::function<bool(double)>& ammesso, const Ing
     }
     return true;
   };
-  if (!campiona(inizio, ok, true) || !campiona(*ko, fine, false) || (fine != *ko && ammesso(g.Valore(fine)))) {
+  if (!campiona(inizio, ok, true) || !campiona(*ko, fine, false) ||
+      (fine != *ko && ammesso(g.Valore(fine)))) {
     l.Esito = EsitoLimite::NonMonotono;
     return l;
   }
@@ -300,8 +312,10 @@ TestiLimite TestiDi(const LimiteIngresso& l, bool en, char separatore) {
   t.Margine = "\u2014";
   switch (l.Esito) {
     case EsitoLimite::Trovato:
-      t.Limite = (l.VersoSu ? "\u2264 " : "\u2265 ") + FormatoFisso(l.Valore, l.Ingresso.Decimali, separatore);
-      if (l.Margine) t.Margine = (*l.Margine >= 0 ? "+" : "") + FormatoFisso(*l.Margine, 1, separatore) + " %";
+      t.Limite =
+          (l.VersoSu ? "\u2264 " : "\u2265 ") + FormatoFisso(l.Valore, l.Ingresso.Decimali, separatore);
+      if (l.Margine)
+        t.Margine = (*l.Margine >= 0 ? "+" : "") + FormatoFisso(*l.Margine, 1, separatore) + " %";
       break;
     case EsitoLimite::NessunoEntro:
       t.Limite = Tr(en, "nessuno nell'intervallo", "none within range");
@@ -341,7 +355,8 @@ EsitoLimiti EseguiLimiti(const StatoApplicazione& stato, const Catalogo& catalog
   const auto limiti = CalcolaLimiti(stato, catalogo, codice, corsaPinza);
   if (!limiti) {
     e.CodiceUscita = 1;
-    e.Errore = Tr(en, "nessun elemento di questo progetto ha il codice '", "no item of this project has the code '");
+    e.Errore =
+        Tr(en, "nessun elemento di questo progetto ha il codice '", "no item of this project has the code '");
     e.Errore += codice;
     e.Errore += '\'';
     return e;

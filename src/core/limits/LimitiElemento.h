@@ -46,20 +46,20 @@ inline constexpr double kTettoRicercaLimite = 1e6;
 [[nodiscard]] std::vector<IngressoLimite> IngressiLimiteProgetto(const StatoApplicazione& stato);
 
 enum class EsitoLimite : std::uint8_t {
-  Trovato,           // Valore is the last value admitted; one step further is not
-  NessunoEntro,      // admitted up to the end of the range searched
-  NonMonotono,       // admission comes and goes along the input: no single figure says it
-  NonAmmessoOra,     // the item is not admitted with the inputs as entered
+  Trovato,        // Valore is the last value admitted; one step further is not
+  NessunoEntro,   // admitted up to the end of the range searched
+  NonMonotono,    // admission comes and goes along the input: no single figure says it
+  NonAmmessoOra,  // the item is not admitted with the inputs as entered
 };
 
 struct LimiteIngresso {
   IngressoLimite Ingresso;
   double Ora = 0;  // the value as entered
   EsitoLimite Esito = EsitoLimite::NessunoEntro;
-  double Valore = 0;                 // Trovato: the limit, on the field's decimals
-  double Passo = 0;                  // one step of the field
-  std::optional<double> Margine;     // Trovato: how far the limit lies from the value, in % of it
-  bool VersoSu = true;               // the search went towards larger values
+  double Valore = 0;              // Trovato: the limit, on the field's decimals
+  double Passo = 0;               // one step of the field
+  std::optional<double> Margine;  // Trovato: how far the limit lies from the value, in % of it
+  bool VersoSu = true;            // the search went towards larger values
 };
 
 // The search on any admission along one input, from the value as entered (the step is one decimal of
@@ -80,15 +80,16 @@ struct LimitiElemento {
 
 // Whether the item is admitted with one input set to a value (the check the search makes at every
 // point, and what the tests replay).
-[[nodiscard]] bool AmmessoCon(const StatoApplicazione& stato, const Catalogo& catalogo, std::string_view codice,
-                              const IngressoLimite& ingresso, double valore, float corsaPinza = 0);
+[[nodiscard]] bool AmmessoCon(const StatoApplicazione& stato, const Catalogo& catalogo,
+                              std::string_view codice, const IngressoLimite& ingresso, double valore,
+                              float corsaPinza = 0);
 
 // The texts of a limit for the panel and the command line.
 struct TestiLimite {
-  std::string Nome;    // "mass (kg)"
-  std::string Ora;     // the value as entered
-  std::string Limite;  // "≤ 3.214", or what was found instead of a number
-  std::string Margine; // "+114.3 %", "—"
+  std::string Nome;     // "mass (kg)"
+  std::string Ora;      // the value as entered
+  std::string Limite;   // "≤ 3.214", or what was found instead of a number
+  std::string Margine;  // "+114.3 %", "—"
 };
 [[nodiscard]] TestiLimite TestiDi(const LimiteIngresso& l, bool inglese, char separatore = '.');
 

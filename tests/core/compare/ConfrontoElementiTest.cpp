@@ -18,7 +18,9 @@ Spiegazione Elemento(const std::string& codice, double carico, double limiteCari
   s.Codice = codice;
   (void)Confronta(&s.Controlli, "corsa", "stroke", 10.0, Confronto::MaggioreUguale, 5.0);
   (void)Confronta(&s.Controlli, "carico", "load", carico, Confronto::MinoreUguale, limiteCarico);
-  if (conRegola) (void)Regola(&s.Controlli, "montaggio", "mounting", true, [] { return "A"; }, [] { return "A"; });
+  if (conRegola)
+    (void)Regola(
+        &s.Controlli, "montaggio", "mounting", true, [] { return "A"; }, [] { return "A"; });
   (void)Confronta(&s.Controlli, "coppia", "torque", coppia, Confronto::Minore, 10.0);
   s.Ammesso = s.Controlli.Superata();
   return s;

@@ -113,19 +113,21 @@ TEST(LimitiElemento, SearchOnMadeUpAdmissions) {
   };
   const Atteso casi[] = {
       // A single change: the last value admitted, one decimal.
-      {"up to 42.3", [](double v) { return v <= 42.3 + 1e-9; }, 10, VersoLimite::Crescente, EsitoLimite::Trovato,
-       42.3},
+      {"up to 42.3", [](double v) { return v <= 42.3 + 1e-9; }, 10, VersoLimite::Crescente,
+       EsitoLimite::Trovato, 42.3},
       // Downwards (a stroke time): the smallest value admitted.
-      {"down to 0.7", [](double v) { return v >= 0.7 - 1e-9; }, 2, VersoLimite::Decrescente, EsitoLimite::Trovato,
-       0.7},
+      {"down to 0.7", [](double v) { return v >= 0.7 - 1e-9; }, 2, VersoLimite::Decrescente,
+       EsitoLimite::Trovato, 0.7},
       // A signed input below zero grows harder downwards.
-      {"signed", [](double v) { return v >= -5.5 - 1e-9; }, -1, VersoLimite::DalloZero, EsitoLimite::Trovato, -5.5},
+      {"signed", [](double v) { return v >= -5.5 - 1e-9; }, -1, VersoLimite::DalloZero, EsitoLimite::Trovato,
+       -5.5},
       // Admitted again past a refusal: no single figure.
       {"window", [](double v) { return v <= 20 || (v >= 60 && v <= 70); }, 10, VersoLimite::Crescente,
        EsitoLimite::NonMonotono, 0},
       // Admitted to the end of the range.
       {"none", [](double) { return true; }, 10, VersoLimite::Crescente, EsitoLimite::NessunoEntro, 0},
-      {"refused now", [](double v) { return v > 50; }, 10, VersoLimite::Crescente, EsitoLimite::NonAmmessoOra, 0},
+      {"refused now", [](double v) { return v > 50; }, 10, VersoLimite::Crescente, EsitoLimite::NonAmmessoOra,
+       0},
   };
   for (const Atteso& c : casi) {
     SCOPED_TRACE(c.Cosa);
