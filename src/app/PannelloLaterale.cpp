@@ -1,9 +1,12 @@
 #include "app/PannelloLaterale.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "app/MessaggiUtente.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/state/Dispositivi.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/ParametriVista.h"
@@ -47,11 +50,48 @@ PannelloLaterale::PannelloLaterale(const core::StatoApplicazione& stato, QWidget
   addWidget(vista3D_);
   addWidget(grafico_);
   addWidget(memo_);
+  limiti_ = new QTableWidget(0, 4, this);
+  limiti_->setObjectName(QStringLiteral("tblLimiti"));
+  limiti_->verticalHeader()->hide();
+  limiti_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  limiti_->setSelectionMode(QAbstractItemView::NoSelection);
+  limiti_->setWordWrap(false);
+  limiti_->horizontalHeader()->setStretchLastSection(true);
+  limiti_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  addWidget(limiti_);
   setStretchFactor(0, 0);
   setStretchFactor(1, 0);
   setStretchFactor(2, 1);
+  setStretchFactor(3, 1);
   vista3D_->hide();
   grafico_->hide();
+  limiti_->hide();
+}
+
+void PannelloLaterale::MostraLimiti(const core::LimitiElemento& limiti, bool inglese, char separatore) {
+  limiti_->setHorizontalHeaderLabels(
+      inglese ? QStringList{QStringLiteral("Limits: ") + QString::fromStdString(limiti.Elemento),
+                            QStringLiteral("Now"), QStringLiteral("Limit"), QStringLiteral("Margin")}
+              : QStringList{QStringLiteral("Limiti: ") + QString::fromStdString(limiti.Elemento),
+                            QStringLiteral("Ora"), QStringLiteral("Limite"), QStringLiteral("Margine")});
+  limiti_->setRowCount(static_cast<int>(limiti.Limiti.size()));
+  for (int r = 0; r < static_cast<int>(limiti.Limiti.size()); ++r) {
+    const core::TestiLimite t =
+        core::TestiDi(limiti.Limiti[static_cast<std::size_t>(r)], inglese, separatore);
+    const std::string* testi[4] = {&t.Nome, &t.Ora, &t.Limite, &t.Margine};
+    for (int c = 0; c < 4; ++c) {
+      auto* cella = new QTableWidgetItem(QString::fromStdString(*testi[c]));
+      cella->setToolTip(cella->text());
+      limiti_->setItem(r, c, cella);
+    }
+  }
+  limiti_->resizeColumnsToContents();
+  limiti_->show();
+}
+
+void PannelloLaterale::CancellaLimiti() {
+  limiti_->setRowCount(0);
+  limiti_->hide();
 }
 
 void PannelloLaterale::InstallaVista3D(QWidget* vista) {

@@ -14,6 +14,11 @@
 #include "core/state/StatoApplicazione.h"
 
 class QPlainTextEdit;
+class QTableWidget;
+
+namespace sizerion::core {
+struct LimitiElemento;
+}
 
 namespace sizerion::view3d {
 class Vista3D;
@@ -45,6 +50,13 @@ class PannelloLaterale : public QSplitter {
   [[nodiscard]] QPlainTextEdit* Memo() const { return memo_; }
   void CancellaMemo();
   void ScriviMemo(const QStringList& righe);
+
+  // The "Limits" panel under the memo: for the chosen item, each main input's value now, its limit
+  // and the margin, as core::CalcolaLimiti found them (the texts of core::TestiDi). Hidden until an
+  // item's limits are shown; cleared (and hidden) when the list they belong to is cut.
+  [[nodiscard]] QTableWidget* Limiti() const { return limiti_; }
+  void MostraLimiti(const core::LimitiElemento& limiti, bool inglese, char separatore);
+  void CancellaLimiti();
 
   // The data folder of the models changed (start-up).
   void AggiornaCartellaDati();
@@ -81,6 +93,7 @@ class PannelloLaterale : public QSplitter {
   QWidget* vista3D_ = nullptr;
   QWidget* grafico_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
+  QTableWidget* limiti_ = nullptr;
   view3d::Vista3D* vistaModello_ = nullptr;
   QString ultimoModello_;
   bool marcatoreVisibile_ = false;

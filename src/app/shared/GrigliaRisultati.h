@@ -59,18 +59,30 @@ class GrigliaRisultati : public QTableWidget {
   // Selects the whole row as the user would and raises RigaScelta for it.
   void SelezionaRiga(int riga);
 
+  // The items the user marked for "Compare" (the check box in each item's first cell), by catalogue
+  // index in the order they were marked: the first is the reference. A grid filled again keeps the
+  // marks of the items it still lists; a cut grid has none.
+  [[nodiscard]] const std::vector<std::int32_t>& Marcati() const { return marcati_; }
+  // Marks or unmarks the item of a row as the user's click on its box does.
+  void MarcaRiga(int riga, bool marcata);
+
  protected:
   bool viewportEvent(QEvent* evento) override;
 
  signals:
   // A row chosen by the user or by SelezionaRiga (not while the grid is being filled).
   void RigaScelta(int riga);
+  // The marked items changed; quanti is how many are marked now.
+  void MarcatiCambiati(int quanti);
 
  private:
+  void CasellaCambiata(QTableWidgetItem* cella);
+
   ContestoPagine& ctx_;
   bool correnti_ = false;
   bool riempimento_ = false;
   bool conUtilizzo_ = false;
+  std::vector<std::int32_t> marcati_;
 };
 
 }  // namespace sizerion::ui
