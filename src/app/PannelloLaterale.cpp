@@ -56,7 +56,15 @@ PannelloLaterale::PannelloLaterale(const core::StatoApplicazione& stato, QWidget
   limiti_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   limiti_->setSelectionMode(QAbstractItemView::NoSelection);
   limiti_->setWordWrap(false);
-  limiti_->horizontalHeader()->setStretchLastSection(true);
+  // The figures whole, the input's name takes what is left (whole in its tooltip).
+  limiti_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int c = 1; c < 4; ++c)
+    limiti_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  limiti_->setTextElideMode(Qt::ElideRight);
+  limiti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Room for the five inputs of the longest list without scrolling.
+  limiti_->setMinimumHeight(limiti_->verticalHeader()->defaultSectionSize() * 5 +
+                            limiti_->horizontalHeader()->sizeHint().height() + 2 * limiti_->frameWidth());
   limiti_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   addWidget(limiti_);
   setStretchFactor(0, 0);
@@ -85,7 +93,6 @@ void PannelloLaterale::MostraLimiti(const core::LimitiElemento& limiti, bool ing
       limiti_->setItem(r, c, cella);
     }
   }
-  limiti_->resizeColumnsToContents();
   limiti_->show();
 }
 
@@ -143,7 +150,11 @@ void PannelloLaterale::MostraGrafico(bool visibile) {
   setSizes(altezze);
 }
 
-void PannelloLaterale::CancellaMemo() { memo_->clear(); }
+void PannelloLaterale::CancellaMemo() {
+  memo_->clear();
+  // The limits belong to the result the memo spoke of.
+  CancellaLimiti();
+}
 
 void PannelloLaterale::ScriviMemo(const QStringList& righe) {
   memo_->setPlainText(righe.join(QLatin1Char('\n')));

@@ -48,6 +48,7 @@ class PannelloLaterale : public QSplitter {
   void MostraGrafico(bool visibile);
 
   [[nodiscard]] QPlainTextEdit* Memo() const { return memo_; }
+  // Clears the memo and the "Limits" panel.
   void CancellaMemo();
   void ScriviMemo(const QStringList& righe);
 

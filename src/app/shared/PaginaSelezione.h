@@ -17,6 +17,7 @@
 
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace sizerion::ui {
 
@@ -82,10 +83,18 @@ class PaginaSelezione : public Pagina {
   // The grid: the verification's lines, then the closest items when no line carries a code.
   void ScriviRighe();
   void PercheNo();
+  // "Compare": the rows marked (the check box of each row with a code), the first marked the reference.
+  void Confronta();
+  void MarcaCambiata(QTableWidgetItem* cella);
+  // The "Limits" panel for the item of a row (cleared for a row without one).
+  void MostraLimiti(int riga);
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
   QPushButton* btnPercheNo_;
+  QPushButton* btnConfronta_;
+  // The codes of the rows marked for "Compare", in the order marked.
+  std::vector<std::string> marcati_;
   Regole regole_;
   // The verification's lines, as Riempi took them.
   std::vector<std::string> righe_;

@@ -10,12 +10,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/AttuatoreDiProva.h"
 #include "app/PinzaDiProva.h"
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "comune/ProgettiAttuatoriCampione.h"
 #include "core/compare/ConfrontoElementi.h"
 #include "core/gripper/SpiegazionePinze.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
 
 namespace sizerion::ui {
@@ -172,6 +175,51 @@ TEST_F(ConfrontoPinza, LimitsPanelShowsWhatTheCommandLinePrints) {
   // A cut list takes the panel away.
   Scrivi("edtPressione", 5);
   EXPECT_FALSE(pannello->isVisibleTo(mw.get()));
+}
+
+using ConfrontoRotante = AttuatoreDiProva;
+
+// The selection page of the rotary route: rows marked there open the comparison, the reference first;
+// choosing a row fills the Limits panel with the engine's limits of that item.
+TEST_F(ConfrontoRotante, SelectionPageMarksAndLimits) {
+  const core::StatoApplicazione campione = test::ProgettoRotanteCampione(1);  // series KB
+  FinoAllApplicazione(2, 1);
+  ASSERT_EQ(Attiva(), "wAttRot");
+  const core::TDatiAR& d0 = campione.DatiAR;
+  const std::pair<const char*, double> campi[] = {
+      {"edtARInerzia", d0.Inerzia}, {"edtARCorsaAng", d0.CorsaAng},
+      {"edtARTempo", d0.Tempo},     {"edtARPress", d0.Press},
+      {"edtARParA", d0.ParA},       {"edtARParB", d0.ParB},
+      {"edtARFa", d0.Fa},           {"edtARFr", d0.Fr},
+      {"edtARMApp", d0.MApp},       {"edtARCr", d0.Cr}};
+  for (const auto& [nome, valore] : campi) Scrivi(QString::fromLatin1(nome), valore);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz");
+  const QStringList righe = Righe();
+  ASSERT_GE(righe.size(), 2);
+
+  auto* pannello = W<QTableWidget>(QStringLiteral("tblLimiti"));
+  ScegliRiga(1);
+  ASSERT_TRUE(pannello->isVisibleTo(mw.get()));
+  const auto limiti = core::CalcolaLimiti(mw->Stato(), catalogo, righe[1].toStdString());
+  ASSERT_TRUE(limiti);
+  ASSERT_EQ(pannello->rowCount(), static_cast<int>(limiti->Limiti.size()));
+  for (int r = 0; r < pannello->rowCount(); ++r)
+    EXPECT_EQ(pannello->item(r, 2)->text().toStdString(),
+              core::TestiDi(limiti->Limiti[static_cast<std::size_t>(r)], true, '.').Limite);
+
+  auto* confronta = W<QPushButton>(QStringLiteral("btnAttConfronta"));
+  EXPECT_FALSE(confronta->isEnabled());
+  Griglia()->item(1, 0)->setCheckState(Qt::Checked);
+  Griglia()->item(0, 0)->setCheckState(Qt::Checked);
+  ASSERT_TRUE(confronta->isEnabled());
+  confronta->click();
+  auto* dialogo = mw->findChild<DialogoConfronto*>(QStringLiteral("dlgConfronto"));
+  ASSERT_NE(dialogo, nullptr);
+  const auto tabella = Tabella(dialogo->findChild<QTableWidget*>(QStringLiteral("tblConfronto")));
+  ASSERT_FALSE(tabella.empty());
+  EXPECT_EQ(tabella[0], (QStringList{"Order code", righe[1], righe[0]}));
+  Chiudi(dialogo);
 }
 
 }  // namespace
