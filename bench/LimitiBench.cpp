@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "../tests/comune/ProgettiAttuatoriCampione.h"
-#include "../tests/comune/ProgettoDecelCampione.h"
-#include "../tests/comune/ProgettoPinzaCampione.h"
+#include "comune/ProgettiAttuatoriCampione.h"
+#include "comune/ProgettoDecelCampione.h"
+#include "comune/ProgettoPinzaCampione.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/explain/SpiegazioneProgetto.h"
