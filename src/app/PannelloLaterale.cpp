@@ -94,9 +94,19 @@ void PannelloLaterale::MostraLimiti(const core::LimitiElemento& limiti, bool ing
     }
   }
   limiti_->show();
+  limitiMostrati_ = std::make_unique<core::LimitiElemento>(limiti);
+  separatoreLimiti_ = separatore;
+}
+
+void PannelloLaterale::ApplicaLinguaLimiti(bool inglese) {
+  if (limitiMostrati_) {
+    const core::LimitiElemento limiti = *limitiMostrati_;
+    MostraLimiti(limiti, inglese, separatoreLimiti_);
+  }
 }
 
 void PannelloLaterale::CancellaLimiti() {
+  limitiMostrati_.reset();
   limiti_->setRowCount(0);
   limiti_->hide();
 }

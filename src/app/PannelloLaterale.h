@@ -8,17 +8,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/gripper/ForzePinza.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/state/StatoApplicazione.h"
 
 class QPlainTextEdit;
 class QTableWidget;
-
-namespace sizerion::core {
-struct LimitiElemento;
-}
 
 namespace sizerion::view3d {
 class Vista3D;
@@ -58,6 +56,8 @@ class PannelloLaterale : public QSplitter {
   [[nodiscard]] QTableWidget* Limiti() const { return limiti_; }
   void MostraLimiti(const core::LimitiElemento& limiti, bool inglese, char separatore);
   void CancellaLimiti();
+  // The language switch: the limits on show written again in the language (the figures stay).
+  void ApplicaLinguaLimiti(bool inglese);
 
   // The data folder of the models changed (start-up).
   void AggiornaCartellaDati();
@@ -95,6 +95,9 @@ class PannelloLaterale : public QSplitter {
   QWidget* grafico_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   QTableWidget* limiti_ = nullptr;
+  // The limits on show and the separator they were written with, for the language switch.
+  std::unique_ptr<core::LimitiElemento> limitiMostrati_;
+  char separatoreLimiti_ = '.';
   view3d::Vista3D* vistaModello_ = nullptr;
   QString ultimoModello_;
   bool marcatoreVisibile_ = false;

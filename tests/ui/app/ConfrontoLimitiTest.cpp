@@ -172,6 +172,14 @@ TEST_F(ConfrontoPinza, LimitsPanelShowsWhatTheCommandLinePrints) {
   }
   EXPECT_NE(pannello->item(0, 2)->text().indexOf(QStringLiteral("\u2264")), -1) << "the mass has a limit";
 
+  // The language switch writes the panel again in Italian, the figures as they were.
+  const QString limiteMassa = pannello->item(0, 2)->text();
+  mw->ApplicaLingua(false);
+  EXPECT_EQ(pannello->item(0, 0)->text(), "Massa (kg)");
+  EXPECT_TRUE(pannello->horizontalHeaderItem(0)->text().startsWith(QStringLiteral("Limiti: ")));
+  EXPECT_EQ(pannello->item(0, 2)->text(), limiteMassa);
+  mw->ApplicaLingua(true);
+
   // A cut list takes the panel away.
   Scrivi("edtPressione", 5);
   EXPECT_FALSE(pannello->isVisibleTo(mw.get()));
@@ -220,6 +228,40 @@ TEST_F(ConfrontoRotante, SelectionPageMarksAndLimits) {
   ASSERT_FALSE(tabella.empty());
   EXPECT_EQ(tabella[0], (QStringList{"Order code", righe[1], righe[0]}));
   Chiudi(dialogo);
+}
+
+// A linear project opened and walked to its list: the weight the page puts on a force is counted once,
+// so the panel shows what `sizerion-cli limits` prints for the file (the same engine call here).
+TEST_F(ConfrontoRotante, LinearPanelMatchesTheSavedProject) {
+  for (const int famiglia : {0, 4}) {
+    SCOPED_TRACE(famiglia);
+    Crea(true);
+    const test::ProgettoCampione campione =
+        test::ProgettiAttuatoriCampione()[static_cast<std::size_t>(famiglia)];
+    const QString file = cartella.filePath(QString::fromLatin1(campione.Nome));
+    core::ScriviProgetto(file.toStdString(), campione.Stato);
+    dialoghi->FileApri = {file};
+    Azione("Apri1")->trigger();
+    Avanti();
+    Avanti();
+    Avanti();
+    ASSERT_EQ(Attiva(), "wAttSlz");
+    ScegliRiga(0);
+    const std::string codice = Griglia()->item(0, 0)->text().toStdString();
+    core::StatoApplicazione letto;
+    letto.ApplicaInglese();
+    core::LeggiProgetto(file.toStdString(), letto);
+    const core::EsitoLimiti cli = core::EseguiLimiti(letto, catalogo, codice, false);
+    ASSERT_EQ(cli.CodiceUscita, 0);
+    QStringList righe = QString::fromStdString(cli.Testo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto* pannello = W<QTableWidget>(QStringLiteral("tblLimiti"));
+    ASSERT_EQ(righe.size(), pannello->rowCount() + 1);
+    for (int r = 0; r < pannello->rowCount(); ++r) {
+      const QStringList campi = righe[r + 1].split(QLatin1Char('\t'));
+      ASSERT_EQ(campi.size(), 4);
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(pannello->item(r, c)->text(), campi[c]) << r << "," << c;
+    }
+  }
 }
 
 }  // namespace
