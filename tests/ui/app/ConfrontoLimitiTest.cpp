@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/AttuatoreDiProva.h"
+#include "app/DecelDiProva.h"
 #include "app/PinzaDiProva.h"
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
@@ -262,6 +263,45 @@ TEST_F(ConfrontoRotante, LinearPanelMatchesTheSavedProject) {
       for (int c = 0; c < 4; ++c) EXPECT_EQ(pannello->item(r, c)->text(), campi[c]) << r << "," << c;
     }
   }
+}
+
+using ConfrontoDecel = DecelDiProva;
+
+// The shock absorber grid: marks, the reference first, the panel of the chosen model as the engine
+// gives it for the page's record; a cut list takes the marks and the panel away.
+TEST_F(ConfrontoDecel, GridMarksAndLimits) {
+  FinoAllaVerificaLineare();
+  SelezionaVerifica();
+  ASSERT_GE(Griglia()->rowCount(), 3);
+  ScegliRiga(1);
+  auto* pannello = W<QTableWidget>(QStringLiteral("tblLimiti"));
+  ASSERT_TRUE(pannello->isVisibleTo(mw.get()));
+  const std::string codice = Griglia()->item(1, 0)->text().toStdString();
+  const auto limiti = core::CalcolaLimiti(mw->Stato(), catalogo, codice);
+  ASSERT_TRUE(limiti);
+  ASSERT_EQ(pannello->rowCount(), 4);  // mass, impact speed, cycles per hour, propelling force
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(pannello->item(r, 2)->text().toStdString(),
+              core::TestiDi(limiti->Limiti[static_cast<std::size_t>(r)], true, '.').Limite);
+
+  auto* griglia = W<GrigliaRisultati>(QStringLiteral("StringGridDec"));
+  auto* confronta = W<QPushButton>(QStringLiteral("btnDecConfronta"));
+  griglia->MarcaRiga(2, true);
+  griglia->MarcaRiga(1, true);
+  ASSERT_TRUE(confronta->isEnabled());
+  confronta->click();
+  auto* dialogo = mw->findChild<DialogoConfronto*>(QStringLiteral("dlgConfronto"));
+  ASSERT_NE(dialogo, nullptr);
+  const auto tabella = Tabella(dialogo->findChild<QTableWidget*>(QStringLiteral("tblConfronto")));
+  ASSERT_FALSE(tabella.empty());
+  EXPECT_EQ(tabella[0],
+            (QStringList{"Order code", Griglia()->item(2, 0)->text(), Griglia()->item(1, 0)->text()}));
+  Chiudi(dialogo);
+
+  Lista("chkcmbdecCodice")->SetChecked(0, false);
+  EXPECT_TRUE(griglia->Marcati().empty());
+  EXPECT_FALSE(confronta->isEnabled());
+  EXPECT_FALSE(pannello->isVisibleTo(mw.get()));
 }
 
 }  // namespace
