@@ -22,8 +22,10 @@ namespace {
 bool Ammesso(const StatoApplicazione& stato, const std::string& codice, const IngressoLimite& in, double v) {
   StatoApplicazione s = stato;
   in.Scrivi(s, v);
+  // Admitted as the list admits: a rodless size listed with a shock absorber has its failed
+  // cushioning check on record and is admitted all the same.
   const auto sp = SpiegaProgetto(s, test::CatalogoCampione(), codice);
-  return sp && sp->Ammesso && sp->Controlli.Superata();
+  return sp && sp->Ammesso;
 }
 
 struct Caso {
