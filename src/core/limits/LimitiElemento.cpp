@@ -9,6 +9,7 @@
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/gripper/IngressiPinza.h"
 #include "core/linear/PaginaLineare.h"
+#include "core/linear/SelezioneLineare.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/shock/IngressiDecel.h"
 #include "core/state/StatoApplicazione.h"
@@ -83,6 +84,22 @@ std::pair<Lettore, Scrittore> CampoPaginaLineare(double ValoriPaginaLineare::*me
           }};
 }
 
+// A force as its field shows it: the force that carries the load's weight reads with the weight on
+// the page (as the user entered it there), while the project holds it without, and the sizing adds
+// it again. A limit of that force is therefore searched, and said, in the field's own figures.
+std::pair<Lettore, Scrittore> ForzaPaginaLineare(double ValoriPaginaLineare::*membro) {
+  const auto campo = CampoPaginaLineare(membro);
+  const Lettore leggi = campo.first;
+  const Scrittore scrivi = campo.second;
+  const auto sullaPagina = [membro](const StatoApplicazione& s) {
+    return ValoriPaginaDaRecord(StatoLineareSullaPagina(s), s.FamigliaLineare).*membro;
+  };
+  return {sullaPagina, [sullaPagina, leggi, scrivi](StatoApplicazione& s, double valore) {
+            const double peso = sullaPagina(s) - leggi(s);
+            scrivi(s, valore - peso);
+          }};
+}
+
 std::vector<IngressoLimite> IngressiLineariLimite(const StatoApplicazione& stato) {
   std::vector<IngressoLimite> v = {
       Voce(kIngressoMassaLineare, "Massa (kg)", "Mass (kg)", VersoLimite::Crescente,
@@ -95,7 +112,7 @@ std::vector<IngressoLimite> IngressiLineariLimite(const StatoApplicazione& stato
   const auto forza = [&](const char* campo, double ValoriPaginaLineare::*membro, const std::string& it,
                          const std::string& en) {
     v.push_back(Voce(IngressoConSegno(campo, "N", kDecimaliForze), it, en, VersoLimite::DalloZero,
-                     CampoPaginaLineare(membro)));
+                     ForzaPaginaLineare(membro)));
   };
   forza("edtSSF", &ValoriPaginaLineare::F, ait.DidascaliaF, aen.DidascaliaF);
   if (ait.GLVisibili) {

@@ -14,6 +14,8 @@
 #include "core/explain/CatalogoCampione.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/limits/LimitiElemento.h"
+#include "core/linear/PaginaLineare.h"
+#include "core/linear/SelezioneLineare.h"
 #include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
@@ -141,6 +143,44 @@ TEST(LimitiElemento, SearchOnMadeUpAdmissions) {
       EXPECT_NEAR(l.Valore, c.Valore, 1e-9);
     }
   }
+}
+
+}  // namespace
+}  // namespace sizerion::core
+
+namespace sizerion::core {
+namespace {
+
+// The force that carries the load's weight is said as its field shows it, weight included: the
+// project holds it without the weight and the sizing adds it again.
+TEST(LimitiElemento, LinearForceWithTheWeightReadsAsItsField) {
+  int conPeso = 0;
+  for (int famiglia = 0; famiglia <= 6; ++famiglia) {
+    SCOPED_TRACE(famiglia);
+    const StatoApplicazione stato = sizerion::test::ProgettoLineareCampione(famiglia);
+    const ValoriPaginaLineare pagina = ValoriPaginaDaRecord(StatoLineareSullaPagina(stato), famiglia);
+    const ValoriPaginaLineare salvati = ValoriPaginaDaRecord(stato, famiglia);
+    std::string codice;
+    for (const RigaSpiegata& r : SelezioneSpiegataProgetto(stato, test::CatalogoCampione()))
+      if (r.Indice) {
+        codice = r.Elemento;
+        break;
+      }
+    ASSERT_FALSE(codice.empty());
+    const auto limiti = CalcolaLimiti(stato, test::CatalogoCampione(), codice);
+    ASSERT_TRUE(limiti);
+    for (const LimiteIngresso& l : limiti->Limiti) {
+      const double ValoriPaginaLineare::*membro = l.Ingresso.Campo == "edtSSF"   ? &ValoriPaginaLineare::F
+                                                  : l.Ingresso.Campo == "edtSSG" ? &ValoriPaginaLineare::G
+                                                  : l.Ingresso.Campo == "edtSSL" ? &ValoriPaginaLineare::L
+                                                                                 : nullptr;
+      if (membro == nullptr) continue;
+      SCOPED_TRACE(l.Ingresso.Campo);
+      EXPECT_DOUBLE_EQ(l.Ora, pagina.*membro);
+      if (pagina.*membro != salvati.*membro) ++conPeso;
+    }
+  }
+  EXPECT_GT(conPeso, 0) << "no sample force carries the weight";
 }
 
 }  // namespace
