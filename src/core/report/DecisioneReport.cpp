@@ -162,7 +162,9 @@ std::vector<std::string> RigheDecisione(const std::optional<RigaSpiegata>& scelt
     righe.push_back(testa + Tr(en, ": nessun elemento scelto", ": no item chosen"));
   } else {
     const Traccia& t = scelta->Controlli;
-    righe.push_back(testa + ": " + scelta->Elemento + " \u2014 " + TitoloUtilizzo(en) + " " +
+    // The listed code, not the record's name: one record can give several codes (T28 F and D).
+    const std::string& nome = scelta->Codice.empty() ? scelta->Elemento : scelta->Codice;
+    righe.push_back(testa + ": " + nome + " \u2014 " + TitoloUtilizzo(en) + " " +
                     TestoUtilizzo(t, en, sep));
     // The binding check: where a refused item stopped, else the highest ratio.
     std::optional<std::size_t> decisivo = PrimoFallito(t);
