@@ -29,6 +29,10 @@ int ComandoCalc(const Argomenti& args);
 // Every check the project's sizing made for one catalogue item, passed or not.
 int ComandoExplain(const Argomenti& args);
 
+// Saved projects sized against a catalogue and compared with what they chose: exit 0 nothing changed,
+// 3 something did, 1 a file was refused (the others are still checked).
+int ComandoRecheck(const Argomenti& args);
+
 // The usage text.
 [[nodiscard]] const char* TestoUso();
 // Prints the usage text to stderr and returns 2.
