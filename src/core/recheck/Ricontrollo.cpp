@@ -147,9 +147,6 @@ EsitoRicontrollo RicontrollaProgetto(const std::string& file, const Catalogo& nu
         e.AmmessaPrima = std::find(prime.begin(), prime.end(), e.Scelta) != prime.end();
         e.UtilizzoPrima = Utilizzo(SpiegaProgetto(stato, *prima, e.Scelta));
       }
-    } else if (!prima && RigaSalvata(stato) && *RigaSalvata(stato) >= 1) {
-      // The stored row is beyond the new list: whatever it chose is not admitted any more.
-      e.AmmessaOra = false;
     }
     if (prima) {
       e.NuoveAmmesse = Meno(ora, prime);
@@ -157,8 +154,9 @@ EsitoRicontrollo RicontrollaProgetto(const std::string& file, const Catalogo& nu
     } else if (!e.Scelta.empty() && !e.AmmessaOra) {
       e.NonPiuAmmesse = {e.Scelta};
     }
-    const bool sceltaPersa = !e.Scelta.empty() ? !e.AmmessaOra && e.AmmessaPrima.value_or(true)
-                                               : !prima && RigaSalvata(stato) && *RigaSalvata(stato) >= 1;
+    // A stored row that the list it names has not is no choice at all: the list may have been empty
+    // when the project was saved, so nothing is said to be lost.
+    const bool sceltaPersa = !e.Scelta.empty() && !e.AmmessaOra && e.AmmessaPrima.value_or(true);
     if (sceltaPersa)
       e.Esito = EsitoRicontrollo::Stato::SceltaNonAmmessa;
     else if (!e.NuoveAmmesse.empty() || !e.NonPiuAmmesse.empty())

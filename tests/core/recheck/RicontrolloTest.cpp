@@ -172,13 +172,14 @@ TEST_F(RicontrolloTest, WithoutTheOldCatalogueTheStoredRowIsTakenInTheNewList) {
   EXPECT_EQ(p.Esito, EsitoRicontrollo::Stato::Invariato);
   EXPECT_FALSE(p.AmmessaPrima);
   EXPECT_TRUE(p.AmmessaOra);
-  // A stored row beyond the new list: the choice is gone.
+  // A stored row beyond the list: no choice can be named, and none is said to be lost (the list may
+  // have been as short when the project was saved).
   StatoApplicazione lontano = sizerion::test::ProgettoPinzaCampione(true);
   lontano.Pinza.RigaSel = 40;
   const fs::path f = dir_.Percorso() / "lontano.pnz";
   ScriviProgetto(f.string(), lontano);
   const EsitoRicontrollo e = RicontrollaProgetto(f.string(), CatalogoCambiato(), nullptr);
-  EXPECT_EQ(e.Esito, EsitoRicontrollo::Stato::SceltaNonAmmessa);
+  EXPECT_EQ(e.Esito, EsitoRicontrollo::Stato::Invariato);
   EXPECT_EQ(e.Scelta, "");
   EXPECT_NE(e.NotaScelta.find("stored row 40"), std::string::npos) << e.NotaScelta;
 }
