@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/ContestoPagine.h"
+#include "app/DialogoRicontrollo.h"
 #include "app/DocumentoProgetto.h"
 #include "app/FinestraGuida.h"
 #include "app/PannelloLaterale.h"
@@ -186,6 +187,14 @@ void MainWindow::CreaMenu() {
   QAction* salvaCome = azione(file, "SalvaCome1", "Salva &come...", "Save as...");
   salvaCome->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(salvaCome, &QAction::triggered, this, [this] { (void)documento_->SalvaCome(); });
+  file->addSeparator();
+  connect(azione(file, "Ricontrolla1", "Controlla i progetti con questo catalogo…",
+                 "Check projects against this catalogue…"),
+          &QAction::triggered, this, [this] {
+            DialogoRicontrollo::ApriPerCartella(this, *ctx_, [this](const QString& file) {
+              return documento_->DomandaSalvataggio() && documento_->ApriProgetto(file);
+            }, documento_->CartellaLavoro());
+          });
   file->addSeparator();
   azione(file, "Stampa1", "Stampa", "&Print")->setEnabled(false);
   connect(azione(file, "Preferenze1", "Preferenze", "Preferences"), &QAction::triggered, this,

@@ -32,34 +32,48 @@ std::vector<std::string> Ammessi(const std::vector<RigaSpiegata>& righe) {
   return v;
 }
 
-// The row a project stores as its choice, 1 for the list's first item; none when it stores none.
-// Gripper and shock absorber files keep the grid row of the chosen item, nothing else of it.
-std::optional<std::int32_t> RigaSalvata(const StatoApplicazione& stato) {
-  if (stato.TipoDispositivo == TipoDispositivo::Pinza) return stato.Pinza.RigaSel;
-  if (stato.TipoDispositivo == TipoDispositivo::Deceleratore) return stato.Decel.RigaSel;
+// The row a project stores as its choice, 1 for the list's first, and whether that list counts its
+// message lines: a gripper or shock absorber file keeps the grid row of the chosen item (items only),
+// nothing else of it.
+struct RigaScelta {
+  std::int32_t Riga = 0;
+  bool ContaMessaggi = false;
+};
+std::optional<RigaScelta> RigaSalvata(const StatoApplicazione& stato) {
+  if (stato.TipoDispositivo == TipoDispositivo::Pinza) return RigaScelta{stato.Pinza.RigaSel, false};
+  if (stato.TipoDispositivo == TipoDispositivo::Deceleratore) return RigaScelta{stato.Decel.RigaSel, false};
   return std::nullopt;
 }
 
-// The chosen item: the stored row of the list it was chosen from. A row the list has not is no
-// choice that can be named (the file chose from a list that is gone).
-std::string ElementoScelto(const StatoApplicazione& stato, const std::vector<std::string>& lista,
+// The chosen item: the stored row of the list it was chosen from. A row the list has not, or a
+// message line, is no choice that can be named.
+std::string ElementoScelto(const StatoApplicazione& stato, const std::vector<RigaSpiegata>& righe,
                            std::string& nota) {
   const bool en = stato.Inglese;
-  const std::optional<std::int32_t> riga = RigaSalvata(stato);
+  const std::optional<RigaScelta> riga = RigaSalvata(stato);
   if (!riga) {
     nota = Tr(en, "il progetto non conserva l'articolo scelto", "the project stores no chosen item");
     return {};
   }
-  if (*riga < 1) {
+  if (riga->Riga < 1) {
     nota = Tr(en, "il progetto non conserva la riga scelta", "the project stores no chosen row");
     return {};
   }
-  if (static_cast<std::size_t>(*riga) > lista.size()) {
-    nota = Tr(en, "la riga conservata ", "the stored row ") + std::to_string(*riga) +
+  std::vector<const RigaSpiegata*> lista;
+  for (const RigaSpiegata& r : righe)
+    if (riga->ContaMessaggi || r.Indice) lista.push_back(&r);
+  if (static_cast<std::size_t>(riga->Riga) > lista.size()) {
+    nota = Tr(en, "la riga conservata ", "the stored row ") + std::to_string(riga->Riga) +
            Tr(en, " non è nella lista di ", " is not in the list of ") + std::to_string(lista.size());
     return {};
   }
-  return lista[static_cast<std::size_t>(*riga) - 1];
+  const RigaSpiegata& scelta = *lista[static_cast<std::size_t>(riga->Riga) - 1];
+  if (!scelta.Indice) {
+    nota = Tr(en, "la riga conservata ", "the stored row ") + std::to_string(riga->Riga) +
+           Tr(en, " è un messaggio", " is a message line");
+    return {};
+  }
+  return scelta.Elemento;
 }
 
 std::optional<double> Utilizzo(const std::optional<Spiegazione>& s) {
@@ -133,12 +147,14 @@ EsitoRicontrollo RicontrollaProgetto(const std::string& file, const Catalogo& nu
 
     EsitoRicontrollo e;
     e.File = file;
-    const std::vector<std::string> ora = Ammessi(SelezioneSpiegataProgetto(stato, nuovo));
-    std::vector<std::string> prime;
-    if (prima) prime = Ammessi(SelezioneSpiegataProgetto(stato, *prima));
+    const std::vector<RigaSpiegata> righeOra = SelezioneSpiegataProgetto(stato, nuovo);
+    const std::vector<std::string> ora = Ammessi(righeOra);
+    std::vector<RigaSpiegata> righePrima;
+    if (prima) righePrima = SelezioneSpiegataProgetto(stato, *prima);
+    const std::vector<std::string> prime = Ammessi(righePrima);
     // The stored row names an item of the list the project was saved with: the reference catalogue's
     // when there is one, else the only list there is.
-    e.Scelta = ElementoScelto(stato, prima ? prime : ora, e.NotaScelta);
+    e.Scelta = ElementoScelto(stato, prima ? righePrima : righeOra, e.NotaScelta);
     if (!e.Scelta.empty()) {
       const std::optional<Spiegazione> sOra = SpiegaProgetto(stato, nuovo, e.Scelta);
       e.AmmessaOra = std::find(ora.begin(), ora.end(), e.Scelta) != ora.end();
