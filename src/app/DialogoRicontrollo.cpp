@@ -65,7 +65,7 @@ DialogoRicontrollo::DialogoRicontrollo(QWidget* parent, const core::Catalogo& ca
                                        T("Articolo scelto", "Chosen item"), T("Ammesso", "Admitted"),
                                        T("Utilizzo", "Utilisation"), T("Ora ammessi", "Newly pass"),
                                        T("Non più ammessi", "No longer pass"), T("Nota", "Note")});
-  constexpr int kLarghezze[kColonne - 1] = {260, 190, 130, 70, 80, 140, 140};
+  constexpr int kLarghezze[kColonne - 1] = {200, 200, 120, 70, 80, 120, 120};
   for (int c = 0; c < kColonne - 1; ++c) tabella_->setColumnWidth(c, kLarghezze[c]);
   tabella_->hide();
 
