@@ -224,6 +224,8 @@ void DialogoRicontrollo::MostraTabella() {
     for (int c = 0; c < kColonne; ++c) {
       auto* cella = new QTableWidgetItem(celle[c]);
       if (c == kFile) cella->setToolTip(QDir::toNativeSeparators(Q(e.File)));
+      // A refusal or a note is often longer than its column.
+      if (c == kNota) cella->setToolTip(celle[c]);
       if (e.Cambiato()) cella->setForeground(rifiutato ? QColor(130, 130, 130) : QColor(190, 0, 0));
       tabella_->setItem(r, c, cella);
     }
