@@ -16,8 +16,8 @@
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
-#include "core/project/Progetto.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/project/Progetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -149,11 +149,18 @@ void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMem
             [&](const std::string& codice) { return core::SpiegaPinza(catalogo, ingressi, codice); }),
         ctx_.Stato().Inglese, SeparatoreDecimale()));
   }
+  // The grid's rows after the header, each with its gripper's checks: which were extrapolated.
+  std::vector<std::string> estrapolazioni{std::string()};
+  if (griglia_.NumTrovati > 0) {
+    const std::vector<std::string> righe = core::EstrapolazioneRighe(
+        core::SelezioneSpiegataPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese), ctx_.Stato().Inglese);
+    estrapolazioni.insert(estrapolazioni.end(), righe.begin(), righe.end());
+  }
   grigliaPnz_->MostraRisultati(
       memo,
       {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
        core::UtilizzoPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese, SeparatoreDecimale()),
-       std::move(vicini)},
+       std::move(vicini), std::move(estrapolazioni)},
       core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
 }
 
