@@ -12,6 +12,7 @@
 #include "core/actions/ImpostazioniAzioni.h"
 #include "report/AzioniEsterne.h"
 
+class QPrinter;
 class QWidget;
 
 namespace sizerion::ui {
@@ -37,6 +38,8 @@ struct AzioniProgramma {
       ScegliCartellaDialogo;
   // The CSV file the results of that check are exported to; empty when the user cancels.
   std::function<QString(QWidget* parent, const QString& proposto)> ScegliFileCsv = ScegliFileCsvDialogo;
+  // File > Print: the system's print dialog on `stampante`; false when the user cancels.
+  std::function<bool(QPrinter& stampante, QWidget* parent)> ScegliStampante = ScegliStampanteDialogo;
   // The settings of the actions, read anew for every action so a changed setting applies at once.
   std::function<core::ImpostazioniAzioni()> Impostazioni = LeggiImpostazioniProgramma;
 
@@ -47,6 +50,7 @@ struct AzioniProgramma {
   static QString ScegliCartellaDialogo(QWidget* parent, const QString& titolo, const QString& cartella);
   // A modal save dialog for CSV files; a typed name without extension gets ".csv".
   static QString ScegliFileCsvDialogo(QWidget* parent, const QString& proposto);
+  static bool ScegliStampanteDialogo(QPrinter& stampante, QWidget* parent);
 };
 
 }  // namespace sizerion::ui

@@ -8,6 +8,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/export/ListaCsv.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
 #include "core/state/Dispositivi.h"
@@ -17,12 +18,13 @@ namespace sizerion::cli {
 using namespace sizerion::core;
 
 int ComandoSize(const Argomenti& args) {
-  constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N | --json] [--lang it|en]";
+  constexpr const char* kUsoSize = "size FILE [--stroke X] [--row N | --json | --csv] [--lang it|en]";
   std::string file;
   float corsa = 0;
   std::optional<long long> riga;
   bool inglese = true;
   bool json = false;
+  bool csv = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--stroke") {
       if (i + 1 >= args.size()) return ErroreUso(kUsoSize);
@@ -32,6 +34,8 @@ int ComandoSize(const Argomenti& args) {
       ++i;
     } else if (args[i] == "--json") {
       json = true;
+    } else if (args[i] == "--csv") {
+      csv = true;
     } else if (args[i] == "--lang") {
       if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoSize);
       inglese = args[++i] == "en";
@@ -41,9 +45,9 @@ int ComandoSize(const Argomenti& args) {
       return ErroreUso(kUsoSize);
     }
   }
-  // The JSON document lists every row, so a chosen row (whose memo the plain output ends with) has no
-  // place in it.
-  if (file.empty() || (json && riga)) return ErroreUso(kUsoSize);
+  // The JSON document and the CSV list every row, so a chosen row (whose memo the plain output ends
+  // with) has no place in them.
+  if (file.empty() || ((json || csv) && riga) || (json && csv)) return ErroreUso(kUsoSize);
 
   StatoApplicazione stato;
   if (inglese) stato.ApplicaInglese();
@@ -63,6 +67,8 @@ int ComandoSize(const Argomenti& args) {
     CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
     if (json)
       std::cout << EseguiSizeJson(stato, catalogo, corsa) << std::flush;
+    else if (csv)
+      std::cout << CsvProgetto(stato, catalogo, corsa) << std::flush;
     else
       std::cout << dispositivo.Size(stato, catalogo, corsa, riga) << std::flush;
     // Nothing admitted: why, on stderr after the list's own line, so that stdout stays the list.

@@ -14,6 +14,7 @@
 #include "core/catalog/ErroreFile.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
+#include "core/project/RipristinoScelta.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
@@ -39,7 +40,8 @@ int ComandoReport(const Argomenti& args) {
   constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
   float corsa = 0;
-  // Without --row: the row the project stores, as opening it in the program chooses.
+  // Without --row: the row the project stores, as opening it in the program chooses; for a linear
+  // or rotary project that saved its choice, that row with the saved options.
   std::optional<long long> riga;
   bool inglese = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -68,7 +70,13 @@ int ComandoReport(const Argomenti& args) {
   if (inglese) stato.ApplicaInglese();
   stato.CartellaDati = TrovaCartelleDati(".", CartellaEseguibile()).Risorse.string();
   try {
-    LeggiProgetto(progetto, stato);
+    const EsitoCoda coda = LeggiProgetto(progetto, stato);
+    if (coda.Esito == EsitoCoda::Stato::Danneggiata) {
+      std::cerr << "warning: " << progetto << ": " << MessaggioSceltaNonRipristinata(true, progetto) << "\n"
+                << "detail: " << coda.Dettaglio << "\n";
+    }
+    const bool sceltaSalvata = !riga && stato.Scelta && stato.Scelta->Riga > 0;
+    if (sceltaSalvata) riga = stato.Scelta->Riga;
     if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
       std::cerr << "error: " << progetto << ": " << rifiuto->Testo() << "\n";
       return 1;
@@ -82,8 +90,22 @@ int ComandoReport(const Argomenti& args) {
     Catalogo catalogo;
     CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
 
-    // The selection as opening the project runs it, then the row asked for.
-    if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga)) {
+    // The selection as opening the project runs it, then the row asked for. A saved row the list
+    // no longer offers as a code is said, and the report is that of the project without it.
+    const StatoApplicazione letto = stato;
+    auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga);
+    if (rifiuto && sceltaSalvata) {
+      std::cerr << "warning: " << progetto << ": the saved choice was not restored: row " << *riga << ": "
+                << *rifiuto << "\n";
+      stato = letto;
+      stato.Scelta.reset();
+      rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, std::nullopt);
+    } else if (!rifiuto && sceltaSalvata) {
+      const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+      if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra, true))
+        std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
+    }
+    if (rifiuto) {
       std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
       return 1;
     }

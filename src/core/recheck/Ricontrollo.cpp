@@ -34,7 +34,8 @@ std::vector<std::string> Ammessi(const std::vector<RigaSpiegata>& righe) {
 
 // The row a project stores as its choice, 1 for the list's first, and whether that list counts its
 // message lines: a gripper or shock absorber file keeps the grid row of the chosen item (items only),
-// nothing else of it.
+// nothing else of it; a linear or rotary file its saved choice, whose row is one of the selection
+// page's lines (message lines included), when it was saved with one.
 struct RigaScelta {
   std::int32_t Riga = 0;
   bool ContaMessaggi = false;
@@ -42,6 +43,7 @@ struct RigaScelta {
 std::optional<RigaScelta> RigaSalvata(const StatoApplicazione& stato) {
   if (stato.TipoDispositivo == TipoDispositivo::Pinza) return RigaScelta{stato.Pinza.RigaSel, false};
   if (stato.TipoDispositivo == TipoDispositivo::Deceleratore) return RigaScelta{stato.Decel.RigaSel, false};
+  if (stato.Scelta) return RigaScelta{stato.Scelta->Riga, true};
   return std::nullopt;
 }
 

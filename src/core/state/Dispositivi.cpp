@@ -43,6 +43,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .ModelloScelta = 2,
       .Carico = true,
       .Griglia = GrigliaDaTagliare::Pinze,
+      .ColonneLista = {"Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code"},
+      .RigheACelle = true,
   };
   pinza.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.Pinza.Tipo, s.Pinza.Orientamento, s.Pinza.Segno};
@@ -74,6 +76,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .Modelli = {"ISO 6432", "ISO 15552", "Senza stelo", "Slitta T27", "Slitta T28", "CmpGuid", "NORV"},
       // The third item, the rodless cylinder, is the one shown after a device choice.
       .ModelloScelta = 2,
+      .ColonneLista = {"Codice,Riga", "Code,Line"},
   };
   // The model and the record follow the family being sized, not the record's own family byte,
   // which only a damaged file could set otherwise.
@@ -132,6 +135,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .Modelli = ListeTesti::Italiano().FileModelloAR,
       // The list shows its third series after a device choice while the model is the first series'.
       .ModelloScelta = 0,
+      .ColonneLista = {"Codice,Riga", "Code,Line"},
   };
   rotante.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.DatiAR.Serie, s.DatiAR.Orientamento, s.DatiAR.Segno != 0};
@@ -176,6 +180,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .ModelloUnico = true,
       .ModelloScelta = 0,
       .Griglia = GrigliaDaTagliare::Decel,
+      .ColonneLista = {"Codice,Modello,Taglia", "Code,Model,Size"},
+      .RigheACelle = true,
   };
   deceleratore.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.Decel.Tipo, s.Decel.Orientamento, s.Decel.Segno != 0};

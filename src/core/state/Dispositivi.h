@@ -53,6 +53,10 @@ struct Dispositivo {
   // The load marker, its links and the rotation arrow of the 3D view belong to this kind.
   bool Carico = false;
   GrigliaDaTagliare Griglia = GrigliaDaTagliare::Nessuna;
+  // The captions of the result list's own columns (a comma text, no blanks) in the CSV export, and
+  // whether a row's text holds those cells TAB-joined (a grid) or is one line beside its code.
+  CoppiaTesti ColonneLista;
+  bool RigheACelle = false;
 
   // The head of the kind's current record (for the linear kind the record of FamigliaLineare, whose
   // index is the family), and the component page's Next writing it (the linear kind also makes the

@@ -21,8 +21,11 @@
 #include "core/catalog/FormatoCatalogo.h"
 #include "core/catalog/JsonCampi.h"
 #include "core/explain/CatalogoCampione.h"
+#include "core/explain/SpiegazioneProgetto.h"
 #include "core/project/Progetto.h"
+#include "core/project/SceltaSalvata.h"
 #include "core/recheck/Ricontrollo.h"
+#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
 namespace {
@@ -182,6 +185,36 @@ TEST_F(RicontrolloTest, WithoutTheOldCatalogueTheStoredRowIsTakenInTheNewList) {
   EXPECT_EQ(e.Esito, EsitoRicontrollo::Stato::Invariato);
   EXPECT_EQ(e.Scelta, "");
   EXPECT_NE(e.NotaScelta.find("stored row 40"), std::string::npos) << e.NotaScelta;
+}
+
+// A linear or rotary project saved with its choice names the item of its saved row, the selection
+// page's message lines counted as the page lists them; one saved without a choice names none.
+TEST_F(RicontrolloTest, ALinearOrRotaryProjectNamesTheItemOfItsSavedRow) {
+  for (const sizerion::test::ProgettoCampione& p : sizerion::test::ProgettiAttuatoriCampione()) {
+    SCOPED_TRACE(p.Nome);
+    StatoApplicazione s = p.Stato;
+    s.ApplicaInglese();
+    const std::vector<RigaSpiegata> righe = SelezioneSpiegataProgetto(s, test::CatalogoCampione());
+    // The last row that lists an item: after any message line the list begins with.
+    std::size_t k = righe.size();
+    while (k > 0 && !righe[k - 1].Indice) --k;
+    ASSERT_GT(k, 0u);
+    SceltaSalvata scelta;
+    scelta.Riga = static_cast<std::int32_t>(k);
+    scelta.Codice = righe[k - 1].Codice;
+    s.Scelta = scelta;
+    const fs::path f = dir_.Percorso() / (std::string("scelta-") + p.Nome);
+    ScriviProgetto(f.string(), s);
+    const EsitoRicontrollo e =
+        RicontrollaProgetto(f.string(), test::CatalogoCampione(), &test::CatalogoCampione());
+    EXPECT_EQ(e.Scelta, righe[k - 1].Elemento);
+    EXPECT_EQ(e.AmmessaPrima, true);
+    EXPECT_TRUE(e.AmmessaOra);
+    EXPECT_EQ(e.Esito, EsitoRicontrollo::Stato::Invariato);
+    EXPECT_EQ(RicontrollaProgetto((dir_.Percorso() / p.Nome).string(), test::CatalogoCampione(), nullptr)
+                  .NotaScelta,
+              "the project stores no chosen item");
+  }
 }
 
 TEST_F(RicontrolloTest, TheOrderOfTheResultsDoesNotDependOnTheThreads) {
