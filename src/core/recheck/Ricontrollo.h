@@ -33,11 +33,12 @@ struct EsitoRicontrollo {
   [[nodiscard]] bool Cambiato() const { return Esito != Stato::Invariato; }
 };
 
-// One project file against the catalogue `nuovo` and, when given, the one it was saved against.
-// Without `prima`, "before" is what the file itself stores: the chosen item (a gripper or shock
-// absorber stores only the row it chose, taken in the new list); the lists are then compared through
-// that item only. Never throws for a file: a refused one comes back Rifiutato with its message (in
-// the language asked for, as the notes).
+// One project file against the catalogue `nuovo` and, when given, the one it was saved against. The
+// chosen item is the row the project stores (a gripper or shock absorber its grid row, a linear or
+// rotary project the row of its saved choice), taken in the list of the catalogue it was saved
+// against, or without `prima` in the new list; "before" is then that item only. Never throws for a
+// file: a refused one comes back Rifiutato with its message (in the language asked for, as the
+// notes).
 [[nodiscard]] EsitoRicontrollo RicontrollaProgetto(const std::string& file, const Catalogo& nuovo,
                                                    const Catalogo* prima, bool inglese = true);
 
