@@ -7,10 +7,12 @@
 #include "app/PannelloLaterale.h"
 #include "app/routes/shock/ControlliDecel.h"
 #include "app/shared/BarraAzioni.h"
+#include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
@@ -52,6 +54,10 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   btnDecPercheNo_ = new QPushButton(comandi);
   btnDecPercheNo_->setObjectName(QStringLiteral("btnDecPercheNo"));
   btnDecPercheNo_->setGeometry(656, 32, 130, 32);
+  btnDecConfronta_ = new QPushButton(comandi);
+  btnDecConfronta_->setObjectName(QStringLiteral("btnDecConfronta"));
+  btnDecConfronta_->setGeometry(800, 32, 130, 32);
+  btnDecConfronta_->setEnabled(false);
 
   grigliaDec_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridDec"), 3, ctx_);
 
@@ -76,6 +82,7 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
   didascalie_.Testo(btnDecSelVer_, "Seleziona - Verifica", "Select - Verify");
   didascalie_.Testo(btnDecPercheNo_, "Perché no?", "Why not?");
+  didascalie_.Testo(btnDecConfronta_, "Confronta", "Compare");
   barra_->Didascalie(didascalie_);
   ApplicaLingua(false);
 
@@ -83,6 +90,10 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   connect(filtro_, &FiltroFamiglieCodici::CodiciCambiati, this, &PaginaVerificaDecel::ModelliCambiati);
   connect(btnDecSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
   connect(btnDecPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
+  connect(btnDecConfronta_, &QPushButton::clicked, this, [this] { Confronta(); });
+  connect(grigliaDec_, &GrigliaRisultati::MarcatiCambiati, this, [this](int quanti) {
+    btnDecConfronta_->setEnabled(DialogoConfronto::NumeroConfrontabile(static_cast<std::size_t>(quanti)));
+  });
   connect(grigliaDec_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaDecel::RigaScelta);
 
   // The chart of the side panel belongs to this page: shown while it is on screen. What the grid,
@@ -211,6 +222,38 @@ void PaginaVerificaDecel::PercheNo() {
       ctx_.Stato().Inglese, separatore);
 }
 
+void PaginaVerificaDecel::Confronta() {
+  if (PrimaDiVerificare) PrimaDiVerificare();
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const core::TDecel decel = ctx_.Stato().Decel;
+  const char separatore = SeparatoreDecel();
+  DialogoConfronto::Apri(
+      this,
+      DialogoConfronto::CodiciDi(grigliaDec_->Marcati(),
+                                 core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo)),
+      [&catalogo, decel, modelli = filtro_->CodiciSpuntati(), separatore](const std::string& codice) {
+        return core::SpiegaDecel(catalogo, decel, modelli, codice, separatore);
+      },
+      ctx_.Stato().Inglese, separatore);
+}
+
+void PaginaVerificaDecel::MostraLimiti(int riga) {
+  const auto r = static_cast<std::size_t>(riga);
+  if (riga < 1 || griglia_.NumTrovati <= 0 || r >= griglia_.Indici.size() || griglia_.Indici[r] < 0) {
+    ctx_.Pannello().CancellaLimiti();
+    return;
+  }
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const std::vector<std::string> codice = DialogoConfronto::CodiciDi(
+      {griglia_.Indici[r]}, core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo));
+  const auto limiti =
+      codice.empty() ? std::nullopt : core::CalcolaLimiti(ctx_.Stato(), catalogo, codice.front());
+  if (limiti)
+    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, SeparatoreDecel());
+  else
+    ctx_.Pannello().CancellaLimiti();
+}
+
 void PaginaVerificaDecel::SelezionaRiga(int riga) {
   rigaDelProgramma_ = true;
   grigliaDec_->SelezionaRiga(riga);
@@ -227,6 +270,7 @@ void PaginaVerificaDecel::RigaScelta(int riga) {
   if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
   ScriviMemo(scelta);
   DisegnaGrafico(scelta.Grafico);
+  MostraLimiti(riga);
 }
 
 void PaginaVerificaDecel::ScriviMemo(const core::RigaDecel& scelta) {
@@ -252,7 +296,10 @@ void PaginaVerificaDecel::SvuotaGrafico() {
   if (grafico_) grafico_->SvuotaSerie();
 }
 
-void PaginaVerificaDecel::TagliaGriglia() { grigliaDec_->Taglia(); }
+void PaginaVerificaDecel::TagliaGriglia() {
+  grigliaDec_->Taglia();
+  ctx_.Pannello().CancellaLimiti();
+}
 
 bool PaginaVerificaDecel::RisultatiCorrenti() const { return grigliaDec_->RisultatiCorrenti(); }
 
