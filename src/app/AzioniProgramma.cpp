@@ -20,6 +20,18 @@ QString AzioniProgramma::ScegliFileReportDialogo(QWidget* parent, const QString&
   return file;
 }
 
+QString AzioniProgramma::ScegliCartellaDialogo(QWidget* parent, const QString& titolo,
+                                               const QString& cartella) {
+  return QFileDialog::getExistingDirectory(parent, titolo, cartella);
+}
+
+QString AzioniProgramma::ScegliFileCsvDialogo(QWidget* parent, const QString& proposto) {
+  QString file =
+      QFileDialog::getSaveFileName(parent, QStringLiteral("CSV"), proposto, QStringLiteral("CSV (*.csv)"));
+  if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
+  return file;
+}
+
 bool AzioniProgramma::ScegliStampanteDialogo(QPrinter& stampante, QWidget* parent) {
   QPrintDialog dialogo(&stampante, parent);
   return dialogo.exec() == QDialog::Accepted;

@@ -32,6 +32,12 @@ struct AzioniProgramma {
   // user cancels.
   std::function<QString(QWidget* parent, const QString& titolo, const QString& proposto)> ScegliFileReport =
       ScegliFileReportDialogo;
+  // The folder of File > Check projects against this catalogue, starting in `cartella`; empty when
+  // the user cancels.
+  std::function<QString(QWidget* parent, const QString& titolo, const QString& cartella)> ScegliCartella =
+      ScegliCartellaDialogo;
+  // The CSV file the results of that check are exported to; empty when the user cancels.
+  std::function<QString(QWidget* parent, const QString& proposto)> ScegliFileCsv = ScegliFileCsvDialogo;
   // File > Print: the system's print dialog on `stampante`; false when the user cancels.
   std::function<bool(QPrinter& stampante, QWidget* parent)> ScegliStampante = ScegliStampanteDialogo;
   // The settings of the actions, read anew for every action so a changed setting applies at once.
@@ -41,6 +47,9 @@ struct AzioniProgramma {
   static core::ImpostazioniAzioni LeggiImpostazioniProgramma();
   // A modal save dialog for PDF files; a typed name without extension gets ".pdf".
   static QString ScegliFileReportDialogo(QWidget* parent, const QString& titolo, const QString& proposto);
+  static QString ScegliCartellaDialogo(QWidget* parent, const QString& titolo, const QString& cartella);
+  // A modal save dialog for CSV files; a typed name without extension gets ".csv".
+  static QString ScegliFileCsvDialogo(QWidget* parent, const QString& proposto);
   static bool ScegliStampanteDialogo(QPrinter& stampante, QWidget* parent);
 };
 

@@ -21,6 +21,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/DialoghiProgetto.h"
+#include "app/DialogoRicontrollo.h"
 #include "app/DocumentoProgetto.h"
 #include "app/FileRecenti.h"
 #include "app/FinestraGuida.h"
@@ -211,6 +212,17 @@ void MainWindow::CreaMenu() {
   didascalie_.Titolo(recenti, "Progetti recenti", "Recent projects");
   recenti_ = new FileRecenti(*recenti, fileRecentiIniziali_, salvaFileRecenti_);
   recenti_->Scelto = [this](const QString& f) { ApriRecente(f); };
+  file->addSeparator();
+  connect(azione(file, "Ricontrolla1", "Controlla i progetti con questo catalogo…",
+                 "Check projects against this catalogue…"),
+          &QAction::triggered, this, [this] {
+            DialogoRicontrollo::ApriPerCartella(
+                this, *ctx_,
+                [this](const QString& file) {
+                  return documento_->DomandaSalvataggio() && documento_->ApriProgetto(file);
+                },
+                documento_->CartellaLavoro());
+          });
   file->addSeparator();
   connect(azione(file, "EsportaLista1", "Esporta elenco...", "Export list..."), &QAction::triggered, this,
           &MainWindow::EsportaLista);

@@ -33,6 +33,10 @@ int ComandoCompare(const Argomenti& args);
 // How far each main input of a project can go before one item stops being admitted.
 int ComandoLimits(const Argomenti& args);
 
+// Saved projects sized against a catalogue and compared with what they chose: exit 0 nothing changed,
+// 3 something did, 1 a file was refused (the others are still checked).
+int ComandoRecheck(const Argomenti& args);
+
 // The usage text.
 [[nodiscard]] const char* TestoUso();
 // Prints the usage text to stderr and returns 2.

@@ -9,6 +9,7 @@
 #include "core/catalog/FormatoCatalogo.h"
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
+#include "core/catalogdiff/DiffCatalogo.h"
 
 namespace sizerion::cli {
 namespace {
@@ -115,10 +116,40 @@ int Build(const Argomenti& args) {
   return 0;
 }
 
+// Exit 0 when the two folders hold the same catalogue, 3 when they differ, 1 when a file is refused.
+int Diff(const Argomenti& args) {
+  Argomenti pos;
+  bool json = false;
+  for (const std::string& a : args) {
+    if (a == "--json")
+      json = true;
+    else if (a.starts_with("--"))
+      return ErroreUso("catalog diff OLD_DIR NEW_DIR [--json]");
+    else
+      pos.push_back(a);
+  }
+  if (pos.size() != 2) return ErroreUso("catalog diff OLD_DIR NEW_DIR [--json]");
+  for (const std::string& cartella : pos) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(cartella, ec)) {
+      std::cerr << "error: " << cartella << ": not a folder\n";
+      return 1;
+    }
+  }
+  try {
+    const DiffCatalogo d = ConfrontaCataloghi(pos[0], pos[1]);
+    std::cout << (json ? JsonDiffCatalogo(d) : TestoDiffCatalogo(d)) << std::flush;
+    return d.Uguali() ? 0 : 3;
+  } catch (const ErroreFile& e) {
+    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
+    return 1;
+  }
+}
+
 }  // namespace
 
 int ComandoCatalogo(const Argomenti& args) {
-  if (args.empty()) return ErroreUso("catalog needs check, constants, dump or build");
+  if (args.empty()) return ErroreUso("catalog needs check, constants, dump, build or diff");
   const Argomenti resto(args.begin() + 1, args.end());
   if (args[0] == "check" && resto.empty()) return Check();
   // The order-code constants are the program's own: no catalogue file is read.
@@ -128,6 +159,7 @@ int ComandoCatalogo(const Argomenti& args) {
   }
   if (args[0] == "dump") return Dump(resto);
   if (args[0] == "build") return Build(resto);
+  if (args[0] == "diff") return Diff(resto);
   return ErroreUso("unknown catalog command '" + args[0] + "'");
 }
 

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (verbo == "options") return ComandoOpzioni(resto);
     if (verbo == "calc") return ComandoCalc(resto);
     if (verbo == "explain") return ComandoExplain(resto);
+    if (verbo == "recheck") return ComandoRecheck(resto);
     if (verbo == "compare") return ComandoCompare(resto);
     if (verbo == "limits") return ComandoLimits(resto);
   } catch (const std::bad_alloc&) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "comune/ProgettoDecelCampione.h"
 #include "comune/ProgettoPinzaCampione.h"
+#include "core/catalog/JsonCampi.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "core/project/Progetto.h"
 #include "core/project/RipristinoScelta.h"
@@ -439,6 +441,112 @@ TEST(GoldenCli, Kavo3dArguments) {
   }
   tutto += Esegui({"kavo3d", "Z", "abc"}) + "\n" + Esegui({"kavo3d", "A", ""});
   ConfrontaGolden("kavo3d.txt", tutto);
+}
+
+// The built sample catalogue copied to old/, and to new/ with three changes made through the
+// readable form: a limit lowered (the energy per cycle of shock absorber QDDV1412), an item removed
+// (gripper QGPA020N006) and an item added (a rotary actuator of series KC, size 80).
+constexpr const char* kKC80 =
+    R"({"Taglia": 80, "Varianti": 2, "FaMax": 2200, "FrMax": 3800, "MMax": 110, "Coppia6": 60, "EkMax": 8})";
+struct CataloghiCambiati {
+  fs::path vecchio, nuovo;
+};
+const CataloghiCambiati& Cataloghi() {
+  static const CataloghiCambiati c = [] {
+    CataloghiCambiati out{kScratch.Percorso() / "old", kScratch.Percorso() / "new"};
+    fs::create_directories(out.vecchio);
+    fs::create_directories(out.nuovo);
+    for (const test::FileAvvio& f : test::kOrdineAvvio) {
+      fs::copy_file(fs::path(SIZERION_BIN_DIR) / f.Nome, out.vecchio / f.Nome);
+      fs::copy_file(fs::path(SIZERION_BIN_DIR) / f.Nome, out.nuovo / f.Nome);
+    }
+    const auto cambia = [&](const std::string& nome, const std::function<void(core::Json&)>& modifica) {
+      const EsitoCli dump = EseguiCli({"catalog", "dump", (out.vecchio / nome).string()});
+      EXPECT_EQ(dump.codice, 0) << dump.err;
+      core::Json j = core::JsonDaTesto(dump.out, nome);
+      modifica(j);
+      const fs::path sorgente = Scrivi(nome + ".json", j.dump(2));
+      fs::remove(out.nuovo / nome);
+      const EsitoCli build = EseguiCli({"catalog", "build", sorgente.string(), (out.nuovo / nome).string()});
+      EXPECT_EQ(build.codice, 0) << build.err;
+    };
+    cambia("DatiDecelQD.dec", [](core::Json& j) {
+      for (core::Json& r : j["records"])
+        if (r["Codice"] == "QDDV1412") r["EMaxCiclo"] = 0.5;
+    });
+    cambia("DatiPinzeQD.erd", [](core::Json& j) {
+      core::Json& rec = j["records"];
+      for (std::size_t i = 0; i < rec.size(); ++i) {
+        if (rec[i]["Codice"] != "QGPA020N006") continue;
+        rec.erase(i);
+        break;
+      }
+    });
+    cambia("DatiARS3QD.atr",
+           [](core::Json& j) { j["records"].push_back(core::JsonDaTesto(kKC80, "KC 80")); });
+    return out;
+  }();
+  return c;
+}
+
+TEST(GoldenCli, CatalogDiff) {
+  const CataloghiCambiati& c = Cataloghi();
+  const fs::path rotto = kScratch.Percorso() / "rotto";
+  fs::create_directories(rotto);
+  std::ofstream(rotto / "DatiARS2QD.atr", std::ios::binary) << std::string("\x07\x00\x00\x00", 4);
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"catalog", "diff", c.vecchio.string(), c.nuovo.string()},
+           {"catalog", "diff", c.vecchio.string(), c.nuovo.string(), "--json"},
+           {"catalog", "diff", c.vecchio.string(), c.vecchio.string()},
+           {"catalog", "diff", c.vecchio.string(), rotto.string()},
+           {"catalog", "diff", c.vecchio.string()}})
+    tutto += Esegui(args) + "\n";
+  ConfrontaGolden("catalog-diff.txt", tutto);
+}
+
+// A folder of saved projects: the sample of every kind, a foreign file with a project's extension
+// and a file of another kind, which the walk leaves out.
+fs::path CartellaProgetti() {
+  static const fs::path cartella = [] {
+    const fs::path d = kScratch.Percorso() / "progetti";
+    fs::create_directories(d / "pinze");
+    const Progetti& p = Campioni();
+    fs::copy_file(p.pinza, d / "pinze" / "campione.pnz");
+    fs::copy_file(p.dinamico, d / "pinze" / "dinamico.pnz");
+    fs::copy_file(p.decelLineare, d / "lineare.dcl");
+    fs::copy_file(p.decelRotativo, d / "rotativo.dcl");
+    for (const fs::path& f : CampioniAttuatori()) fs::copy_file(f, d / f.filename());
+    std::ofstream(d / "estraneo.aln", std::ios::binary) << "not a project";
+    std::ofstream(d / "leggimi.txt") << "notes";
+    return d;
+  }();
+  return cartella;
+}
+
+TEST(GoldenCli, RecheckAgainstTheChangedCatalogue) {
+  const CataloghiCambiati& c = Cataloghi();
+  const std::string dir = CartellaProgetti().string();
+  const std::string nuovo = c.nuovo.string(), vecchio = c.vecchio.string();
+  // The threads do not change the output.
+  const EsitoCli uno = EseguiCli({"recheck", "--catalog", nuovo, "--was", vecchio, "--jobs", "1", dir});
+  const EsitoCli quattro = EseguiCli({"recheck", "--catalog", nuovo, "--was", vecchio, "--jobs", "4", dir});
+  EXPECT_EQ(uno.out, quattro.out);
+  EXPECT_EQ(uno.err, quattro.err);
+  EXPECT_EQ(uno.codice, quattro.codice);
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"recheck", "--catalog", nuovo, "--was", vecchio, "--jobs", "4", dir},
+           {"recheck", "--catalog", nuovo, "--was", vecchio, "--json", dir},
+           {"recheck", "--catalog", nuovo, "--was", vecchio, "--csv", dir},
+           {"recheck", "--catalog", nuovo, dir},
+           {"recheck", "--catalog", vecchio, "--was", vecchio, (fs::path(dir) / "lineare.dcl").string()},
+           {"recheck", "--catalog", nuovo, (fs::path(dir) / "lineare.dcl").string(),
+            (fs::path(dir) / "manca").string()},
+           {"recheck", "--jobs", "0", dir},
+           {"recheck"}})
+    tutto += Esegui(args) + "\n";
+  ConfrontaGolden("recheck.txt", tutto);
 }
 
 }  // namespace
