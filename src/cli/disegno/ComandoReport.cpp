@@ -6,14 +6,11 @@
 #include <optional>
 
 #include "cli/Comandi.h"
-#include "cli/NumeriArgomenti.h"
+#include "cli/OpzioniComuni.h"
 #include "cli/disegno/ApplicazioneSenzaSchermo.h"
 #include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
-#include "core/catalog/ErroreFile.h"
-#include "core/project/ErroreProgetto.h"
-#include "core/project/Progetto.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
@@ -38,22 +35,14 @@ DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
 int ComandoReport(const Argomenti& args) {
   constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
-  float corsa = 0;
   // Without --row: the row the project stores, as opening it in the program chooses.
-  std::optional<long long> riga;
-  bool inglese = true;
+  OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
       uscita = args[++i];
-    } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size()) return ErroreUso(kUsoReport);
-      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
-    } else if (args[i] == "--row") {
-      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
-      ++i;
-    } else if (args[i] == "--lang") {
-      if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoReport);
-      inglese = args[++i] == "en";
+    } else if (const auto uscita = LeggiOpzioneComune(args, i, kOpzioneCorsa | kOpzioneRiga | kOpzioneLingua,
+                                                      kUsoReport, opzioni)) {
+      if (*uscita != 0) return *uscita;
     } else if (progetto.empty() && !args[i].empty() && args[i][0] != '-') {
       progetto = args[i];
     } else {
@@ -65,48 +54,36 @@ int ComandoReport(const Argomenti& args) {
   const auto app = ApplicazioneSenzaSchermo();
 
   StatoApplicazione stato;
-  if (inglese) stato.ApplicaInglese();
+  if (opzioni.Inglese) stato.ApplicaInglese();
   stato.CartellaDati = TrovaCartelleDati(".", CartellaEseguibile()).Risorse.string();
   try {
-    LeggiProgetto(progetto, stato);
-    if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
-      std::cerr << "error: " << progetto << ": " << rifiuto->Testo() << "\n";
-      return 1;
-    }
-    const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
-    if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
-      std::cerr << "error: " << progetto << ": a project of device kind "
-                << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " has no report here\n";
-      return 1;
-    }
-    Catalogo catalogo;
-    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
+    return RiportaRifiuti([&] {
+      Catalogo catalogo;
+      const RichiestaProgetto richiesta{
+          true, [](const Dispositivo& d) { return d.Report && d.SelezionePerReport; }, " has no report here"};
+      if (const auto uscita = ApriProgetto(progetto, richiesta, stato, catalogo)) return *uscita;
+      const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
 
-    // The selection as opening the project runs it, then the row asked for.
-    if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga)) {
-      std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
-      return 1;
-    }
+      // The selection as opening the project runs it, then the row asked for.
+      if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, opzioni.Riga)) {
+        std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
+        return 1;
+      }
 
-    const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
-    const PaginaReport pagina = dispositivo.Report(
-        stato, catalogo, DatiCorniceCli(stato.Inglese, NomeProgettoReport(stato.TipoDispositivo, progetto)));
-    report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
-                      QString::fromStdString(uscita));
-  } catch (const ErroreProgetto& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
-    return 1;
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
+      const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
+      const PaginaReport pagina = dispositivo.Report(
+          stato, catalogo,
+          DatiCorniceCli(stato.Inglese, NomeProgettoReport(stato.TipoDispositivo, progetto)));
+      report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
+                        QString::fromStdString(uscita));
+      return 0;
+    });
   } catch (const std::bad_alloc&) {
     throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;
   }
-  return 0;
 }
 
 }  // namespace sizerion::cli
