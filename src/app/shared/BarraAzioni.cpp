@@ -20,6 +20,7 @@
 #include "core/report/PaginaReport.h"
 #include "core/state/Dispositivi.h"
 #include "report/AzioniEsterne.h"
+#include "widgets/WizardControl.h"
 
 namespace sizerion::ui {
 
@@ -88,7 +89,7 @@ void BarraAzioni::StampaReport() {
                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   AzioniProgramma& azioni = ctx_.Azioni();
   const QString file =
-      azioni.ScegliFileReport(&ctx_.Finestra(), ctx_.Tr("Stampa Report", "Print Report"), proposto);
+      azioni.ScegliFileReport(ctx_.Wizard().window(), ctx_.Tr("Stampa Report", "Print Report"), proposto);
   if (file.isEmpty()) return;  // cancelled: nothing is written
   const report::EsitoAzione esito = azioni.StampaReport(pagina, sorgenti, file, stato.Inglese);
   if (esito.Fallita()) {

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/shared/TestiQt.h"
+
 namespace sizerion::ui {
 
 namespace {
@@ -18,8 +20,6 @@ constexpr int kColonne = 6;
 const QColor kColoreSuperato(0, 110, 0);
 const QColor kColoreFallito(190, 0, 0);
 const QColor kSfondoFermata(255, 226, 220);
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
 }  // namespace
 

@@ -7,17 +7,12 @@
 
 #include "app/ContestoPagine.h"
 #include "app/shared/BarraAzioni.h"
+#include "app/shared/TestiQt.h"
 #include "core/catalog/CodiceAperto.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "widgets/RadioGroup.h"
 
 namespace sizerion::ui {
-
-namespace {
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-
-}  // namespace
 
 PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("wAttLinRot"), contesto) {
   // The groups of a rotary HUTR code or a rodless code fill more than a small screen: they scroll,

@@ -4,6 +4,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/linear/FamigliaLineare.h"
 #include "core/linear/SelezioneLineare.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/VerificaAR.h"
@@ -64,7 +65,7 @@ std::optional<std::string> CodiceFuoriElenco(const StatoApplicazione& stato, con
   std::vector<std::string> codici;
   std::string lista;
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
-    if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return std::nullopt;
+    if (!FamigliaLineareDi(stato.FamigliaLineare)) return std::nullopt;
     codici = CodiciSelezioneLineare(stato, catalogo);
     lista = "the linear actuator's list";
   } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
@@ -90,7 +91,7 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
   std::vector<std::string> codiciRecordKC;
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
     const int famiglia = stato.FamigliaLineare;
-    if (famiglia < 0 || famiglia > 6) {
+    if (!FamigliaLineareDi(famiglia)) {
       return Errore("unknown linear actuator family " + std::to_string(famiglia) + " (0 to 6)");
     }
     s = StatoLineareSullaPagina(stato);

@@ -6,6 +6,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
+#include "core/linear/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaCG.h"
 #include "core/rotary/VerificaAR.h"
@@ -18,10 +19,10 @@ namespace co = CodiciOrdine;
 using G = GruppoOpzioni;
 
 // The families of the linear route that the page completes codes of.
-constexpr int kFamiglia6432 = 0;
-constexpr int kFamiglia15552 = 1;
-constexpr int kFamigliaSenzaStelo = 2;
-constexpr int kFamigliaNORV = 6;
+constexpr int kFamiglia6432 = NumeroFamiglia(FamigliaLin::GuidaISO6432);
+constexpr int kFamiglia15552 = NumeroFamiglia(FamigliaLin::GuidaISO15552);
+constexpr int kFamigliaSenzaStelo = NumeroFamiglia(FamigliaLin::SenzaStelo);
+constexpr int kFamigliaNORV = NumeroFamiglia(FamigliaLin::UnitaNORV);
 
 // Writes the characters at the position (counted from 1) when the code reaches the last of them;
 // otherwise leaves the code as it is.
@@ -387,15 +388,15 @@ ContestoOpzioni ContestoOpzioniDaStato(const StatoApplicazione& stato, const Cat
 std::string CodiceOpzioni(const StatoApplicazione& stato) {
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) return stato.DatiAR.Codice;
   if (stato.TipoDispositivo != TipoDispositivo::AttuatoreLineare) return {};
-  if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return {};
+  if (!FamigliaLineareDi(stato.FamigliaLineare)) return {};
   return ConRecordLineare(stato, stato.FamigliaLineare, [](const auto& r) { return r.Codice; });
 }
 
 void ImpostaCodiceOpzioni(StatoApplicazione& stato, const std::string& codice) {
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
     stato.DatiAR.Codice = codice;
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare && stato.FamigliaLineare >= 0 &&
-             stato.FamigliaLineare <= 6) {
+  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare &&
+             FamigliaLineareDi(stato.FamigliaLineare)) {
     ConRecordLineare(stato, stato.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
   } else {
     return;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/linear/FamigliaLineare.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -197,26 +198,26 @@ void CampiDecel(V& v, R& d) {
 // or not. Throws std::invalid_argument for an index outside 0..6.
 template <class V, class S>
 void CampiBloccoLineare(V& v, S& stato, std::int32_t famiglia) {
-  switch (famiglia) {
-    case 0:
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::GuidaISO6432:
       CampiGuidaxISO(v, stato.DatiGuida6432);
       return;
-    case 1:
+    case FamigliaLin::GuidaISO15552:
       CampiGuidaxISO(v, stato.DatiGuida15552);
       return;
-    case 2:
+    case FamigliaLin::SenzaStelo:
       CampiALSS(v, stato.DatiALSS);
       return;
-    case 3:
+    case FamigliaLin::SlittaT27:
       CampiT27(v, stato.DatiSlittaT27);
       return;
-    case 4:
+    case FamigliaLin::SlittaT28:
       CampiT28(v, stato.DatiSlittaT28);
       return;
-    case 5:
+    case FamigliaLin::CilindroCG:
       CampiCG(v, stato.DatiCilindroCG);
       return;
-    case 6:
+    case FamigliaLin::UnitaNORV:
       CampiNORV(v, stato.DatiUnitaNORV);
       return;
     default:

@@ -9,6 +9,7 @@
 
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
+#include "core/linear/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
@@ -196,10 +197,12 @@ std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, Tipo
     case TipoDispositivo::AttuatoreLineare:
       ConRecordLineare(s, famiglia, [&](const auto& d) {
         // A T28 record of an earlier version stores 7, read as 4.
-        const std::uint8_t t = famiglia == 4 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
+        const std::uint8_t t =
+            FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT28 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
         comuni("Tipo", t, l.TipiAttLin.size(), d.Orientamento, static_cast<std::uint8_t>(d.Segno));
       });
-      if (famiglia == 2) campi.push_back({"Variante", s.DatiALSS.Variante, l.TipiSenzaStelo.size()});
+      if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo)
+        campi.push_back({"Variante", s.DatiALSS.Variante, l.TipiSenzaStelo.size()});
       break;
     case TipoDispositivo::AttuatoreRotante:
       comuni("Serie", s.DatiAR.Serie, l.TipiAttRot.size(), s.DatiAR.Orientamento, s.DatiAR.Segno);
@@ -259,8 +262,9 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   if (tipo == TipoDispositivo::AttuatoreLineare) {
     famiglia = r.Integer("the linear family index");
     // Family 7 is what earlier versions wrote for the T28 slides.
-    if (famiglia == 7) famiglia = 4;
-    if (famiglia < 0 || famiglia > 6) r.Rifiuta("unknown linear actuator family " + std::to_string(famiglia));
+    constexpr std::int32_t kSlittaT28Vecchia = 7;
+    if (famiglia == kSlittaT28Vecchia) famiglia = NumeroFamiglia(FamigliaLin::SlittaT28);
+    if (!FamigliaLineareDi(famiglia)) r.Rifiuta("unknown linear actuator family " + std::to_string(famiglia));
   }
 
   // Everything is read into a copy and committed in one move, so a refusal anywhere in the block
@@ -269,7 +273,8 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   nuovo.FamigliaLineare = famiglia;
   VisitaLettura v{r};
   DatiDispositivo(tipo).Blocco(v, nuovo);
-  if (tipo == TipoDispositivo::AttuatoreLineare && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) {
+  if (tipo == TipoDispositivo::AttuatoreLineare && FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT28 &&
+      nuovo.DatiSlittaT28.Tipo == 7) {
     nuovo.DatiSlittaT28.Tipo = 4;
   }
   if (const auto fuori = CampoFuoriIntervallo(nuovo, tipo, famiglia)) r.Rifiuta(*fuori);

@@ -6,6 +6,7 @@
 #include "core/catalog/Catalogo.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/gripper/VerificaPinza.h"
+#include "core/linear/FamigliaLineare.h"
 #include "core/linear/SpiegazioneLineare.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/state/StatoApplicazione.h"
@@ -139,7 +140,7 @@ std::vector<std::string> RegoleFisseProgetto(const StatoApplicazione& stato, con
       break;
     }
     case TipoDispositivo::AttuatoreLineare:
-      if (stato.FamigliaLineare == 2) {
+      if (FamigliaLineareDi(stato.FamigliaLineare) == FamigliaLin::SenzaStelo) {
         r.push_back(Tr(en, "Velocit\u00e0 d'impatto = corsa / tempo \u00d7 ",
                        "Impact speed = stroke / time \u00d7 ") +
                     num(stato.CoeffFu) +
