@@ -12,8 +12,8 @@
 #include "app/Percorso.h"
 #include "app/shared/TestiQt.h"
 #include "core/catalog/LettoreBinario.h"
+#include "core/devices/Dispositivi.h"
 #include "core/project/Progetto.h"
-#include "core/state/Dispositivi.h"
 #include "widgets/TFloatEdit.h"
 
 namespace sizerion::ui {

@@ -19,7 +19,7 @@
 #include "app/routes/Percorsi.h"
 #include "app/shared/PaginaApplicazione.h"
 #include "app/shared/PaginaComponente.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/text/FormatoNumeri.h"
 #include "report/AzioniEsterne.h"
 #include "view3d/Vista3D.h"

@@ -5,8 +5,8 @@
 #include "cli/Comandi.h"
 #include "cli/OpzioniComuni.h"
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/explain/SpiegazioneProgetto.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::cli {
 

@@ -16,9 +16,9 @@
 #include "app/shared/Didascalie.h"
 #include "core/actions/MessaggiAzioni.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/Dispositivi.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
 #include "report/AzioniEsterne.h"
 #include "widgets/WizardControl.h"
 

@@ -13,7 +13,7 @@
 #include "app/Percorso.h"
 #include "app/shared/Controlli.h"
 #include "app/shared/TestiQt.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 
 namespace sizerion::ui {
 

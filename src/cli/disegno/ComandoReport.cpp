@@ -11,9 +11,9 @@
 #include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
 #include "report/AzioniEsterne.h"
 #include "report/RendererReport.h"
 

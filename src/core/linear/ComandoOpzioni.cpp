@@ -4,7 +4,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiceAperto.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/SelezioneLineare.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/VerificaAR.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/text/Tr.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaCG.h"
 #include "core/rotary/VerificaAR.h"

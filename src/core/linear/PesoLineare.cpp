@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 
 namespace sizerion::core {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {

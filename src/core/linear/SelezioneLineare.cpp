@@ -1,7 +1,7 @@
 #include "core/linear/SelezioneLineare.h"
 
 #include "core/catalog/Catalogo.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaALSS.h"

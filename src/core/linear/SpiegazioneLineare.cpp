@@ -2,8 +2,8 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CampiCodiceLineare.h"
-#include "core/linear/FamigliaLineare.h"
 #include "core/linear/SelezioneLineare.h"
 #include "core/linear/TestiControlliLineari.h"
 #include "core/linear/VerificaCG.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoCG.h"
-#include "core/linear/FamigliaLineare.h"
 #include "core/linear/TALCG.h"
 #include "core/verify/Traccia.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoGuidexISO.h"
-#include "core/linear/FamigliaLineare.h"
 #include "core/linear/TDatiGuidaxISO.h"
 #include "core/verify/Traccia.h"
 

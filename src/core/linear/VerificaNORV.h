@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoNORV.h"
-#include "core/linear/FamigliaLineare.h"
 #include "core/linear/TALNORV.h"
 #include "core/verify/Traccia.h"
 

@@ -9,11 +9,11 @@
 
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
+#include "core/linear/CampiProgettoLineare.h"
 #include "core/linear/RecordLineare.h"
-#include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
-#include "core/state/Dispositivi.h"
 #include "core/text/Win1252.h"
 
 namespace sizerion::core {

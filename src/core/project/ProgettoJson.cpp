@@ -1,10 +1,10 @@
 #include "core/project/ProgettoJson.h"
 
 #include "core/catalog/LettoreBinario.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/project/Progetto.h"
 #include "core/project/VisitaBlocco.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::core {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/gripper/VerificaPinza.h"
-#include "core/linear/FamigliaLineare.h"
 #include "core/linear/SpiegazioneLineare.h"
 #include "core/rotary/SpiegazioneAR.h"
 #include "core/state/StatoApplicazione.h"

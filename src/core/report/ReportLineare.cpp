@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/catalog/CodiceAperto.h"
-#include "core/linear/FamigliaLineare.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"

@@ -12,7 +12,7 @@
 #include "app/PannelloLaterale.h"
 #include "app/shared/Controlli.h"
 #include "core/gripper/IngressiPinza.h"
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {

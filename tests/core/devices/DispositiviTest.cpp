@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::core {
 namespace {

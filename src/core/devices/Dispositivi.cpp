@@ -1,24 +1,24 @@
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 
 #include <array>
 #include <stdexcept>
 
 #include "core/gripper/IngressiPinza.h"
+#include "core/gripper/ReportPinzaStato.h"
 #include "core/gripper/SelezionePinze.h"
+#include "core/linear/CampiProgettoLineare.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/SelezioneLineare.h"
-#include "core/project/CampiProgetto.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/report/DecisioneReport.h"
-#include "core/report/ReportDecelStato.h"
 #include "core/report/ReportLineare.h"
-#include "core/report/ReportPinzaStato.h"
 #include "core/report/ReportRotante.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/SelezioneRotante.h"
 #include "core/shock/IngressiDecel.h"
+#include "core/shock/ReportDecelStato.h"
 #include "core/shock/SelezioneDecel.h"
 
 namespace sizerion::core {

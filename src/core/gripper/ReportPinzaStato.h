@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/catalog/Catalogo.h"
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
