@@ -115,9 +115,8 @@ void BarraAzioni::Kavo3D(int tag) {
   const core::StatoApplicazione& stato = ctx_.Stato();
   // An actuator code with open positions is no item yet: its model would be of something nobody can
   // order. (The placeholder is the options page's; other kinds' codes are catalogue names.)
-  const bool attuatore = stato.TipoDispositivo == core::TipoDispositivo::AttuatoreLineare ||
-                         stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante;
-  if (attuatore && core::CodiceAperto(stato.CodiceSelezionato)) {
+  const bool conOpzioni = core::DatiDispositivo(stato.TipoDispositivo).CodiceOpzioni != nullptr;
+  if (conOpzioni && core::CodiceAperto(stato.CodiceSelezionato)) {
     ctx_.Messaggio(TipoMessaggio::Errore, QString::fromStdString(core::MessaggioCodiceAperto(
                                               stato.Inglese, stato.CodiceSelezionato)));
     return;

@@ -9,6 +9,7 @@
 #include "app/shared/BarraAzioni.h"
 #include "app/shared/TestiQt.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/Dispositivi.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "widgets/RadioGroup.h"
 
@@ -98,7 +99,7 @@ void PaginaOpzioni::EntraPagina() {
   // Entering names the page for its route, over a title an application page gave before.
   titolo_.reset();
   core::EntraOpzioni(stato.Opzioni, stato, ctx_.Catalogo(),
-                     stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante
+                     core::DatiDispositivo(stato.TipoDispositivo).OpzioniRotanti
                          ? codiciRecordKC_
                          : std::vector<std::string>{});
   RicostruisciTesti();

@@ -6,6 +6,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
+#include "core/devices/Dispositivi.h"
 #include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaCG.h"
@@ -365,7 +366,7 @@ namespace {
 
 ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
   ContestoOpzioni c;
-  c.Rotante = s.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+  c.Rotante = DatiDispositivo(s.TipoDispositivo).OpzioniRotanti;
   c.Famiglia = s.FamigliaLineare;
   if (c.Famiglia == kFamiglia6432) c.EnergiaOk = s.DatiGuida6432.EnergiaOk;
   if (c.Famiglia == kFamiglia15552) c.EnergiaOk = s.DatiGuida15552.EnergiaOk;
@@ -381,26 +382,19 @@ ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
 ContestoOpzioni ContestoOpzioniDaStato(const StatoApplicazione& stato, const Catalogo& catalogo,
                                        const std::vector<std::string>& codiciRecordKC) {
   ContestoOpzioni c = ContestoBase(stato);
-  if (c.Rotante) c.MaschereKC = MaschereVersioniKC(catalogo.DatiARS3, codiciRecordKC, stato.DatiAR.Codice);
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (d.MaschereOpzioni) c.MaschereKC = d.MaschereOpzioni(stato, catalogo, codiciRecordKC);
   return c;
 }
 
 std::string CodiceOpzioni(const StatoApplicazione& stato) {
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) return stato.DatiAR.Codice;
-  if (stato.TipoDispositivo != TipoDispositivo::AttuatoreLineare) return {};
-  if (!FamigliaLineareDi(stato.FamigliaLineare)) return {};
-  return ConRecordLineare(stato, stato.FamigliaLineare, [](const auto& r) { return r.Codice; });
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  return d.CodiceOpzioni ? d.CodiceOpzioni(stato) : std::string();
 }
 
 void ImpostaCodiceOpzioni(StatoApplicazione& stato, const std::string& codice) {
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
-    stato.DatiAR.Codice = codice;
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare &&
-             FamigliaLineareDi(stato.FamigliaLineare)) {
-    ConRecordLineare(stato, stato.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
-  } else {
-    return;
-  }
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (!d.ImpostaCodiceOpzioni || !d.ImpostaCodiceOpzioni(stato, codice)) return;
   stato.CodiceSelezionato = codice;
 }
 

@@ -10,6 +10,7 @@
 #include "core/linear/VerificaGuidexISO.h"
 #include "core/linear/VerificaNORV.h"
 #include "core/linear/VerificaT28.h"
+#include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
 #include "core/text/Win1252.h"
 #include "core/verify/RaccoltaTracce.h"
@@ -255,6 +256,22 @@ std::vector<RigaSpiegata> SelezioneSpiegataProgettoLineare(const StatoApplicazio
 std::vector<std::string> UtilizzoLineare(const Catalogo& catalogo, const StatoApplicazione& stato,
                                          bool inglese, char separatore) {
   return UtilizzoRighe(SelezioneSpiegataLineare(catalogo, stato, separatore), inglese, separatore);
+}
+
+std::vector<std::string> RegoleFisseLineare(const StatoApplicazione& stato, const Catalogo& catalogo, bool en,
+                                            char sep) {
+  std::vector<std::string> r;
+  const auto num = [&](double v) { return FormatoFisso(v, 2, sep); };
+  (void)catalogo;
+  if (FamigliaLineareDi(stato.FamigliaLineare) == FamigliaLin::SenzaStelo) {
+    r.push_back(
+        Tr(en, "Velocit\u00e0 d'impatto = corsa / tempo \u00d7 ", "Impact speed = stroke / time \u00d7 ") +
+        num(stato.CoeffFu) +
+        Tr(en, " (coefficiente di velocit\u00e0); coefficiente dei momenti ",
+           " (speed coefficient); moment coefficient ") +
+        num(stato.CoeffM));
+  }
+  return r;
 }
 
 }  // namespace sizerion::core

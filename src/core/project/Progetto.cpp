@@ -11,8 +11,6 @@
 #include "core/catalog/ScrittoreBinario.h"
 #include "core/devices/Dispositivi.h"
 #include "core/devices/FamigliaLineare.h"
-#include "core/linear/CampiProgettoLineare.h"
-#include "core/linear/RecordLineare.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/text/Win1252.h"
 
@@ -176,47 +174,13 @@ void RicalcolaVelocitaImpatto(TDecel& d) {
 
 std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, TipoDispositivo tipo,
                                                 std::int32_t famiglia) {
-  struct Campo {
-    const char* nome;
-    std::uint8_t valore;
-    std::size_t quanti;  // values 0 .. quanti - 1
-  };
-  std::vector<Campo> campi;
-  const auto comuni = [&](const char* nomeTipo, std::uint8_t t, std::size_t tipi, std::uint8_t orientamento,
-                          std::uint8_t segno) {
-    campi.push_back({nomeTipo, t, tipi});
-    campi.push_back({"Orientamento", orientamento, 6});
-    campi.push_back({"Segno", segno, 2});
-  };
-  const ListeTesti& l = s.Liste;
-  switch (tipo) {
-    case TipoDispositivo::Pinza:
-      comuni("Tipo", s.Pinza.Tipo, l.TipiPinza.size(), s.Pinza.Orientamento, s.Pinza.Segno ? 1 : 0);
-      campi.push_back({"AsseRot", s.Pinza.AsseRot, 3});
-      break;
-    case TipoDispositivo::AttuatoreLineare:
-      ConRecordLineare(s, famiglia, [&](const auto& d) {
-        // A T28 record of an earlier version stores 7, read as 4.
-        const std::uint8_t t =
-            FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT28 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
-        comuni("Tipo", t, l.TipiAttLin.size(), d.Orientamento, static_cast<std::uint8_t>(d.Segno));
-      });
-      if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo)
-        campi.push_back({"Variante", s.DatiALSS.Variante, l.TipiSenzaStelo.size()});
-      break;
-    case TipoDispositivo::AttuatoreRotante:
-      comuni("Serie", s.DatiAR.Serie, l.TipiAttRot.size(), s.DatiAR.Orientamento, s.DatiAR.Segno);
-      break;
-    case TipoDispositivo::Deceleratore:
-      comuni("Tipo", s.Decel.Tipo, l.TipoDecel.size(), s.Decel.Orientamento, s.Decel.Segno);
-      break;
-    default:
-      break;
-  }
-  for (const Campo& c : campi) {
-    if (c.valore >= c.quanti) {
-      return std::string(c.nome) + " is " + std::to_string(c.valore) + ", beyond its " +
-             std::to_string(c.quanti) + " values";
+  if (static_cast<std::size_t>(tipo) >= kNumeroTipiDispositivo) return std::nullopt;
+  const Dispositivo& dispositivo = DatiDispositivo(tipo);
+  if (!dispositivo.CampiTesta) return std::nullopt;
+  for (const CampoTesta& c : dispositivo.CampiTesta(s, famiglia)) {
+    if (c.Valore >= c.Quanti) {
+      return std::string(c.Nome) + " is " + std::to_string(c.Valore) + ", beyond its " +
+             std::to_string(c.Quanti) + " values";
     }
   }
   return std::nullopt;
