@@ -109,8 +109,16 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
 }
 
 DialogoPercheNo* DialogoPercheNo::Apri(QWidget* pagina, std::vector<core::CandidatoSpiegazione> candidati,
-                                       Spiega spiega, bool inglese, char separatore) {
+                                       Spiega spiega, bool inglese, char separatore,
+                                       const std::string& scelto) {
   auto* dialogo = new DialogoPercheNo(pagina, std::move(candidati), std::move(spiega), inglese, separatore);
+  const QString codice = QString::fromStdString(scelto);
+  for (int r = 0; !codice.isEmpty() && r < dialogo->lstCodici_->count(); ++r) {
+    if (dialogo->lstCodici_->item(r)->data(Qt::UserRole).toString() == codice) {
+      dialogo->lstCodici_->setCurrentRow(r);
+      break;
+    }
+  }
   dialogo->setAttribute(Qt::WA_DeleteOnClose);
   dialogo->open();
   return dialogo;

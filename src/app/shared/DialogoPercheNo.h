@@ -32,9 +32,10 @@ class DialogoPercheNo : public QDialog {
   DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpiegazione> candidati, Spiega spiega,
                   bool inglese, char separatore);
 
-  // The page's button: opens the dialog (window-modal, deleted on close) for the page's route.
+  // The page's button: opens the dialog (window-modal, deleted on close) for the page's route, on
+  // the item whose code is `scelto` when the list has it (an item the page points at).
   static DialogoPercheNo* Apri(QWidget* pagina, std::vector<core::CandidatoSpiegazione> candidati,
-                               Spiega spiega, bool inglese, char separatore);
+                               Spiega spiega, bool inglese, char separatore, const std::string& scelto = {});
 
  private:
   void Filtra(const QString& testo);

@@ -13,6 +13,8 @@
 
 namespace sizerion::ui {
 
+const QString GrigliaRisultati::kMarcaEstrapolazione = QStringLiteral("\u26A0 ");
+
 GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int colonne,
                                    ContestoPagine& contesto)
     : QTableWidget(2, colonne, parent), ctx_(contesto) {
@@ -31,7 +33,10 @@ GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int col
     p.setColor(QPalette::Inactive, ruolo, p.color(QPalette::Active, ruolo));
   setPalette(p);
   connect(this, &QTableWidget::currentCellChanged, this, [this](int riga, int, int, int) {
-    if (riga >= 0 && !riempimento_) emit RigaScelta(riga);
+    if (riga >= 0 && !riempimento_) {
+      ScriviMemoRiga(riga);
+      emit RigaScelta(riga);
+    }
   });
 }
 
@@ -52,6 +57,8 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
                                        const std::function<int(int)>& larghezzaPredefinita) {
   riempimento_ = true;
   conUtilizzo_ = false;
+  memo_ = memo;
+  estrapolazioni_ = righe.NumTrovati > 0 ? righe.Estrapolazioni : std::vector<std::string>{};
   ctx_.Pannello().ScriviMemo(memo);
   {
     const QSignalBlocker blocco(this);
@@ -95,8 +102,12 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       // columns leave on a wide window.
       if (conUtilizzo_) {
         int larghezza = testata->minimumSectionSize();
-        for (const std::string& t : righe.Utilizzo)
-          larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(QString::fromStdString(t)) + 16);
+        for (std::size_t r = 0; r < righe.Utilizzo.size(); ++r) {
+          const bool marca = r > 0 && r < estrapolazioni_.size() && !estrapolazioni_[r].empty();
+          const QString t =
+              (marca ? kMarcaEstrapolazione : QString()) + QString::fromStdString(righe.Utilizzo[r]);
+          larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(t) + 16);
+        }
         setColumnWidth(celle, larghezza);
       }
       testata->setStretchLastSection(true);
@@ -112,7 +123,11 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
         }
         if (conUtilizzo_) {
           const std::string testo = r < righe.Utilizzo.size() ? righe.Utilizzo[r] : std::string();
-          setItem(static_cast<int>(r), celle, new QTableWidgetItem(QString::fromStdString(testo)));
+          if (r == 0) {
+            setItem(0, celle, new QTableWidgetItem(QString::fromStdString(testo)));
+          } else {
+            ScriviCellaUtilizzo(static_cast<int>(r), celle, testo);
+          }
           if (r == 0) intestazione << QString::fromStdString(testo);
         }
       }
@@ -136,14 +151,40 @@ void GrigliaRisultati::ScriviIntestazione(const QStringList& intestazione) {
   setRowHidden(0, true);
 }
 
-void GrigliaRisultati::ScriviUtilizzo(const std::vector<std::string>& testi) {
+void GrigliaRisultati::ScriviUtilizzo(const std::vector<std::string>& testi,
+                                      const std::vector<std::string>& estrapolazioni) {
   if (!conUtilizzo_ || !correnti_ || columnCount() < 2) return;
+  estrapolazioni_ = estrapolazioni;
   const int colonna = columnCount() - 1;
   for (int r = 1; r < rowCount(); ++r) {
     const auto i = static_cast<std::size_t>(r);
-    setItem(r, colonna,
-            new QTableWidgetItem(QString::fromStdString(i < testi.size() ? testi[i] : std::string())));
+    ScriviCellaUtilizzo(r, colonna, i < testi.size() ? testi[i] : std::string());
   }
+  ScriviMemoRiga(currentRow());
+}
+
+void GrigliaRisultati::ScriviCellaUtilizzo(int riga, int colonna, const std::string& testo) {
+  const auto i = static_cast<std::size_t>(riga);
+  const std::string nota = i < estrapolazioni_.size() ? estrapolazioni_[i] : std::string();
+  auto* cella = new QTableWidgetItem(QString::fromStdString(testo));
+  if (!nota.empty()) {
+    cella->setText(kMarcaEstrapolazione + cella->text());
+    cella->setToolTip(QString::fromStdString(testo) + QLatin1Char('\n') + QString::fromStdString(nota));
+  }
+  setItem(riga, colonna, cella);
+}
+
+void GrigliaRisultati::ScriviMemoRiga(int riga) {
+  // Only a result with an extrapolated item touches the memo here: the routes that write their
+  // own memo per row (the shock absorber's) have none.
+  const bool alcuna = std::any_of(estrapolazioni_.begin(), estrapolazioni_.end(),
+                                  [](const std::string& n) { return !n.empty(); });
+  if (!alcuna || !correnti_) return;
+  QStringList memo = memo_;
+  const auto i = static_cast<std::size_t>(riga);
+  if (riga > 0 && i < estrapolazioni_.size() && !estrapolazioni_[i].empty())
+    memo << kMarcaEstrapolazione + QString::fromStdString(estrapolazioni_[i]);
+  ctx_.Pannello().ScriviMemo(memo);
 }
 
 void GrigliaRisultati::Taglia() {
@@ -151,6 +192,7 @@ void GrigliaRisultati::Taglia() {
   const QSignalBlocker blocco(this);
   setRowCount(1);
   correnti_ = false;
+  estrapolazioni_.clear();
 }
 
 bool GrigliaRisultati::viewportEvent(QEvent* evento) {
@@ -159,6 +201,12 @@ bool GrigliaRisultati::viewportEvent(QEvent* evento) {
     const auto* aiuto = static_cast<QHelpEvent*>(evento);
     const QModelIndex indice = indexAt(aiuto->pos());
     const QString testo = indice.data(Qt::DisplayRole).toString();
+    // A cell with its own tooltip (an extrapolated item's utilisation) always shows it.
+    const QString proprio = indice.data(Qt::ToolTipRole).toString();
+    if (indice.isValid() && !proprio.isEmpty() && proprio != testo) {
+      QToolTip::showText(aiuto->globalPos(), proprio, viewport(), visualRect(indice));
+      return true;
+    }
     const int spazio = visualRect(indice).width() -
                        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) - 2;
     if (indice.isValid() && !testo.isEmpty() && fontMetrics().horizontalAdvance(testo) > spazio) {
@@ -177,6 +225,7 @@ void GrigliaRisultati::SelezionaRiga(int riga) {
     setCurrentCell(riga, 0);
     selectRow(riga);
   }
+  ScriviMemoRiga(riga);
   emit RigaScelta(riga);
 }
 

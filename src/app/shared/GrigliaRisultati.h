@@ -38,7 +38,13 @@ class GrigliaRisultati : public QTableWidget {
     // With nothing found: the lines under "not found" that say which items came closest and where
     // each stopped (core::TestoPiuVicini, one line each).
     std::vector<std::string> Vicini;
+    // Laid out as Utilizzo (row 0 left empty): for an item whose figures were carried beyond the
+    // catalogue's data, the full text of it (core::TestoEstrapolazione). Its utilisation cell
+    // carries the mark and the text in its tooltip; the memo shows it while the row is chosen.
+    std::vector<std::string> Estrapolazioni;
   };
+  // The mark before the utilisation of an extrapolated item.
+  static const QString kMarcaEstrapolazione;
   // A text of several lines ('\n' ends each) as the lines of Righe::Vicini.
   [[nodiscard]] static std::vector<std::string> RigheVicini(const std::string& testo);
   void MostraRisultati(const QStringList& memo, const Righe& righe, std::span<const int> larghezze,
@@ -49,7 +55,8 @@ class GrigliaRisultati : public QTableWidget {
   // The texts of the utilisation column again (after a language switch), laid out as Righe::Utilizzo
   // (row 0 is left to ScriviIntestazione); nothing when the grid shows no current result with that
   // column.
-  void ScriviUtilizzo(const std::vector<std::string>& testi);
+  void ScriviUtilizzo(const std::vector<std::string>& testi,
+                      const std::vector<std::string>& estrapolazioni = {});
 
   // Cuts the grid to row 0; the chosen item stays as it was (no row change is raised).
   void Taglia();
@@ -67,7 +74,13 @@ class GrigliaRisultati : public QTableWidget {
   void RigaScelta(int riga);
 
  private:
+  void ScriviCellaUtilizzo(int riga, int colonna, const std::string& testo);
+  // The memo of the result with the extrapolation of the chosen row, when any row has one.
+  void ScriviMemoRiga(int riga);
+
   ContestoPagine& ctx_;
+  QStringList memo_;
+  std::vector<std::string> estrapolazioni_;
   bool correnti_ = false;
   bool riempimento_ = false;
   bool conUtilizzo_ = false;

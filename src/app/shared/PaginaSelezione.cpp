@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/ContestoPagine.h"
+#include "app/PannelloLaterale.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaOpzioni.h"
@@ -63,12 +64,26 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   ScriviUtilizzo();
 
   connect(griglia_, &QTableWidget::currentCellChanged, this, [this](int riga) { RigaCambiata(riga); });
-  connect(btnPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
+  connect(btnPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(griglia_->currentRow()); });
+  // A closest row is not chosen: a double click on it asks why it was not admitted.
+  connect(griglia_, &QTableWidget::cellDoubleClicked, this, [this](int riga) {
+    if (static_cast<std::size_t>(riga) < viciniElementi_.size() && !viciniElementi_[riga].empty())
+      PercheNo(riga);
+  });
+  connect(griglia_, &QTableWidget::cellClicked, this, [this](int riga) {
+    // A click on a row that cannot be chosen still tells "Why not?" which closest item is meant.
+    if (!RigaConCodice(riga)) {
+      spostamento_ = true;
+      griglia_->setCurrentCell(riga, 0, QItemSelectionModel::NoUpdate);
+      spostamento_ = false;
+    }
+  });
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
 }
 
 void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regole) {
+  viciniElementi_.clear();
   // The options belong to a row of the list before; a new list is entered before them.
   opzioni_.SetPageEnabled(false);
   regole_ = std::move(regole);
@@ -79,17 +94,22 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
 void PaginaSelezione::ScriviRighe() {
   std::vector<std::string> righe = righe_;
   regole_.Codici.resize(regole_.Codici.empty() ? 0 : righe_.size());
+  viciniElementi_.assign(righe.size(), std::string());
   // No line with a code: the items that came closest follow the verification's lines, each with the
   // check that stopped it; "Why not?" explains any of them.
   bool conCodice = false;
   for (std::size_t i = 0; i < righe_.size() && !conCodice; ++i)
     conCodice = RigaConCodice(static_cast<int>(i));
   if (!conCodice && regole_.Candidati && regole_.Spiega) {
-    const std::vector<std::string> vicini = GrigliaRisultati::RigheVicini(core::TestoPiuVicini(
-        core::PiuVicini(regole_.Candidati(), regole_.Spiega), ctx_.Stato().Inglese, regole_.Separatore));
+    const std::vector<core::ElementoVicino> elementi = core::PiuVicini(regole_.Candidati(), regole_.Spiega);
+    const std::vector<std::string> vicini = GrigliaRisultati::RigheVicini(
+        core::TestoPiuVicini(elementi, ctx_.Stato().Inglese, regole_.Separatore));
     if (!vicini.empty()) {
       regole_.Codici.assign(righe.size() + vicini.size(), false);
       righe.insert(righe.end(), vicini.begin(), vicini.end());
+      // The heading, then one line per item.
+      viciniElementi_.emplace_back();
+      for (const core::ElementoVicino& v : elementi) viciniElementi_.push_back(v.Elemento);
     }
   }
   spostamento_ = true;
@@ -103,7 +123,13 @@ void PaginaSelezione::ScriviRighe() {
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
   ScriviUtilizzo();
-  griglia_->setCurrentCell(0, 0);
+  // A list without a code has no row to look chosen.
+  if (RigaConCodice(RigaDaMostrare())) {
+    griglia_->setCurrentCell(0, 0);
+  } else {
+    griglia_->setCurrentCell(-1, -1);
+    griglia_->clearSelection();
+  }
   spostamento_ = false;
 }
 
@@ -149,13 +175,20 @@ int PaginaSelezione::RigaDaMostrare() const {
 void PaginaSelezione::EntraPagina() {
   const int riga = RigaDaMostrare();
   spostamento_ = true;
-  griglia_->setCurrentCell(riga, 0);
-  griglia_->selectRow(riga);
+  if (RigaConCodice(riga)) {
+    griglia_->setCurrentCell(riga, 0);
+    griglia_->selectRow(riga);
+  } else {
+    griglia_->setCurrentCell(-1, -1);
+    griglia_->clearSelection();
+  }
   spostamento_ = false;
+  ScriviMemoRiga(riga);
   if (regole_.Entra && RigaConCodice(riga)) regole_.Entra(TestoRiga(riga));
 }
 
 void PaginaSelezione::RigaCambiata(int riga) {
+  if (!spostamento_) ScriviMemoRiga(riga);
   if (spostamento_ || riga < 0 || !regole_.Scegli || !RigaConCodice(riga)) return;
   regole_.Scegli(TestoRiga(riga));
 }
@@ -182,17 +215,56 @@ void PaginaSelezione::ScriviUtilizzo() {
       {QString(), QString::fromStdString(core::TitoloUtilizzo(ctx_.Stato().Inglese))});
   const std::vector<std::string> testi =
       regole_.Utilizzo ? regole_.Utilizzo(ctx_.Stato().Inglese) : std::vector<std::string>{};
+  estrapolazioni_ =
+      regole_.Estrapolazioni ? regole_.Estrapolazioni(ctx_.Stato().Inglese) : std::vector<std::string>{};
   for (int r = 0; r < griglia_->rowCount(); ++r) {
     const auto i = static_cast<std::size_t>(r);
     auto* cella = new QTableWidgetItem(i < testi.size() ? QString::fromStdString(testi[i]) : QString());
     cella->setForeground(kColoreRighe);
+    // The row's utilisation is chosen with its line, and only then.
+    if (!RigaConCodice(r)) cella->setFlags(Qt::ItemIsEnabled);
+    if (i < estrapolazioni_.size() && !estrapolazioni_[i].empty()) {
+      cella->setToolTip(cella->text() + QLatin1Char('\n') + QString::fromStdString(estrapolazioni_[i]));
+      cella->setText(GrigliaRisultati::kMarcaEstrapolazione + cella->text());
+    }
     griglia_->setItem(r, 1, cella);
   }
 }
 
-void PaginaSelezione::PercheNo() {
+void PaginaSelezione::ScriviMemoRiga(int riga) {
+  // The memo is the side panel's: this page clears only what it wrote itself.
+  const auto i = static_cast<std::size_t>(riga);
+  if (riga >= 0 && i < estrapolazioni_.size() && !estrapolazioni_[i].empty() && RigaConCodice(riga)) {
+    ctx_.Pannello().ScriviMemo(
+        {QString::fromStdString(TestoRiga(riga)),
+         GrigliaRisultati::kMarcaEstrapolazione + QString::fromStdString(estrapolazioni_[i])});
+    memoScritto_ = true;
+  } else if (memoScritto_) {
+    ctx_.Pannello().CancellaMemo();
+    memoScritto_ = false;
+  }
+}
+
+std::string PaginaSelezione::PrimoVicino() const {
+  for (const std::string& e : viciniElementi_)
+    if (!e.empty()) return e;
+  return {};
+}
+
+void PaginaSelezione::PercheNoPrimoVicino() {
+  for (std::size_t i = 0; i < viciniElementi_.size(); ++i) {
+    if (!viciniElementi_[i].empty()) {
+      PercheNo(static_cast<int>(i));
+      return;
+    }
+  }
+}
+
+void PaginaSelezione::PercheNo(int riga) {
   if (!regole_.Candidati || !regole_.Spiega) return;
-  DialogoPercheNo::Apri(this, regole_.Candidati(), regole_.Spiega, ctx_.Stato().Inglese, regole_.Separatore);
+  const auto i = static_cast<std::size_t>(riga);
+  DialogoPercheNo::Apri(this, regole_.Candidati(), regole_.Spiega, ctx_.Stato().Inglese, regole_.Separatore,
+                        riga >= 0 && i < viciniElementi_.size() ? viciniElementi_[i] : std::string());
 }
 
 void PaginaSelezione::RicostruisciTesti() {
@@ -200,11 +272,16 @@ void PaginaSelezione::RicostruisciTesti() {
   if (righe_.size() < static_cast<std::size_t>(griglia_->rowCount())) {
     const int riga = griglia_->currentRow();
     ScriviRighe();
-    spostamento_ = true;
-    griglia_->setCurrentCell(std::clamp(riga, 0, griglia_->rowCount() - 1), 0);
-    spostamento_ = false;
+    // The closest row the user pointed at stays pointed at, still not chosen.
+    if (riga >= 0) {
+      spostamento_ = true;
+      griglia_->setCurrentCell(std::clamp(riga, 0, griglia_->rowCount() - 1), 0,
+                               QItemSelectionModel::NoUpdate);
+      spostamento_ = false;
+    }
   }
   ScriviUtilizzo();
+  if (memoScritto_) ScriviMemoRiga(griglia_->currentRow());
   if (!nome_) return;
   SetCaption(ctx_.Tr(nome_->Didascalia.Italiano, nome_->Didascalia.English));
   SetTitle(ctx_.Tr(nome_->Titolo.Italiano, nome_->Titolo.English));

@@ -43,6 +43,9 @@ class PaginaSelezione : public Pagina {
     std::function<bool(int indice, const std::string& riga)> Avanti;
     // The utilisation column in a language, one text per line of the grid (empty beside a message).
     std::function<std::vector<std::string>(bool inglese)> Utilizzo;
+    // One per line: the full text of an extrapolated item's figures (core::TestoEstrapolazione),
+    // empty for the others.
+    std::function<std::vector<std::string>(bool inglese)> Estrapolazioni;
     // "Why not?": the items the verification checked, and the explanation of one of them.
     std::function<std::vector<core::CandidatoSpiegazione>()> Candidati;
     std::function<std::optional<core::Spiegazione>(const std::string& codice)> Spiega;
@@ -62,6 +65,10 @@ class PaginaSelezione : public Pagina {
   // New, or an input the list was computed from changed: no lines and no rules, the page and the
   // options page disabled, so no row computed from other inputs can be chosen or printed.
   void Svuota();
+  // The item the first closest row names (none when the list has a code or no closest rows), and
+  // "Why not?" opened on it: the application page reaches it after "Code not found".
+  [[nodiscard]] std::string PrimoVicino() const;
+  void PercheNoPrimoVicino();
   // The grid's rows and the current row, as the user sees them.
   [[nodiscard]] QStringList Righe() const;
   [[nodiscard]] int RigaCorrente() const;
@@ -81,7 +88,10 @@ class PaginaSelezione : public Pagina {
   void ScriviUtilizzo();
   // The grid: the verification's lines, then the closest items when no line carries a code.
   void ScriviRighe();
-  void PercheNo();
+  // "Why not?" on the item of a closest row (the current one for the button), or on none.
+  void PercheNo(int riga);
+  // The memo: the extrapolation of the chosen row's item, when it has one.
+  void ScriviMemoRiga(int riga);
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
@@ -89,6 +99,11 @@ class PaginaSelezione : public Pagina {
   Regole regole_;
   // The verification's lines, as Riempi took them.
   std::vector<std::string> righe_;
+  // Per grid row: the item a closest row names (empty for the other rows).
+  std::vector<std::string> viciniElementi_;
+  // Per grid row: the extrapolation text of its item, in the language now on.
+  std::vector<std::string> estrapolazioni_;
+  bool memoScritto_ = false;
   // Set while the page moves the current row itself: only the user's choice runs the route's rule.
   bool spostamento_ = false;
   // The name of the route that last opened the page; none before.

@@ -340,16 +340,29 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
     return FormatoFisso(d.M1, 3, separatore) + " kg " + FormatoFisso(d.V1, 2, separatore) + " m/s, " +
            FormatoFisso(d.M2, 3, separatore) + " kg " + FormatoFisso(d.V2, 2, separatore) + " m/s";
   };
+  // Which code kinds the record gives, and which check decides each: the explanation of a size
+  // that is listed with a shock absorber only must say why its cushioned code is not.
+  const auto tipoCodice = [&](bool ammortizzato, bool ok, bool decideAmmortizzo) {
+    const std::string_view nomeIt = ammortizzato ? "codice ammortizzato" : "codice con deceleratore";
+    const std::string_view nomeEn = ammortizzato ? "cushioned code" : "code with shock absorber";
+    const std::string it = std::string(nomeIt) + (decideAmmortizzo ? " (decide l'ammortizzo pneumatico)"
+                                                                   : " (decide il deceleratore esterno)");
+    const std::string en = std::string(nomeEn) + (decideAmmortizzo ? " (decided by pneumatic cushioning)"
+                                                                   : " (decided by external shock absorber)");
+    (void)Regola(t, it, en, ok,
+                 [&] { return CodiceALSS(variante, ammortizzato, d.Lettera, d.Taglia, app.Corsa, passaK); },
+                 {});
+  };
+  (void)Regola(t, "ammortizzo pneumatico", "pneumatic cushioning", ammortizzo, testoAmmortizzo, testoCurva);
   if (ammortizzo) {
-    (void)Regola(t, "ammortizzo pneumatico", "pneumatic cushioning", true, testoAmmortizzo, testoCurva);
+    tipoCodice(true, true, true);
     if (variante == 3) return {riga(true)};
+    tipoCodice(false, true, true);
     return {riga(true), riga(false)};
   }
+  tipoCodice(true, false, true);
   // The Gemra carriage has no shock absorber code: a load its cushioning cannot stop excludes it.
-  if (variante == 3) {
-    (void)Regola(t, "ammortizzo pneumatico", "pneumatic cushioning", false, testoAmmortizzo, testoCurva);
-    return {};
-  }
+  if (variante == 3) return {};
   const double forzaPistone = raggio * raggio * 3.141592653589793 * 0.1 * app.Press;
   TDecel decel =
       PreparaDecelALSS(app, static_cast<float>(std::fabs(static_cast<double>(app.ForzaF)) + forzaPistone));
@@ -357,6 +370,7 @@ std::vector<std::string> VerificaRecordALSS(const Catalogo& catalogo, const TDat
   (void)Regola(
       t, "deceleratore esterno", "external shock absorber", decelOk, [&] { return *d.Ammortizzatore; },
       [] { return std::string("Et < EMaxCiclo"); });
+  tipoCodice(false, decelOk, false);
   if (!decelOk) return {};
   return {riga(false)};
 }
@@ -424,9 +438,18 @@ std::vector<std::string> VerificaALSS(const Catalogo& catalogo, StatoApplicazion
   }
   // The first three ball-recirculating records are offered once more in their "K" execution.
   if (app.Variante == 2) {
-    for (std::size_t i = 0; i < numero && i < 3; ++i)
-      aggiungi(i,
-               VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, true, separatore));
+    for (std::size_t i = 0; i < numero && i < 3; ++i) {
+      std::vector<std::string> k =
+          VerificaRecordALSS(catalogo, app, i, stato.CoeffFu, stato.CoeffM, completa, true, separatore);
+      // The "K" execution passes exactly the checks above; the trace names each "K" code listed.
+      Traccia* t = TracciaDi(tracce, i);
+      if (k.empty()) (void)Regola(t, "codice K (stessi controlli)", "K code (same checks)", false, {}, {});
+      for (const std::string& riga : k) {
+        (void)Regola(t, "codice K (stessi controlli)", "K code (same checks)", true,
+                     [&riga] { return riga.substr(0, riga.find(' ')); }, {});
+      }
+      aggiungi(i, std::move(k));
+    }
   }
   return righe;
 }

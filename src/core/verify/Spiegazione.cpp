@@ -109,6 +109,41 @@ bool MisuraMargine(const Controllo& c) {
   return true;
 }
 
+bool MarcaEstrapolazione(const Controllo& c) {
+  // By the names the verifications give these rules, as for the range checks above.
+  static constexpr std::string_view kEstrapolazioni[] = {
+      "L extrapolated beyond the catalogue's curves",
+      "mass extrapolated beyond the catalogue's chart",
+  };
+  if (c.Tipo != Confronto::Regola) return false;
+  for (const std::string_view n : kEstrapolazioni)
+    if (c.NomeEn == n) return true;
+  return false;
+}
+
+std::string TestoEstrapolazione(const Traccia& t, bool inglese) {
+  std::string s;
+  for (const Controllo& c : t.Controlli) {
+    if (!MarcaEstrapolazione(c)) continue;
+    if (!s.empty()) s += "; ";
+    s += NomeControllo(c, inglese);
+    s += ": ";
+    s += c.TestoValore;
+    if (!c.TestoRegola.empty()) {
+      s += ' ';
+      s += c.TestoRegola;
+    }
+  }
+  return s;
+}
+
+std::vector<std::string> EstrapolazioneRighe(const std::vector<RigaSpiegata>& righe, bool inglese) {
+  std::vector<std::string> testi;
+  testi.reserve(righe.size());
+  for (const auto& r : righe) testi.push_back(r.Indice ? TestoEstrapolazione(r.Controlli, inglese) : "");
+  return testi;
+}
+
 std::optional<UtilizzoMassimo> UtilizzoDi(const Traccia& t) {
   std::optional<UtilizzoMassimo> u;
   for (std::size_t i = 0; i < t.Controlli.size(); ++i) {
@@ -224,6 +259,12 @@ std::string TestoEsito(const Spiegazione& s, bool inglese) {
   const auto fermata = s.Fermata();
   if (s.Ammesso && !fermata)
     return Tr(inglese, "Ammesso: ogni controllo superato", "Admitted: every check passed");
+  // Listed, but a check failed: a code kind of the item (a rodless size's cushioned code) is not.
+  if (s.Ammesso) {
+    const std::string& nome = NomeControllo(s.Controlli.Controlli[*fermata], inglese);
+    return inglese ? "Admitted, not in every code kind: \u201c" + nome + "\u201d failed"
+                   : "Ammesso, non in ogni tipo di codice: \u00ab" + nome + "\u00bb non superato";
+  }
   std::string testo = Tr(inglese, "Non ammesso", "Not admitted");
   if (fermata) {
     const std::string& nome = NomeControllo(s.Controlli.Controlli[*fermata], inglese);

@@ -116,6 +116,20 @@ struct UtilizzoMassimo {
 };
 [[nodiscard]] std::optional<UtilizzoMassimo> UtilizzoDi(const Traccia& t);
 
+// Whether a check records that the item's figures were carried beyond the catalogue's data (a
+// gripping distance beyond the curves, a mass beyond the chart): a rule that passes, and that every
+// text made of the trace has to show, because the design's arithmetic extends the data silently.
+[[nodiscard]] bool MarcaEstrapolazione(const Controllo& c);
+
+// The full text of those checks of a trace, "name: value rule" joined by "; " ("L extrapolated
+// beyond the catalogue's curves: 300 mm > 100 mm"); empty when the item's figures stay within the
+// catalogue's data.
+[[nodiscard]] std::string TestoEstrapolazione(const Traccia& t, bool inglese);
+
+// TestoEstrapolazione of each row (empty for a message line).
+[[nodiscard]] std::vector<std::string> EstrapolazioneRighe(const std::vector<RigaSpiegata>& righe,
+                                                           bool inglese);
+
 // The caption of the grids' utilisation column: "Utilizzo" / "Utilisation".
 [[nodiscard]] std::string TitoloUtilizzo(bool inglese);
 
@@ -140,7 +154,9 @@ struct RigaControllo {
                                                         char separatore = '.');
 
 // The line under the dialog's rows: "Ammesso: ogni controllo superato" / "Admitted: every check
-// passed", or "Non ammesso: si ferma a «name»" / "Not admitted: stopped at “name”".
+// passed", or "Non ammesso: si ferma a «name»" / "Not admitted: stopped at “name”"; for an item
+// listed in some code kind only, "Ammesso, non in ogni tipo di codice: «name» non superato" /
+// "Admitted, not in every code kind: “name” failed", name the first check that failed.
 [[nodiscard]] std::string TestoEsito(const Spiegazione& s, bool inglese);
 
 // The lines `sizerion-cli explain` prints, one per check, each ending in '\n', the fields joined by

@@ -1,6 +1,7 @@
 // The one-source-of-truth test: every item of the sample catalogue, through every route and family,
 // under many random applications (fixed starting value, plausible ranges, edge values on purpose):
-// an item the selection lists is exactly an item whose every explained check passed, and the
+// an item the selection lists is exactly an item whose every explained check passed (or, for a
+// rodless size, one of whose code kinds passed), and the
 // utilisation column of each listed row is the highest ratio of that item's explanation.
 
 #include <gtest/gtest.h>
@@ -93,11 +94,20 @@ struct Conteggio {
   void Conta(const Spiegazione& s) { ++(s.Ammesso ? Ammessi : Rifiutati); }
 };
 
-// The equality for one explanation: listed exactly when every check passed; a refused item names the
-// check it stopped at.
+// The equality for one explanation: listed exactly when every check passed, or, for a rodless size
+// whose code kinds are decided apart, when one code kind passed (its cushioned code may still be
+// refused, and the explanation names that check); a refused item names the check it stopped at.
 void ControllaSpiegazione(const Spiegazione& s, const std::string& dove) {
-  EXPECT_EQ(s.Ammesso, s.Controlli.Superata()) << dove << " item " << s.Codice;
-  EXPECT_EQ(s.Ammesso, !s.Fermata().has_value()) << dove << " item " << s.Codice;
+  const bool tipoElencato = std::any_of(s.Controlli.Controlli.begin(), s.Controlli.Controlli.end(),
+                                        [](const Controllo& c) {
+                                          return c.Superato && (c.NomeEn.starts_with("cushioned code") ||
+                                                                c.NomeEn.starts_with("code with shock absorber"));
+                                        });
+  EXPECT_EQ(s.Ammesso, s.Controlli.Superata() || tipoElencato) << dove << " item " << s.Codice;
+  EXPECT_EQ(s.Controlli.Superata(), !s.Fermata().has_value()) << dove << " item " << s.Codice;
+  if (!s.Ammesso) {
+    EXPECT_TRUE(s.Fermata().has_value()) << dove << " item " << s.Codice;
+  }
 }
 
 // Every candidate explained: each names its item and passes the equality. Returns the items whose

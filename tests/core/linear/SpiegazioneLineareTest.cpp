@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "core/catalog/Catalogo.h"
@@ -103,6 +104,57 @@ TEST(VerificaT27, TheSeriesRangesOpenEveryRecordsTrace) {
   EXPECT_EQ(NomiControlli(bassa.perIndice[0]),
             (std::vector<std::string>{"mean speed (m/s)", "mean speed (m/s)", "pressure (bar)"}));
   EXPECT_FALSE(bassa.perIndice[0].Superata());
+}
+
+// Each code kind of a rodless size (cushioned, with shock absorber, "K") has its own rule in the
+// trace, passed exactly when the list holds that code: a size listed with a shock absorber only
+// says why its cushioned code is not there. Over loads from light to heavy, in the variants with and
+// without the "K" pass.
+TEST(VerificaALSS, EachCodeKindPassesExactlyWhenTheListHoldsIt) {
+  const Catalogo& c = CatalogoCampione();
+  bool soloDecel = false;
+  for (const std::uint8_t variante : {std::uint8_t{0}, std::uint8_t{2}}) {
+    for (const float massa : {1.0f, 5.0f, 15.0f, 30.0f, 60.0f, 120.0f}) {
+      SCOPED_TRACE(std::to_string(variante) + " / " + std::to_string(massa));
+      StatoApplicazione s = StatoFamiglia(2);
+      s.DatiALSS.Variante = variante;
+      s.DatiALSS.Corsa = 500;
+      s.DatiALSS.Tempo = 1;
+      s.DatiALSS.Massa = massa;
+      s.DatiALSS.Press = 6;
+      const std::vector<RigaSpiegata> righe = SelezioneSpiegataLineare(c, s);
+      for (const RigaSpiegata& r : righe) {
+        ASSERT_TRUE(r.Indice.has_value());
+        std::vector<std::string> elencati;
+        for (const RigaSpiegata& altra : righe)
+          if (altra.Indice == r.Indice) elencati.push_back(altra.Codice);
+        std::vector<std::string> superati;
+        bool ammortizzatoFallito = false;
+        for (const Controllo& k : r.Controlli.Controlli) {
+          const bool tipo = k.NomeEn.starts_with("cushioned code") ||
+                            k.NomeEn.starts_with("code with shock absorber") ||
+                            k.NomeEn.starts_with("K code");
+          if (tipo && k.Superato) superati.push_back(k.TestoValore);
+          if (k.NomeEn.starts_with("cushioned code") && !k.Superato) ammortizzatoFallito = true;
+        }
+        std::sort(elencati.begin(), elencati.end());
+        std::sort(superati.begin(), superati.end());
+        EXPECT_EQ(superati, elencati) << r.Testo;
+        if (ammortizzatoFallito) {
+          soloDecel = true;
+          const auto e = SpiegaLineare(c, s, r.Elemento);
+          ASSERT_TRUE(e.has_value());
+          EXPECT_TRUE(e->Ammesso);
+          EXPECT_EQ(TestoEsito(*e, true),
+                    "Admitted, not in every code kind: \u201cpneumatic cushioning\u201d failed");
+          EXPECT_NE(
+              RigheExplain(e->Controlli, true).find("cushioned code (decided by pneumatic cushioning)\t"),
+              std::string::npos);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(soloDecel) << "no size listed with a shock absorber only";
 }
 
 TEST(VerificaALSS, TheSpeedLimitOpensEveryRecordsTrace) {

@@ -157,6 +157,43 @@ TEST(Spiegazione, FermataAndTheResultLine) {
   EXPECT_EQ(TestoEsito(s, false), "Non ammesso: si ferma a \u00abMr\u00bb");
 }
 
+// An item listed in one code kind but not another is admitted, yet the line under the dialog must
+// not claim that every check passed.
+TEST(Spiegazione, ListedWithAFailedCheckSaysWhichCodeKindFailed) {
+  Spiegazione s;
+  s.Controlli = TracciaDiProva();
+  (void)Regola(&s.Controlli, "ammortizzo pneumatico", "pneumatic cushioning", false, {}, {});
+  s.Ammesso = true;
+  EXPECT_EQ(TestoEsito(s, true), "Admitted, not in every code kind: \u201cpneumatic cushioning\u201d failed");
+  EXPECT_EQ(TestoEsito(s, false),
+            "Ammesso, non in ogni tipo di codice: \u00abammortizzo pneumatico\u00bb non superato");
+}
+
+// The rules that record figures carried beyond the catalogue's data, in the words of each language;
+// nothing for a trace that stays within it or a message line.
+TEST(TestoEstrapolazione, TheExtrapolationRulesOfATraceOnly) {
+  Traccia t = TracciaDiProva();
+  EXPECT_EQ(TestoEstrapolazione(t, true), "");
+  (void)Regola(
+      &t, "L estrapolata oltre le curve del catalogo", "L extrapolated beyond the catalogue's curves", true,
+      [] { return std::string("300 mm"); }, [] { return std::string("> 100 mm"); });
+  EXPECT_TRUE(MarcaEstrapolazione(t.Controlli.back()));
+  EXPECT_FALSE(MarcaEstrapolazione(t.Controlli.front()));
+  EXPECT_EQ(TestoEstrapolazione(t, true), "L extrapolated beyond the catalogue's curves: 300 mm > 100 mm");
+  EXPECT_EQ(TestoEstrapolazione(t, false), "L estrapolata oltre le curve del catalogo: 300 mm > 100 mm");
+  (void)Regola(
+      &t, "massa estrapolata oltre il diagramma del catalogo",
+      "mass extrapolated beyond the catalogue's chart", true, [] { return std::string("9 kg"); },
+      [] { return std::string("> 6 kg"); });
+  EXPECT_EQ(TestoEstrapolazione(t, true),
+            "L extrapolated beyond the catalogue's curves: 300 mm > 100 mm; mass extrapolated beyond the "
+            "catalogue's chart: 9 kg > 6 kg");
+  std::vector<RigaSpiegata> righe(2);
+  righe[0].Indice = 0;
+  righe[0].Controlli = t;
+  EXPECT_EQ(EstrapolazioneRighe(righe, true), (std::vector<std::string>{TestoEstrapolazione(t, true), ""}));
+}
+
 TEST(CandidatiSpiegazione, RepeatedCodesGetTheRecordNumber) {
   std::vector<CandidatoSpiegazione> c = {{"A", "", 0}, {"B", "", 1}, {"A", "", 2}, {"A", "", 5}};
   RendiCodiciUnici(c);

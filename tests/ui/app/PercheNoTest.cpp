@@ -13,6 +13,7 @@
 #include "app/ColonnaUtilizzo.h"
 #include "app/PinzaDiProva.h"
 #include "app/shared/DialogoPercheNo.h"
+#include "app/shared/GrigliaRisultati.h"
 #include "app/shared/TestiQt.h"
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "core/gripper/SpiegazionePinze.h"
@@ -150,6 +151,50 @@ TEST_F(PercheNoPinza, UtilisationColumnAndWhyNotDialog) {
   // Nothing of the page changed.
   EXPECT_EQ(Celle(), celle);
   EXPECT_EQ(mw->Stato().Pinza.RigaSel, 1);
+}
+
+// L = 300 mm lies beyond the last distance of every gripper's curves: the force comes from the
+// extended fit, as the design computes it, and the grid and the memo say so.
+TEST_F(PercheNoPinza, GrippingDistanceBeyondTheCurvesIsMarkedInTheGridAndTheMemo) {
+  FinoAlCarico(0);
+  Carico lontano;
+  lontano.massa = 0.1;
+  lontano.L = 300;
+  ScriviCarico(lontano);
+  FinoAllaVerificaStatica(0, 0, 0);
+  Scrivi("edtPressione", 6);
+  SelezionaVerifica();
+  const auto celle = Celle();
+  ASSERT_GE(celle.size(), 2u);
+  const QStringList utilizzo = ColonnaUtilizzo(Griglia());
+  ASSERT_EQ(utilizzo.size(), static_cast<qsizetype>(celle.size()));
+  const int colonna = Griglia()->columnCount() - 1;
+  for (std::size_t r = 1; r < celle.size(); ++r) {
+    SCOPED_TRACE(celle[r][3]);
+    const auto riga = static_cast<int>(r);
+    EXPECT_TRUE(utilizzo[riga].startsWith(GrigliaRisultati::kMarcaEstrapolazione))
+        << utilizzo[riga].toStdString();
+    const QString suggerimento = Griglia()->item(riga, colonna)->toolTip();
+    EXPECT_TRUE(
+        suggerimento.contains(QStringLiteral("L extrapolated beyond the catalogue's curves: 300 mm > ")))
+        << suggerimento.toStdString();
+  }
+  // The chosen row's memo ends with the same text; another row's likewise.
+  EXPECT_TRUE(RigheMemo().last().contains(QStringLiteral("L extrapolated beyond the catalogue's curves")))
+      << Memo()->toPlainText().toStdString();
+  if (celle.size() > 2) {
+    Griglia()->setCurrentCell(2, 0);
+    EXPECT_EQ(RigheMemo().count(QStringLiteral("\u26A0 ") +
+                                Griglia()->item(2, colonna)->toolTip().section(QLatin1Char('\n'), 1)),
+              1);
+  }
+  // The other language: the same mark, the Italian words.
+  mw->ApplicaLingua(false);
+  EXPECT_TRUE(Griglia()
+                  ->item(1, colonna)
+                  ->toolTip()
+                  .contains(QStringLiteral("L estrapolata oltre le curve del catalogo: 300 mm > ")));
+  EXPECT_TRUE(Memo()->toPlainText().contains(QStringLiteral("L estrapolata oltre le curve del catalogo")));
 }
 
 using PercheNoRotante = AttuatoreDiProva;

@@ -3,13 +3,18 @@
 // selection page, the options page and Print Report; a saved project opened again.
 
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <sstream>
 
 #include "app/AttuatoreDiProva.h"
+#include "app/shared/DialogoPercheNo.h"
+#include "app/shared/GrigliaRisultati.h"
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "core/linear/ComandoOpzioni.h"
 #include "core/linear/SelezioneLineare.h"
@@ -181,6 +186,122 @@ TEST_F(PercorsoLineare, MessageRowsAreShownButNeverChosen) {
   StampaReport();
   EXPECT_FALSE(stampata.has_value());
   EXPECT_FALSE(messaggi.isEmpty());
+}
+
+// A list without a code has no row that looks chosen, and "Why not?" explains the closest item the
+// user points at: the one clicked, or the one double-clicked.
+TEST_F(PercorsoLineare, ClosestRowsLookUnchosenAndOpenWhyNotOnTheirItem) {
+  FinoAllApplicazione(1, 2);
+  Scrivi("edtSSCorsa", 3000);
+  Scrivi("edtSSTempo", 1);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz");
+  ASSERT_GE(Griglia()->rowCount(), 5);
+  EXPECT_TRUE(Griglia()->selectedItems().isEmpty());
+  for (int r = 0; r < Griglia()->rowCount(); ++r)
+    for (int c = 0; c < Griglia()->columnCount(); ++c) {
+      if (Griglia()->item(r, c)) {
+        EXPECT_FALSE(Griglia()->item(r, c)->flags().testFlag(Qt::ItemIsSelectable));
+      }
+    }
+  const auto dialogo = [this] { return mw->findChild<DialogoPercheNo*>(QStringLiteral("dlgPercheNo")); };
+  const auto scelto = [&] {
+    const auto* lista = dialogo()->findChild<QListWidget*>(QStringLiteral("lstPercheNoCodici"));
+    return lista->currentItem() ? lista->currentItem()->data(Qt::UserRole).toString() : QString();
+  };
+  const auto chiudi = [&] {
+    dialogo()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  // Under the two message lines and the heading, row 5 is the third closest item, "  QHA_32  …".
+  const QRect cella = Griglia()->visualRect(Griglia()->model()->index(5, 0));
+  QTest::mouseClick(Griglia()->viewport(), Qt::LeftButton, {}, cella.center());
+  EXPECT_TRUE(Griglia()->selectedItems().isEmpty());
+  W<QPushButton>(QStringLiteral("btnAttPercheNo"))->click();
+  ASSERT_NE(dialogo(), nullptr);
+  EXPECT_EQ(scelto(), QStringLiteral("QHA_32"));
+  const auto* esito = dialogo()->findChild<QLabel*>(QStringLiteral("lblPercheNoEsito"));
+  EXPECT_TRUE(esito->text().startsWith(QStringLiteral("Not admitted"))) << esito->text().toStdString();
+  chiudi();
+  const QRect quinta = Griglia()->visualRect(Griglia()->model()->index(7, 0));
+  QTest::mouseClick(Griglia()->viewport(), Qt::LeftButton, {}, quinta.center());
+  QTest::mouseDClick(Griglia()->viewport(), Qt::LeftButton, {}, quinta.center());
+  ASSERT_NE(dialogo(), nullptr);
+  EXPECT_EQ(scelto(), QStringLiteral("QHA_50"));
+  chiudi();
+  // A message line points at no item: the dialog opens without a choice.
+  ScegliRiga(0);
+  W<QPushButton>(QStringLiteral("btnAttPercheNo"))->click();
+  ASSERT_NE(dialogo(), nullptr);
+  EXPECT_EQ(scelto(), QString());
+  chiudi();
+}
+
+// "Code not found" keeps the user on the application page; the items that came closest are a click
+// away there, and the button goes when an input changes.
+TEST_F(PercorsoLineare, CodeNotFoundReachesWhyNotOnTheClosestItem) {
+  FinoAllApplicazione(1, 2);
+  Scrivi("edtSSMassa", 90000);
+  Scrivi("edtSSCorsa", 200);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttLSS");
+  auto* bottone = W<QPushButton>(QStringLiteral("btnLSSPercheNo"));
+  ASSERT_TRUE(bottone->isVisibleTo(mw.get()));
+  EXPECT_EQ(bottone->text(), QStringLiteral("Why not?"));
+  bottone->click();
+  auto* dialogo = mw->findChild<DialogoPercheNo*>(QStringLiteral("dlgPercheNo"));
+  ASSERT_NE(dialogo, nullptr);
+  const auto* lista = dialogo->findChild<QListWidget*>(QStringLiteral("lstPercheNoCodici"));
+  ASSERT_NE(lista->currentItem(), nullptr);
+  EXPECT_EQ(lista->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("QHA_63"));
+  const auto* esito = dialogo->findChild<QLabel*>(QStringLiteral("lblPercheNoEsito"));
+  EXPECT_EQ(esito->text(), QStringLiteral("Not admitted: stopped at \u201cthrust (N)\u201d"));
+  dialogo->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Scrivi("edtSSMassa", 1);
+  EXPECT_FALSE(bottone->isVisibleTo(mw.get()));
+}
+
+// A T28 load heavier than the last mass of its size's chart takes the last point's speed limit, as
+// the design computes it; the row carries the mark, its tooltip and the chosen row's memo the text.
+TEST_F(PercorsoLineare, MassBeyondTheT28ChartIsMarkedInTheListAndTheMemo) {
+  FinoAllApplicazione(1, 4);
+  Scrivi("edtSSCorsa", 20);
+  Scrivi("edtSSTempo", 1);
+  Scrivi("edtSSMassa", 2.5);
+  Avanti();
+  ASSERT_EQ(Attiva(), "wAttSlz") << messaggi.join('\n').toStdString();
+  int marcata = -1;
+  for (int r = 0; r < Griglia()->rowCount() && marcata < 0; ++r) {
+    const QTableWidgetItem* u = Griglia()->item(r, 1);
+    if (u && u->text().startsWith(GrigliaRisultati::kMarcaEstrapolazione)) marcata = r;
+  }
+  ASSERT_GE(marcata, 0) << Righe().join('\n').toStdString();
+  EXPECT_TRUE(Griglia()
+                  ->item(marcata, 1)
+                  ->toolTip()
+                  .contains(QStringLiteral("mass extrapolated beyond the catalogue's chart: 2.5 kg > 2 kg")))
+      << Griglia()->item(marcata, 1)->toolTip().toStdString();
+  ScegliRiga(marcata);
+  EXPECT_TRUE(
+      Memo()->toPlainText().contains(QStringLiteral("mass extrapolated beyond the catalogue's chart")))
+      << Memo()->toPlainText().toStdString();
+  mw->ApplicaLingua(false);
+  EXPECT_TRUE(Griglia()
+                  ->item(marcata, 1)
+                  ->toolTip()
+                  .contains(QStringLiteral("massa estrapolata oltre il diagramma del catalogo")));
+  EXPECT_TRUE(
+      Memo()->toPlainText().contains(QStringLiteral("massa estrapolata oltre il diagramma del catalogo")));
+  // A row within the chart clears what the page wrote.
+  for (int r = 0; r < Griglia()->rowCount(); ++r) {
+    const QTableWidgetItem* u = Griglia()->item(r, 1);
+    if (u && !u->text().isEmpty() && !u->text().startsWith(GrigliaRisultati::kMarcaEstrapolazione)) {
+      ScegliRiga(r);
+      EXPECT_TRUE(Memo()->toPlainText().isEmpty()) << Memo()->toPlainText().toStdString();
+      break;
+    }
+  }
 }
 
 // A list is the list of the inputs it was computed from: a mass changed after it, or the orientation

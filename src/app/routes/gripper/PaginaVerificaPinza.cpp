@@ -136,11 +136,18 @@ void PaginaVerificaPinza::MostraGriglia(const std::vector<std::string>& righeMem
             [&](const std::string& codice) { return core::SpiegaPinza(catalogo, ingressi, codice); }),
         ctx_.Stato().Inglese, SeparatoreDecimale()));
   }
+  // The grid's rows after the header, each with its gripper's checks: which were extrapolated.
+  std::vector<std::string> estrapolazioni{std::string()};
+  if (griglia_.NumTrovati > 0) {
+    const std::vector<std::string> righe = core::EstrapolazioneRighe(
+        core::SelezioneSpiegataPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese), ctx_.Stato().Inglese);
+    estrapolazioni.insert(estrapolazioni.end(), righe.begin(), righe.end());
+  }
   grigliaPnz_->MostraRisultati(
       memo,
       {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
        core::UtilizzoPinze(ctx_.Catalogo(), ingressi, ctx_.Stato().Inglese, SeparatoreDecimale()),
-       std::move(vicini)},
+       std::move(vicini), std::move(estrapolazioni)},
       core::kLarghezzeColonnePinze, core::LarghezzaColonnaPredefinitaPinze);
 }
 

@@ -134,6 +134,15 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   layout->setSpacing(0);
   layout->addWidget(pnlSSTop_);
   layout->addLayout(riga, 1);
+  btnPercheNo_ = new QPushButton(corpo);
+  btnPercheNo_->setObjectName(QStringLiteral("btnLSSPercheNo"));
+  btnPercheNo_->setMinimumWidth(130);
+  btnPercheNo_->hide();
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->setContentsMargins(16, 0, 16, 8);
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(btnPercheNo_);
+  layout->addLayout(pulsanti);
 
   didascalie_.Pagina(this, "Attuatore lineare senza stelo", "Rodless cylinder",
                      " Attuatore lineare senza stelo", " Rodless cylinder", " Inserire i dati dell'attuatore",
@@ -146,6 +155,7 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   didascalie_.Etichetta(edtSSTempo_, "Tempo (s)", "Time (s)");
   didascalie_.Etichetta(edtSSPress_, "Pressione di lavoro (bar)", "Working pressure (bar)");
   didascalie_.Testo(btnSoloPeso_, "Solo peso", "Weight only");
+  didascalie_.Testo(btnPercheNo_, "Perché no?", "Why not?");
   didascalie_.Applica(false);
 
   connect(cbSS_, &QComboBox::activated, this, [this](int indice) { VarianteScelta(indice); });
@@ -160,6 +170,7 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   connect(edtCoeffM_, &TFloatEdit::OnAccept, this,
           [this] { ctx_.Stato().CoeffM = static_cast<float>(edtCoeffM_->Value()); });
   connect(btnSoloPeso_, &QPushButton::clicked, this, [this] { SoloPeso(); });
+  connect(btnPercheNo_, &QPushButton::clicked, this, [this] { selezione_.PercheNoPrimoVicino(); });
 
   OnEnterPage = [this](WizardPage* da) { EntraPagina(da); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
@@ -177,6 +188,7 @@ void PaginaAttLSS::FamigliaCambiata(int famiglia) {
 void PaginaAttLSS::FamigliaConfermata(int) {
   // The family, orientation and sign confirmed on the component page are inputs of the list.
   selezione_.Svuota();
+  btnPercheNo_->hide();
 }
 
 void PaginaAttLSS::EntraPagina(WizardPage* da) {
@@ -366,6 +378,7 @@ void PaginaAttLSS::ValoreAccettato() {
   CopiaInRecord();
   // The list was computed from the values before: only Next computes it again.
   selezione_.Svuota();
+  btnPercheNo_->hide();
   ctx_.ImpostaModificato(true);
 }
 
@@ -500,6 +513,10 @@ void PaginaAttLSS::Avanti(bool& stop) {
   regole.Utilizzo = [&catalogo, verificato, separatore](bool inglese) {
     return core::UtilizzoLineare(catalogo, *verificato, inglese, separatore);
   };
+  regole.Estrapolazioni = [&catalogo, verificato, separatore](bool inglese) {
+    return core::EstrapolazioneRighe(core::SelezioneSpiegataLineare(catalogo, *verificato, separatore),
+                                     inglese);
+  };
   regole.Candidati = [&catalogo, verificato] { return core::CandidatiLineari(catalogo, *verificato); };
   regole.Spiega = [&catalogo, verificato, separatore](const std::string& codice) {
     return core::SpiegaLineare(catalogo, *verificato, codice, separatore);
@@ -513,6 +530,7 @@ void PaginaAttLSS::Avanti(bool& stop) {
         core::TestoPiuVicini(core::PiuVicini(regole.Candidati(), regole.Spiega), stato.Inglese, separatore);
   if (!vicini.empty() && vicini.back() == '\n') vicini.pop_back();
   selezione_.Riempi(esito.Righe, std::move(regole));
+  btnPercheNo_->setVisible(!esito.Avanti && !vicini.empty() && !selezione_.PrimoVicino().empty());
   if (!esito.Avanti) {
     stop = true;
     ctx_.Messaggio(TipoMessaggio::Informazione,

@@ -113,6 +113,8 @@ class PaginaAttLSS : public Pagina {
   TLabeledFloatEdit* edtSSG_;
   TLabeledFloatEdit* edtSSL_;
   QPushButton* btnSoloPeso_;
+  // "Why not?" on the items that came closest, while the list of the last Next found no code.
+  QPushButton* btnPercheNo_;
 
   QPixmap immagine_;
   QString immagineMancante_;

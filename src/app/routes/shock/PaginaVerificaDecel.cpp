@@ -174,10 +174,13 @@ void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& e
         ctx_.Stato().Inglese, separatore));
   }
   grigliaDec_->MostraRisultati(memo,
-                               {griglia_.Celle, griglia_.Indici, griglia_.NumTrovati,
+                               {griglia_.Celle,
+                                griglia_.Indici,
+                                griglia_.NumTrovati,
                                 core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
                                                     ctx_.Stato().Inglese, SeparatoreDecimale()),
-                                std::move(vicini)},
+                                 std::move(vicini),
+                                 {}},  // no shock absorber figure is carried beyond its data
                                {}, core::LarghezzaColonnaDecel);
   SelezionaRiga(esito.Riga);
 }
