@@ -1,7 +1,9 @@
 // The project file reader (LeggiByteProgetto, behind Open and `project dump`): any bytes as a
 // project file. A refused file must leave the application state exactly as it was; an accepted
 // one must hold only finite numbers and come back unchanged from dump, build and dump again
-// (`project dump` / `project build`).
+// (`project dump` / `project build`). A saved choice after a linear or rotary block is either
+// refused (the block still loads, without it) or holds values in range and a code of printable
+// characters, and writing it again gives the very bytes read.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   core::StatoApplicazione stato;
   const std::string prima = Blocchi(stato);
   bool rifiutato = false;
+  core::EsitoCoda coda;
   {
     const fuzz::HeapPeak peak;
     try {
-      (void)core::LeggiByteProgetto(dati, nome, stato);
+      (void)core::LeggiByteProgetto(dati, nome, stato, &coda);
     } catch (const core::ErroreFile& e) {
       fuzz::Require(e.File() == nome, "the refusal of a project names " + e.File());
       rifiutato = true;
@@ -61,6 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // An accepted project holds only finite numbers: NaN compares false and passes every check.
   const std::string nonFinito = fuzz::NonFinitoNelBlocco(stato);
   fuzz::Require(nonFinito.empty(), "an accepted project holds " + nonFinito + ", not a finite number");
+
+  fuzz::Require(
+      coda.Scelta.has_value() == (coda.Esito == core::EsitoCoda::Stato::Letta) && stato.Scelta == coda.Scelta,
+      "the state's saved choice is not the one the reader accepted");
+  if (coda.Scelta) {
+    const core::SceltaSalvata& scelta = *coda.Scelta;
+    fuzz::Require(scelta.Riga >= 0 && scelta.Riga <= core::kMassimaRigaScelta, "a saved row out of range");
+    for (const std::int32_t voce : scelta.Voci)
+      fuzz::Require(voce >= -1 && voce <= core::kMassimaVoceScelta, "a saved item out of range");
+    for (const char c : scelta.Codice)
+      fuzz::Require(c >= 0x20 && c <= 0x7E, "a saved code with a byte no code can hold");
+    const std::string coda2 = core::ByteCodaScelta(scelta);
+    fuzz::Require(dati.find(coda2) != std::string_view::npos,
+                  "the saved choice written again is not the bytes read");
+  }
 
   const core::Json letto = core::JsonDaByteProgetto(dati, nome, true);
   const std::string byte =

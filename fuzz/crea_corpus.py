@@ -201,6 +201,36 @@ def col(*values):
     return ints(len(values)) + floats(*values)
 
 
+def fnv1a(data):
+    h = 2166136261
+    for b in data:
+        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    return h
+
+
+def trailer(row, code, items, version=1):
+    """The saved choice a linear or rotary project keeps after its block."""
+    payload = ints(row, len(code)) + code + bytes([len(items)]) + ints(*items)
+    covered = bytes([version]) + ints(len(payload)) + payload
+    return b"SzCh" + covered + struct.pack("<I", fnv1a(covered))
+
+
+def trailer_seeds():
+    """scelta.*: projects with a saved choice after the block, whole and damaged."""
+    projects = CORPUS / "fuzz_progetto"
+    items = [1, -1, 0, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0]
+    for stem, code in (("rotante", b"QRK_032R180"), ("lineare0", b"QGX6432-032-0100-NS")):
+        data = (projects / stem).read_bytes()
+        good = trailer(3, code, items)
+        write("fuzz_progetto", "scelta." + stem, data + good)
+        bad = bytearray(good)
+        bad[-1] ^= 1
+        write("fuzz_progetto", "scelta.%s.somma" % stem, data + bytes(bad))
+        write("fuzz_progetto", "scelta.%s.tagliata" % stem, data + good[:-6])
+        write("fuzz_progetto", "scelta.%s.versione2" % stem, data + trailer(3, code, items, 2))
+        write("fuzz_progetto", "scelta.%s.zeri" % stem, data + bytes(32))
+
+
 def hand_seeds():
     """caso.*: the refusals of enumerated project fields out of range, and the catalogue shapes that
     load with a warning (records the checks cannot evaluate, bytes after the last record, values no
@@ -296,6 +326,7 @@ def main():
     catalogue_seeds()
     project_seeds()
     hand_seeds()
+    trailer_seeds()
     stl_seeds()
 
 

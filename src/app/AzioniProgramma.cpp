@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 
 namespace sizerion::ui {
@@ -16,6 +18,11 @@ QString AzioniProgramma::ScegliFileReportDialogo(QWidget* parent, const QString&
   QString file = QFileDialog::getSaveFileName(parent, titolo, proposto, QStringLiteral("PDF (*.pdf)"));
   if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
   return file;
+}
+
+bool AzioniProgramma::ScegliStampanteDialogo(QPrinter& stampante, QWidget* parent) {
+  QPrintDialog dialogo(&stampante, parent);
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 }  // namespace sizerion::ui

@@ -12,6 +12,7 @@
 #include "core/actions/ImpostazioniAzioni.h"
 #include "report/AzioniEsterne.h"
 
+class QPrinter;
 class QWidget;
 
 namespace sizerion::ui {
@@ -31,6 +32,8 @@ struct AzioniProgramma {
   // user cancels.
   std::function<QString(QWidget* parent, const QString& titolo, const QString& proposto)> ScegliFileReport =
       ScegliFileReportDialogo;
+  // File > Print: the system's print dialog on `stampante`; false when the user cancels.
+  std::function<bool(QPrinter& stampante, QWidget* parent)> ScegliStampante = ScegliStampanteDialogo;
   // The settings of the actions, read anew for every action so a changed setting applies at once.
   std::function<core::ImpostazioniAzioni()> Impostazioni = LeggiImpostazioniProgramma;
 
@@ -38,6 +41,7 @@ struct AzioniProgramma {
   static core::ImpostazioniAzioni LeggiImpostazioniProgramma();
   // A modal save dialog for PDF files; a typed name without extension gets ".pdf".
   static QString ScegliFileReportDialogo(QWidget* parent, const QString& titolo, const QString& proposto);
+  static bool ScegliStampanteDialogo(QPrinter& stampante, QWidget* parent);
 };
 
 }  // namespace sizerion::ui

@@ -81,11 +81,19 @@ void DocumentoProgetto::Nuovo() {
 
 bool DocumentoProgetto::CambiaTipo(core::TipoDispositivo tipo) {
   core::StatoApplicazione& stato = ctx_.Stato();
-  if (tipo == stato.TipoDispositivo || stato.SenzaNome) return true;
+  if (tipo == stato.TipoDispositivo) return true;
+  // A chosen code belongs to the kind it was chosen for.
+  if (stato.SenzaNome) {
+    stato.Scelta.reset();
+    stato.SceltaDaRipristinare = false;
+    return true;
+  }
   if (!DomandaSalvataggio()) return false;
   stato.SenzaNome = true;
   stato.NomeFileProgetto.clear();
   stato.CodiceSelezionato.clear();
+  stato.Scelta.reset();
+  stato.SceltaDaRipristinare = false;
   AggiornaTitolo();
   return true;
 }
@@ -177,6 +185,7 @@ bool DocumentoProgetto::ScriviFileProgetto(const QString& nomeFile) {
   ctx_.ImpostaModificato(false, false);
   ctx_.PercorsoCorrente().DopoSalvataggio();
   AggiornaTitolo();
+  emit ProgettoUsato(QFileInfo(nomeFile).absoluteFilePath());
   return true;
 }
 
@@ -209,12 +218,28 @@ bool DocumentoProgetto::ApriProgetto(const QString& nomeFile) {
 
   // The page left runs its exit handler before the file's values land in the records.
   schermo_.MostraPrimaPagina();
-  (void)core::LeggiByteProgetto(dati, percorso, stato);
+  core::EsitoCoda coda;
+  (void)core::LeggiByteProgetto(dati, percorso, stato, &coda);
   stato.SenzaNome = false;
   stato.NomeFileProgetto = percorso;
   schermo_.Ripristina();
+  // Restoring the pages empties their lists; the saved choice waits for the user to walk to it.
+  stato.Scelta = coda.Scelta;
+  stato.SceltaDaRipristinare = coda.Scelta.has_value();
   AggiornaTitolo();
+  emit ProgettoUsato(QFileInfo(nomeFile).absoluteFilePath());
+  if (coda.Esito == core::EsitoCoda::Stato::Danneggiata) {
+    dialoghi_->Messaggio(
+        &finestra_, DialoghiProgetto::Gravita::Avviso, QStringLiteral("Sizerion"),
+        Q(core::MessaggioSceltaNonRipristinata(stato.Inglese, NomeCompleto(nomeFile).toStdString())),
+        Q(coda.Dettaglio));
+  }
   return true;
+}
+
+bool DocumentoProgetto::ApriFile(const QString& nomeFile) {
+  if (!DomandaSalvataggio()) return false;
+  return ApriProgetto(nomeFile);
 }
 
 void DocumentoProgetto::AggiornaTitolo() {

@@ -67,12 +67,19 @@ class DocumentoProgetto : public QObject {
   // Opens a project file and restores the screen. A file that is refused or cannot be read changes
   // nothing: the user is told why, naming the file, and the result is false.
   bool ApriProgetto(const QString& nomeFile);
+  // Open of a file already named (a recent project, a file dropped on the window): the save question
+  // first, then ApriProgetto. False when cancelled or refused.
+  bool ApriFile(const QString& nomeFile);
   // Writes the project to the file and takes that name; on failure the user is told, naming the
   // file, and name, mark and any file already there stay as they were.
   bool ScriviFileProgetto(const QString& nomeFile);
 
   // "Sizerion <version> by Quandor", the project's file name, and the modified mark.
   void AggiornaTitolo();
+
+ signals:
+  // A project file was opened or written (its full name): File > Recent projects takes it.
+  void ProgettoUsato(const QString& nomeFile);
 
  private:
   // The folder a file dialog starts in: the current project's, else the working directory.

@@ -5,21 +5,35 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/ContestoPagine.h"
+#include "app/DialoghiProgetto.h"
 #include "app/DocumentoProgetto.h"
+#include "app/FileRecenti.h"
 #include "app/FinestraGuida.h"
 #include "app/PannelloLaterale.h"
 #include "app/routes/Percorsi.h"
+#include "app/shared/BarraAzioni.h"
 #include "app/shared/PaginaApplicazione.h"
 #include "app/shared/PaginaComponente.h"
+#include "app/shared/SuggerimentiCampi.h"
+#include "core/catalog/ErroreFile.h"
 #include "core/devices/Dispositivi.h"
+#include "core/export/ListaCsv.h"
+#include "core/io/ScritturaSicura.h"
 #include "core/text/FormatoNumeri.h"
 #include "report/AzioniEsterne.h"
 #include "view3d/Vista3D.h"
@@ -49,6 +63,9 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
       cartellaCatalogo_(opzioni.CartellaCatalogo.isEmpty() ? QDir::currentPath() : opzioni.CartellaCatalogo),
       salvaLingua_(opzioni.SalvaLingua),
       salvaFormule_(opzioni.SalvaFormule) {
+  fileRecentiIniziali_ = opzioni.FileRecenti;
+  salvaFileRecenti_ = opzioni.SalvaFileRecenti;
+  setAcceptDrops(true);
   setObjectName(QStringLiteral("Form1"));
   TFloatEdit::SetNumberFormat(TestoCampo);
 
@@ -103,6 +120,8 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
                                       [this] { RipristinaSchermo(); }, [this] { NuovoSchermo(); }},
                                      lavoro);
 
+  connect(documento_, &DocumentoProgetto::ProgettoUsato, this,
+          [this](const QString& file) { recenti_->Aggiungi(file); });
   ctx_->ImpostaCambioTipo([this](core::TipoDispositivo tipo) { return documento_->CambiaTipo(tipo); });
 
   // Start-up of the window, in the order the routes rely on.
@@ -129,6 +148,7 @@ MainWindow::MainWindow(const core::Catalogo& catalogo, const OpzioniAvvio& opzio
   for (WizardPage* p : wizard_->Pages())
     for (TFloatEdit* campo : p->findChildren<TFloatEdit*>())
       valoriIniziali_.emplace_back(campo, campo->Value());
+  for (QLineEdit* testo : findChildren<QLineEdit*>()) testo->installEventFilter(this);
 }
 
 void MainWindow::ApriDopoAvvio(const QString& nomeFile) {
@@ -186,8 +206,17 @@ void MainWindow::CreaMenu() {
   QAction* salvaCome = azione(file, "SalvaCome1", "Salva &come...", "Save as...");
   salvaCome->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(salvaCome, &QAction::triggered, this, [this] { (void)documento_->SalvaCome(); });
+  QMenu* recenti = file->addMenu(QString());
+  recenti->setObjectName(QStringLiteral("FileRecenti1"));
+  didascalie_.Titolo(recenti, "Progetti recenti", "Recent projects");
+  recenti_ = new FileRecenti(*recenti, fileRecentiIniziali_, salvaFileRecenti_);
+  recenti_->Scelto = [this](const QString& f) { ApriRecente(f); };
   file->addSeparator();
-  azione(file, "Stampa1", "Stampa", "&Print")->setEnabled(false);
+  connect(azione(file, "EsportaLista1", "Esporta elenco...", "Export list..."), &QAction::triggered, this,
+          &MainWindow::EsportaLista);
+  QAction* stampa = azione(file, "Stampa1", "Stampa", "&Print");
+  stampa->setShortcut(QKeySequence::Print);
+  connect(stampa, &QAction::triggered, this, &MainWindow::StampaReport);
   connect(azione(file, "Preferenze1", "Preferenze", "Preferences"), &QAction::triggered, this,
           &MainWindow::Preferenze);
   formule_ = azione(file, "FormuleCampi1", "Formule nei campi", "Formulas in fields");
@@ -232,11 +261,14 @@ void MainWindow::ApplicaLingua(bool inglese) {
   TFloatEdit::SetEnglish(inglese);
   didascalie_.Applica(inglese);
   (inglese ? linguaInglese_ : linguaItaliano_)->setChecked(true);
+  recenti_->ApplicaLingua(inglese);
   applicazione_->ApplicaLingua(inglese);
   componente_->ApplicaLingua(inglese);
   for (const auto& p : percorsi_) p->ApplicaLingua(inglese);
   if (guida_) guida_->ApplicaLingua(inglese);
   if (informazioni_) informazioni_->ApplicaLingua(inglese);
+  // After the pages: a field's tooltip is made of its caption in the language now on.
+  ScriviSuggerimenti(*wizard_, ctx_->Stato().Inglese);
 }
 
 void MainWindow::ScegliLingua(bool inglese) {
@@ -316,6 +348,132 @@ void MainWindow::Preferenze() {
   const report::EsitoAzione esito =
       azioni.AvviaKavo3D(azioni.Impostazioni(), core::AzioneKavo3D::Preferenze, ctx_->Stato().Inglese, {});
   if (esito.Fallita()) ctx_->Messaggio(TipoMessaggio::Errore, esito.Messaggio);
+}
+
+void MainWindow::EsportaLista() {
+  const core::StatoApplicazione& stato = ctx_->Stato();
+  const auto righe = ctx_->PercorsoCorrente().ListaDaEsportare();
+  if (!righe) {
+    ctx_->Messaggio(TipoMessaggio::Informazione,
+                    ctx_->Tr("Nessun elenco da esportare: eseguire prima la selezione.",
+                             "No list to export: run the selection first."));
+    return;
+  }
+  // The project's name with .csv beside it, else a plain name in the working folder.
+  const QString proposta =
+      stato.SenzaNome || stato.NomeFileProgetto.empty()
+          ? QDir(documento_->CartellaLavoro()).filePath(ctx_->Tr("elenco.csv", "list.csv"))
+          : QFileInfo(QString::fromStdString(stato.NomeFileProgetto))
+                .dir()
+                .filePath(QFileInfo(QString::fromStdString(stato.NomeFileProgetto)).completeBaseName() +
+                          QStringLiteral(".csv"));
+  DialoghiProgetto& dialoghi = documento_->Dialoghi();
+  QString nome =
+      dialoghi.FileDaSalvare(this, ctx_->Tr("Esporta elenco", "Export list"), proposta,
+                             ctx_->Tr("File CSV (*.csv)", "CSV file (*.csv)"), QStringLiteral("csv"));
+  if (nome.isEmpty()) return;
+  if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".csv");
+  const std::string csv =
+      core::CsvListaDispositivo(core::DatiDispositivo(stato.TipoDispositivo), *righe, stato.Inglese);
+  try {
+    core::ScriviFileSicuro(nome.toStdString(), csv);
+  } catch (const core::ErroreFile& e) {
+    dialoghi.Messaggio(
+        this, DialoghiProgetto::Gravita::Errore, QStringLiteral("Sizerion"),
+        ctx_->Tr("L'elenco non è stato esportato nel file \"", "The list was not exported to the file \"") +
+            QDir::toNativeSeparators(QFileInfo(nome).absoluteFilePath()) + QStringLiteral("\": ") +
+            QString::fromStdString(e.Motivo()),
+        QString());
+  }
+}
+
+void MainWindow::StampaReport() {
+  const core::StatoApplicazione& stato = ctx_->Stato();
+  // The report of the item chosen in a list that is still current, as Print Report prints it.
+  if (!ctx_->PercorsoCorrente().ListaDaEsportare() || stato.CodiceSelezionato.empty()) {
+    ctx_->Messaggio(TipoMessaggio::Informazione,
+                    ctx_->Tr("Nessun report da stampare: eseguire la selezione e scegliere un elemento.",
+                             "No report to print: run the selection and choose an item."));
+    return;
+  }
+  std::optional<BarraAzioni::PaginaPronta> pronta = BarraAzioni::PreparaPagina(*ctx_);
+  if (!pronta) return;
+  QPrinter stampante(QPrinter::HighResolution);
+  stampante.setDocName(QStringLiteral("Sizerion"));
+  if (!ctx_->Azioni().ScegliStampante(stampante, this)) return;  // cancelled: nothing is printed
+  QPainter pittore;
+  if (!pittore.begin(&stampante)) {
+    ctx_->Messaggio(TipoMessaggio::Errore,
+                    ctx_->Tr("La stampante non può stampare.", "The printer cannot print."));
+    return;
+  }
+  try {
+    report::DisegnaPaginaIn(pittore, stampante.pageLayout().paintRectPixels(stampante.resolution()),
+                            pronta->Pagina, pronta->Sorgenti);
+  } catch (const core::ErroreFile& e) {
+    pittore.end();
+    ctx_->Messaggio(TipoMessaggio::Errore, QString::fromStdString(e.File() + ": " + e.Motivo()));
+    return;
+  }
+  pittore.end();
+}
+
+void MainWindow::ApriRecente(const QString& file) {
+  if (!QFileInfo(file).isFile()) {
+    documento_->Dialoghi().Messaggio(
+        this, DialoghiProgetto::Gravita::Avviso, QStringLiteral("Sizerion"),
+        ctx_->Tr("Il file di progetto \"", "The project file \"") +
+            QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()) +
+            ctx_->Tr("\" non esiste più: è tolto dai progetti recenti.",
+                     "\" is no longer there: it is taken off the recent projects."),
+        QString());
+    recenti_->Rimuovi(file);
+    return;
+  }
+  (void)documento_->ApriFile(file);
+}
+
+namespace {
+
+// The one local project file a drag carries, or empty.
+QString FileProgettoTrascinato(const QMimeData* dati) {
+  if (!dati || !dati->hasUrls() || dati->urls().size() != 1) return {};
+  const QUrl url = dati->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString file = url.toLocalFile();
+  const QString estensione = QFileInfo(file).suffix().toLower();
+  for (const core::Dispositivo& d : core::Dispositivi())
+    if (estensione == QString::fromLatin1(d.Estensione.data(), static_cast<qsizetype>(d.Estensione.size())))
+      return file;
+  return {};
+}
+
+}  // namespace
+
+bool MainWindow::eventFilter(QObject* oggetto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo == QEvent::DragEnter || tipo == QEvent::DragMove || tipo == QEvent::Drop) {
+    auto* trascina = static_cast<QDropEvent*>(evento);
+    const QString file = FileProgettoTrascinato(trascina->mimeData());
+    if (!file.isEmpty()) {
+      trascina->acceptProposedAction();
+      if (tipo == QEvent::Drop) QTimer::singleShot(0, this, [this, file] { ApriRecente(file); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!FileProgettoTrascinato(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString file = FileProgettoTrascinato(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop has ended, so that the file manager is not held by the save question.
+  QTimer::singleShot(0, this, [this, file] { ApriRecente(file); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

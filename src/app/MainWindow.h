@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QSplitter;
+class QPrinter;
 
 namespace sizerion::ui {
 
@@ -33,6 +35,7 @@ class TFloatEdit;
 
 class ContestoPagine;
 class DocumentoProgetto;
+class FileRecenti;
 class PaginaApplicazione;
 class PaginaComponente;
 class PannelloLaterale;
@@ -56,6 +59,10 @@ struct OpzioniAvvio {
   bool Formule = false;
   // Remembers File > Formulas in fields; empty: the choice is not kept.
   std::function<void(bool attive)> SalvaFormule;
+  // File > Recent projects as the settings hold it, newest first, and where a changed list goes
+  // (empty: it is not kept).
+  QStringList FileRecenti;
+  std::function<void(const QStringList&)> SalvaFileRecenti;
 };
 
 class MainWindow : public QMainWindow {
@@ -85,10 +92,26 @@ class MainWindow : public QMainWindow {
   // Open's message over it. An empty name does nothing.
   void ApriDopoAvvio(const QString& nomeFile);
 
+  // File > Export list...: the current route's list as CSV, to the file the save dialog gives.
+  void EsportaLista();
+  // File > Print: the report page of the chosen item on the printer the print dialog gives.
+  void StampaReport();
+  [[nodiscard]] FileRecenti& Recenti() { return *recenti_; }
+  // File > Recent projects and a file dropped on the window: opened as File > Open opens it, asking
+  // first to save a modified project; a file that is no longer there is said and leaves the list.
+  void ApriRecente(const QString& file);
+
  protected:
   // Closing with unsaved changes asks first: Cancel, or a save that did not happen, keeps the
   // program open. The menu's Exit and the wizard's Exit come here too.
   void closeEvent(QCloseEvent* event) override;
+  // A project file dragged from the file manager: accepted when it is one local file with a
+  // project extension; dropped, it is opened as File > Open opens it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The text fields take a dropped text themselves: a project file dropped on one opens as on the
+  // window instead of landing in the field as its path.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void CreaMenu();
@@ -127,6 +150,9 @@ class MainWindow : public QMainWindow {
   QAction* linguaItaliano_ = nullptr;
   QAction* linguaInglese_ = nullptr;
   QAction* formule_ = nullptr;
+  FileRecenti* recenti_ = nullptr;
+  QStringList fileRecentiIniziali_;
+  std::function<void(const QStringList&)> salvaFileRecenti_;
   std::vector<FileLetto> fileCatalogo_;
   QString cartellaCatalogo_;
   std::function<void(bool)> salvaLingua_;

@@ -9,8 +9,11 @@
 // in Percorsi.cpp.
 
 #include <QList>
+#include <optional>
+#include <vector>
 
 #include "core/state/StatoApplicazione.h"
+#include "core/verify/Spiegazione.h"
 
 namespace sizerion::ui {
 
@@ -58,6 +61,11 @@ class Percorso {
   virtual void Nuovo() = 0;
   // The captions of the route's pages and the texts they built, in either language.
   virtual void ApplicaLingua(bool inglese) = 0;
+  // File > Export list...: the rows of the route's list on screen with the checks of their items, in
+  // the language now on and with a decimal point; none while the route shows no current list.
+  [[nodiscard]] virtual std::optional<std::vector<core::RigaSpiegata>> ListaDaEsportare() const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace sizerion::ui

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/Avvio.h"
+#include "app/FileRecenti.h"
 #include "app/MainWindow.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
   opzioni.SalvaLingua = sizerion::ui::SalvaLinguaInglese;
   opzioni.Formule = sizerion::ui::FormuleSalvate();
   opzioni.SalvaFormule = sizerion::ui::SalvaFormule;
+  opzioni.FileRecenti = sizerion::ui::FileRecentiSalvati();
+  opzioni.SalvaFileRecenti = sizerion::ui::SalvaFileRecenti;
   // The splash is on screen first; the window is built while it shows.
   const auto finestra = sizerion::ui::CreaFinestraPrincipale(catalogo, std::move(opzioni));
   // Without a window manager a maximise request is not honoured: start from the whole screen.

@@ -35,8 +35,8 @@ int ComandoExplain(const Argomenti& args) {
   if (opzioni.Inglese) stato.ApplicaInglese();
   return RiportaRifiuti([&] {
     Catalogo catalogo;
-    const RichiestaProgetto richiesta{true, [](const Dispositivo& d) { return d.Size != nullptr; },
-                                      " cannot be sized here"};
+    const RichiestaProgetto richiesta{
+        true, [](const Dispositivo& d) { return d.Size != nullptr; }, " cannot be sized here", {}};
     if (const auto uscita = ApriProgetto(file, richiesta, stato, catalogo)) return *uscita;
     const EsitoExplain esito = EseguiExplain(stato, catalogo, *codice, opzioni.Corsa);
     if (esito.CodiceUscita != 0) {

@@ -41,7 +41,7 @@ int ComandoOpzioni(const Argomenti& args) {
   return RiportaRifiuti([&] {
     Catalogo catalogo;
     // No check of the stored inputs: the verb reads a code's options, not the sizing.
-    if (const auto uscita = ApriProgetto(file, {false, nullptr, ""}, stato, catalogo)) return *uscita;
+    if (const auto uscita = ApriProgetto(file, {false, nullptr, "", {}}, stato, catalogo)) return *uscita;
     if (const auto fuori = CodiceFuoriElenco(stato, catalogo, *codice)) {
       std::cerr << "error: " << file << ": " << *fuori << "\n";
       return 1;

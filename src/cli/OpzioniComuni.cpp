@@ -93,7 +93,8 @@ int RiportaRifiuti(const std::function<int()>& lavoro, FormaRifiuto forma) {
 
 std::optional<int> ApriProgetto(const std::string& file, const RichiestaProgetto& richiesta,
                                 StatoApplicazione& stato, Catalogo& catalogo) {
-  LeggiProgetto(file, stato);
+  const EsitoCoda coda = LeggiProgetto(file, stato);
+  if (richiesta.DopoLettura) richiesta.DopoLettura(coda);
   if (richiesta.IngressiAmmessi) {
     if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
       std::cerr << "error: " << file << ": " << rifiuto->Testo() << "\n";

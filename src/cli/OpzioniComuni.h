@@ -11,6 +11,7 @@
 #include "cli/Comandi.h"
 
 namespace sizerion::core {
+struct EsitoCoda;
 class ErroreFile;
 struct Catalogo;
 struct Dispositivo;
@@ -70,6 +71,9 @@ struct RichiestaProgetto {
   // "a project of device kind N" + Manca.
   std::function<bool(const core::Dispositivo&)> Serve;
   const char* Manca = "";
+  // Told what the file kept after its block (a saved choice, or why it was not read), right after
+  // the reading and before any check.
+  std::function<void(const core::EsitoCoda&)> DopoLettura;
 };
 
 // Reads the project file into stato (its language set before), checks it as richiesta asks and

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -28,11 +29,14 @@ QColor Colore(const core::Colore& c) { return QColor(c.R, c.G, c.B); }
 
 // Liberation Sans and Serif have the metrics of Arial and Times, so the texts fill their boxes as
 // the layouts intend.
-QFont Carattere(const ElementoReport& e) {
+// Sizes are in page points, which are device units only on the 72-dpi PDF writer: on a printer the
+// painter's scale maps points to the paper, so the font is given in the device's units too.
+QFont Carattere(const QPainter& painter, const ElementoReport& e) {
   QFont f(e.Carattere == core::FamigliaCarattere::Times ? QStringLiteral("Liberation Serif")
                                                         : QStringLiteral("Liberation Sans"));
   f.setStyleHint(e.Carattere == core::FamigliaCarattere::Times ? QFont::Serif : QFont::SansSerif);
-  f.setPointSizeF(e.Dimensione);
+  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+  f.setPointSizeF(dpi == 72 || dpi <= 0 ? e.Dimensione : e.Dimensione * 72.0 / dpi);
   f.setBold(e.Grassetto);
   f.setItalic(e.Corsivo);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -58,7 +62,7 @@ Qt::Alignment Orizzontale(core::Allineamento a) {
 
 // Texts are not clipped to their boxes: a caption a little wider than its box stays readable.
 void DisegnaEtichetta(QPainter& painter, const QRectF& box, const ElementoReport& e) {
-  painter.setFont(Carattere(e));
+  painter.setFont(Carattere(painter, e));
   painter.setPen(Colore(e.ColoreTesto));
   painter.drawText(
       box, static_cast<int>(Orizzontale(e.Allinea) | Qt::AlignTop) | Qt::TextDontClip | Qt::TextSingleLine,
@@ -66,7 +70,7 @@ void DisegnaEtichetta(QPainter& painter, const QRectF& box, const ElementoReport
 }
 
 void DisegnaTesto(QPainter& painter, const QRectF& box, const ElementoReport& e) {
-  painter.setFont(Carattere(e));
+  painter.setFont(Carattere(painter, e));
   painter.setPen(Colore(e.ColoreTesto));
   for (std::size_t i = 0; i < e.Righe.size(); ++i) {
     const QRectF riga(box.left(), box.top() + static_cast<double>(i) * e.Interlinea, box.width(),
@@ -166,6 +170,21 @@ void DisegnaPagina(QPainter& painter, const core::PaginaReport& pagina, const So
         DisegnaImmagine(painter, box, sorgenti.Istantanea);
         break;
     }
+  }
+  painter.restore();
+}
+
+void DisegnaPaginaIn(QPainter& painter, const QRectF& area, const core::PaginaReport& pagina,
+                     const SorgentiImmagini& sorgenti) {
+  const double scala = std::min(area.width() / pagina.Larghezza, area.height() / pagina.Altezza);
+  painter.save();
+  painter.translate(area.left() + (area.width() - pagina.Larghezza * scala) / 2, area.top());
+  painter.scale(scala, scala);
+  try {
+    DisegnaPagina(painter, pagina, sorgenti);
+  } catch (...) {
+    painter.restore();
+    throw;
   }
   painter.restore();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include "core/report/PaginaReport.h"
@@ -21,6 +22,11 @@ struct SorgentiImmagini {
 // Draws the printable items in page points (the painter's unit must be one point).
 // Throws core::ErroreFile naming a picture file that cannot be read.
 void DisegnaPagina(QPainter& painter, const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti);
+
+// Draws the page scaled to fit `area` (in the painter's device units, a printer's printable area)
+// whole, at its top and centred across: the page of a report is not the printer's paper size.
+void DisegnaPaginaIn(QPainter& painter, const QRectF& area, const core::PaginaReport& pagina,
+                     const SorgentiImmagini& sorgenti);
 
 // The PDF document of the page. Throws core::ErroreFile as DisegnaPagina does.
 [[nodiscard]] QByteArray PdfReport(const core::PaginaReport& pagina, const SorgentiImmagini& sorgenti);

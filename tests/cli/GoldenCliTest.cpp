@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CatalogoCostruito.h"
 #include "cli/EseguiCli.h"
 #include "cli/Golden.h"
 #include "comune/CartellaTemporanea.h"
@@ -20,6 +21,9 @@
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "comune/ProgettoDecelCampione.h"
 #include "comune/ProgettoPinzaCampione.h"
+#include "core/devices/Dispositivi.h"
+#include "core/linear/PaginaOpzioni.h"
+#include "core/linear/RipristinoScelta.h"
 #include "core/project/Progetto.h"
 
 namespace sizerion {
@@ -269,6 +273,27 @@ TEST(GoldenCli, SizeOfEveryLinearFamilyAndRotarySeries) {
   ConfrontaGolden("size-actuators.txt", tutto);
 }
 
+// The list of a project of every kind as CSV, in both languages, with the usage refusals of --csv.
+TEST(GoldenCli, SizeAsCsv) {
+  const Progetti& p = Campioni();
+  std::string tutto;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"size", p.pinza.string(), "--csv"},
+           {"size", p.pinza.string(), "--csv", "--stroke", "8", "--lang", "it"},
+           {"size", p.dinamico.string(), "--csv"},
+           {"size", p.decelLineare.string(), "--csv"},
+           {"size", p.decelRotativo.string(), "--csv", "--lang", "it"},
+           {"size", Campione("senzastelo.aln").string(), "--csv"},
+           {"size", Campione("iso6432.aln").string(), "--csv", "--lang", "it"},
+           {"size", Campione("kc.art").string(), "--csv"},
+           {"size", Campione("hutr.art").string(), "--csv", "--lang", "it"},
+           // A list cannot be both, nor have a chosen row.
+           {"size", p.pinza.string(), "--csv", "--json"},
+           {"size", p.decelLineare.string(), "--csv", "--row", "2"}})
+    tutto += Esegui(args) + "\n";
+  ConfrontaGolden("size-csv.txt", tutto);
+}
+
 TEST(GoldenCli, OptionsOfTheCodes) {
   const std::vector<std::vector<std::string>> casi = {
       {"senzastelo.aln", "--code", "QHA_320200S_"},
@@ -325,6 +350,67 @@ TEST(GoldenCli, ReportTextOfEveryLinearFamilyAndRotarySeries) {
   esegui({"report", Campione("kc.art").string(), "-o", pdf.string(), "--row", "3", "--lang", "it"});
   esegui({"report", Campione("kb.art").string(), "-o", pdf.string(), "--row", "99"});
   ConfrontaGolden("report-actuators.txt", tutto);
+}
+
+// A linear and a rotary project that saved a later row with other options than the presets: the
+// report prints the saved code unless --row is given; a damaged saved choice is said and the report
+// is that of the block.
+TEST(GoldenCli, ReportOfASavedChoice) {
+  const fs::path pdf = kScratch.Percorso() / "scelta.pdf";
+  std::string tutto;
+  const auto esegui = [&](std::vector<std::string> args) {
+    fs::remove(pdf);
+    tutto += Esegui(args);
+    std::string testo;
+    if (fs::exists(pdf)) {
+      const EsitoCli t = test::EseguiProgramma({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"});
+      EXPECT_EQ(t.codice, 0) << t.err;
+      testo = t.out;
+      tutto += "--- pdftotext\n" +
+               std::regex_replace(testo, std::regex(R"(\b\d{1,2} [A-Z][a-z]{2} \d{4}\b)"), "<date>");
+    }
+    tutto += "\n";
+    return testo;
+  };
+  const core::Catalogo& catalogo = test::CatalogoCostruito();
+  for (const auto& [nome, riga] :
+       {std::pair{std::string("iso15552.aln"), 2}, std::pair{std::string("hutr.art"), 1}}) {
+    SCOPED_TRACE(nome);
+    core::StatoApplicazione letto;
+    core::LeggiProgetto(Campione(nome).string(), letto);
+    // The row's code and options as the report enters them, then a later item in every group that
+    // offers more than one.
+    core::StatoApplicazione s = letto;
+    const core::Dispositivo& d = core::DatiDispositivo(s.TipoDispositivo);
+    ASSERT_FALSE(d.SelezionePerReport(s, catalogo, 0, riga));
+    const core::SceltaSalvata nessuna;
+    (void)core::RipristinaOpzioniSalvate(s, catalogo, nessuna,
+                                         s.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante, true);
+    const std::string preset = s.CodiceSelezionato;
+    for (std::size_t g = 0; g < core::kNumeroGruppiOpzioni; ++g) {
+      const core::GruppoRadio& gruppo = s.Opzioni.Gruppi[g];
+      if (!gruppo.Visibile || gruppo.Voci.size() < 2) continue;
+      const auto voce =
+          static_cast<int>((static_cast<std::size_t>(gruppo.Selezione) + 1) % gruppo.Voci.size());
+      core::ScegliOpzioneStato(s.Opzioni, s, static_cast<core::GruppoOpzioni>(g), voce);
+    }
+    letto.Scelta = core::SceltaDaStato(s, riga);
+    ASSERT_NE(letto.Scelta->Codice, preset) << "the options chosen change the code";
+    const fs::path file = kScratch.Percorso() / ("scelta-" + nome);
+    core::ScriviProgetto(file.string(), letto);
+
+    const std::string salvato = esegui({"report", file.string(), "-o", pdf.string()});
+    EXPECT_NE(salvato.find(letto.Scelta->Codice), std::string::npos) << "the saved code is printed";
+    const std::string riga1 = esegui({"report", file.string(), "-o", pdf.string(), "--row", "1"});
+    EXPECT_EQ(riga1.find(letto.Scelta->Codice), std::string::npos) << "--row wins over the saved row";
+
+    std::string dati = core::LeggiFileProgetto(file.string());
+    dati.back() = static_cast<char>(dati.back() ^ 1);  // the checksum's last byte
+    const fs::path danneggiato = Scrivi("danneggiata-" + nome, dati);
+    const std::string blocco = esegui({"report", danneggiato.string(), "-o", pdf.string()});
+    EXPECT_EQ(blocco.find(letto.Scelta->Codice), std::string::npos);
+  }
+  ConfrontaGolden("report-saved-choice.txt", tutto);
 }
 
 TEST(GoldenCli, CatalogConstants) {

@@ -66,23 +66,33 @@ void BarraAzioni::Didascalie(ui::Didascalie& didascalie) {
   didascalie.Testo(catalogo_, "Visualizza PDF", "Display PDF");
 }
 
-void BarraAzioni::StampaReport() {
-  if (PrimaDiStampare && !PrimaDiStampare()) return;
-  const core::StatoApplicazione& stato = ctx_.Stato();
+std::optional<BarraAzioni::PaginaPronta> BarraAzioni::PreparaPagina(ContestoPagine& ctx) {
+  const core::StatoApplicazione& stato = ctx.Stato();
   const core::Dispositivo& dispositivo = core::DatiDispositivo(stato.TipoDispositivo);
   if (!dispositivo.Report) {
-    ctx_.Messaggio(TipoMessaggio::Avviso, ctx_.Tr("Il report di questo dispositivo non è ancora disponibile.",
-                                                  "The report of this device is not available yet."));
-    return;
+    ctx.Messaggio(TipoMessaggio::Avviso, ctx.Tr("Il report di questo dispositivo non è ancora disponibile.",
+                                                "The report of this device is not available yet."));
+    return std::nullopt;
   }
   // The project's name only when the file is of this kind: a report never names another kind's file,
   // and neither does the name it is proposed under.
-  const std::string progetto = stato.SenzaNome
-                                   ? std::string()
-                                   : core::NomeProgettoReport(stato.TipoDispositivo, stato.NomeFileProgetto);
+  std::string progetto = stato.SenzaNome
+                             ? std::string()
+                             : core::NomeProgettoReport(stato.TipoDispositivo, stato.NomeFileProgetto);
   const core::DatiCornice dati = report::DatiCorniceSistema(stato.Inglese, progetto);
-  const core::PaginaReport pagina = dispositivo.Report(stato, ctx_.Catalogo(), dati);
-  const report::SorgentiImmagini sorgenti{ctx_.CartellaDati(), ctx_.Pannello().CatturaVista()};
+  return PaginaPronta{dispositivo.Report(stato, ctx.Catalogo(), dati),
+                      {ctx.CartellaDati(), ctx.Pannello().CatturaVista()},
+                      std::move(progetto)};
+}
+
+void BarraAzioni::StampaReport() {
+  if (PrimaDiStampare && !PrimaDiStampare()) return;
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  std::optional<PaginaPronta> pronta = PreparaPagina(ctx_);
+  if (!pronta) return;
+  const std::string& progetto = pronta->Progetto;
+  const core::PaginaReport& pagina = pronta->Pagina;
+  const report::SorgentiImmagini& sorgenti = pronta->Sorgenti;
   // Full names, so that a message says where the file is.
   const QString proposto =
       report::FileReportProposto(progetto, stato.CodiceSelezionato, QDir::currentPath(),

@@ -7,6 +7,10 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
+
+#include "core/report/PaginaReport.h"
+#include "report/RendererReport.h"
 
 class QHBoxLayout;
 class QMenu;
@@ -42,6 +46,15 @@ class BarraAzioni : public QObject {
   // Tags 0 Preview, 1 e-mail, 2 Download.
   void Kavo3D(int tag);
   void ApriCatalogo();
+
+  // The report page of the current kind and what it draws (the 3D view's snapshot), as Print Report
+  // writes it; none, with the message shown, for a kind without a report.
+  struct PaginaPronta {
+    core::PaginaReport Pagina;
+    report::SorgentiImmagini Sorgenti;
+    std::string Progetto;  // the project name the page prints (empty: untitled)
+  };
+  [[nodiscard]] static std::optional<PaginaPronta> PreparaPagina(ContestoPagine& contesto);
 
  private:
   ContestoPagine& ctx_;

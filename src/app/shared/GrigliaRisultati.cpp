@@ -1,7 +1,10 @@
 #include "app/shared/GrigliaRisultati.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -10,6 +13,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
+#include "app/shared/OrdineColonne.h"
 
 namespace sizerion::ui {
 
@@ -38,7 +42,10 @@ GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int col
       emit RigaScelta(riga);
     }
   });
+  ordine_ = std::make_unique<OrdineColonne>(*this, 1);
 }
+
+GrigliaRisultati::~GrigliaRisultati() = default;
 
 std::vector<std::string> GrigliaRisultati::RigheVicini(const std::string& testo) {
   std::vector<std::string> righe;
@@ -81,6 +88,7 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
         setItem(static_cast<int>(k) + 1, 0, vicino);
         setRowHidden(static_cast<int>(k) + 1, false);
       }
+      ordine_->Azzera();
       testata->hide();
       setRowHidden(0, false);
     } else {
@@ -134,6 +142,8 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       setHorizontalHeaderLabels(intestazione);
       testata->show();
       setRowHidden(0, true);
+      // A list sorted by the user stays sorted by that column when it is filled again.
+      ordine_->Riapplica();
     }
   }
   riempimento_ = false;
@@ -217,6 +227,20 @@ bool GrigliaRisultati::viewportEvent(QEvent* evento) {
     return true;
   }
   return QTableWidget::viewportEvent(evento);
+}
+
+void GrigliaRisultati::keyPressEvent(QKeyEvent* evento) {
+  if (evento->matches(QKeySequence::Copy)) {
+    // The order code of the chosen item, not the text of whichever cell has the focus; the header
+    // and the "not found" lines carry none.
+    const int riga = currentRow();
+    const QTableWidgetItem* cella = riga >= 1 && correnti_ ? item(riga, colonnaCodice_) : nullptr;
+    if (cella && riga < rowCount() && !isRowHidden(riga) && (cella->flags() & Qt::ItemIsSelectable))
+      QGuiApplication::clipboard()->setText(cella->text());
+    evento->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(evento);
 }
 
 void GrigliaRisultati::SelezionaRiga(int riga) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@
 namespace sizerion::ui {
 
 class ContestoPagine;
+class OrdineColonne;
 
 class GrigliaRisultati : public QTableWidget {
   Q_OBJECT
 
  public:
   GrigliaRisultati(QWidget* parent, const QString& nome, int colonne, ContestoPagine& contesto);
+  ~GrigliaRisultati() override;
 
   // The rows of a result: cells of row 0 are the header; indici holds the catalogue index of every
   // row (-1 for the header and the "not found" row). With nothing found row 0 is one cell as wide
@@ -65,9 +68,12 @@ class GrigliaRisultati : public QTableWidget {
   [[nodiscard]] bool RisultatiCorrenti() const { return correnti_; }
   // Selects the whole row as the user would and raises RigaScelta for it.
   void SelezionaRiga(int riga);
+  // The column that holds an item's order code: Ctrl+C on a row copies it.
+  void ImpostaColonnaCodice(int colonna) { colonnaCodice_ = colonna; }
 
  protected:
   bool viewportEvent(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  signals:
   // A row chosen by the user or by SelezionaRiga (not while the grid is being filled).
@@ -84,6 +90,9 @@ class GrigliaRisultati : public QTableWidget {
   bool correnti_ = false;
   bool riempimento_ = false;
   bool conUtilizzo_ = false;
+  int colonnaCodice_ = 0;
+  // A click on a header sorts the rows on screen; the rows keep their indices (OrdineColonne).
+  std::unique_ptr<OrdineColonne> ordine_;
 };
 
 }  // namespace sizerion::ui

@@ -1,7 +1,11 @@
 #include "app/shared/PaginaOpzioni.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -11,6 +15,7 @@
 #include "core/catalog/CodiceAperto.h"
 #include "core/devices/Dispositivi.h"
 #include "core/linear/PaginaOpzioni.h"
+#include "core/linear/RipristinoScelta.h"
 #include "widgets/RadioGroup.h"
 
 namespace sizerion::ui {
@@ -38,7 +43,16 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   grande.setBold(true);
   grande.setPointSize(20);
   pnlAttCod_->setFont(grande);
-  colonna->addWidget(pnlAttCod_);
+  // The code goes into the user's own order or document without retyping it.
+  btnCopiaCodice_ = new QPushButton(contenuto);
+  btnCopiaCodice_->setObjectName(QStringLiteral("btnCopiaCodice"));
+  btnCopiaCodice_->setMinimumHeight(56);
+  connect(btnCopiaCodice_, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(pnlAttCod_->text()); });
+  auto* riga = new QHBoxLayout;
+  riga->addWidget(pnlAttCod_, 1);
+  riga->addWidget(btnCopiaCodice_);
+  colonna->addLayout(riga);
   lblAttCodAperto_ = new QLabel(contenuto);
   lblAttCodAperto_->setObjectName(QStringLiteral("lblAttCodAperto"));
   lblAttCodAperto_->setAlignment(Qt::AlignCenter);
@@ -79,6 +93,7 @@ PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("
   didascalie_.Pagina(this, "Attuatore lineare", "Linear actuator", " Attuatore lineare", " Linear actuator",
                      " Definisci le altre caratteristiche", " Define the other characteristics");
   barra_->Didascalie(didascalie_);
+  didascalie_.Testo(btnCopiaCodice_, "Copia codice", "Copy code");
   didascalie_.Applica(false);
   SetNextButtonEnabled(false);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
@@ -102,11 +117,30 @@ void PaginaOpzioni::EntraPagina() {
                      core::DatiDispositivo(stato.TipoDispositivo).OpzioniRotanti
                          ? codiciRecordKC_
                          : std::vector<std::string>{});
+  // An opened project's saved items come back when its saved row was taken to this page.
+  if (stato.SceltaDaRipristinare && stato.Scelta) {
+    stato.SceltaDaRipristinare = false;
+    const core::SceltaSalvata salvata = *stato.Scelta;
+    if (salvata.Riga == riga_) {
+      if (const auto avviso =
+              core::RipristinaOpzioniSalvate(stato, ctx_.Catalogo(), salvata, false, stato.Inglese)) {
+        ctx_.Messaggio(TipoMessaggio::Avviso, Q(*avviso));
+      }
+    }
+  }
+  stato.Scelta = core::SceltaDaStato(stato, riga_);
   RicostruisciTesti();
 }
 
 void PaginaOpzioni::Scelta(core::GruppoOpzioni gruppo, int voce) {
-  core::ScegliOpzioneStato(ctx_.Stato().Opzioni, ctx_.Stato(), gruppo, voce);
+  core::StatoApplicazione& stato = ctx_.Stato();
+  core::ScegliOpzioneStato(stato.Opzioni, stato, gruppo, voce);
+  // The items chosen are saved with the project: another one is a change.
+  const core::SceltaSalvata scelta = core::SceltaDaStato(stato, riga_);
+  if (stato.Scelta != scelta) {
+    stato.Scelta = scelta;
+    ctx_.ImpostaModificato(true, false);
+  }
   Mostra();
 }
 

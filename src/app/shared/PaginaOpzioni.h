@@ -16,6 +16,7 @@
 #include "core/linear/GruppiOpzioni.h"
 
 class QLabel;
+class QPushButton;
 
 namespace sizerion::ui {
 
@@ -40,6 +41,9 @@ class PaginaOpzioni : public Pagina {
   // versions of the records behind the chosen code.
   void ImpostaCodiciRecordKC(std::vector<std::string> codici) { codiciRecordKC_ = std::move(codici); }
 
+  // The row of the selection list (1 = first) whose code the page completes, given on its Next.
+  void ImpostaRiga(int riga) { riga_ = riga; }
+
   [[nodiscard]] BarraAzioni& Barra() const { return *barra_; }
 
  protected:
@@ -52,11 +56,13 @@ class PaginaOpzioni : public Pagina {
   void Mostra();
 
   QLabel* pnlAttCod_;
+  QPushButton* btnCopiaCodice_;
   // Under the code: the positions still open and what they stand for; hidden for a complete code.
   QLabel* lblAttCodAperto_;
   std::array<RadioGroup*, core::kNumeroGruppiOpzioni> gruppi_{};
   BarraAzioni* barra_;
   std::vector<std::string> codiciRecordKC_;
+  int riga_ = 0;
   std::array<std::optional<Nome>, core::kNumeroTipiDispositivo> nomi_;
   // The kind the page was last entered for (its caption and title), and a title given since.
   std::optional<core::TipoDispositivo> tipoEntrato_;

@@ -1,7 +1,10 @@
 #include "app/shared/PaginaSelezione.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -11,6 +14,7 @@
 #include "app/PannelloLaterale.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "app/shared/OrdineColonne.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "core/explain/SpiegazioneProgetto.h"
 
@@ -32,7 +36,6 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   griglia_->setColumnWidth(0, kLarghezzaColonna);
   griglia_->horizontalHeader()->setStretchLastSection(true);
   griglia_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  griglia_->horizontalHeader()->setSectionsClickable(false);
   griglia_->verticalHeader()->hide();
   griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
   griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,6 +81,8 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
       spostamento_ = false;
     }
   });
+  griglia_->installEventFilter(this);
+  ordine_ = std::make_unique<OrdineColonne>(*griglia_, 0);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
 }
@@ -123,6 +128,7 @@ void PaginaSelezione::ScriviRighe() {
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
   ScriviUtilizzo();
+  ordine_->Riapplica();
   // A list without a code has no row to look chosen.
   if (RigaConCodice(RigaDaMostrare())) {
     griglia_->setCurrentCell(0, 0);
@@ -133,17 +139,23 @@ void PaginaSelezione::ScriviRighe() {
   spostamento_ = false;
 }
 
+PaginaSelezione::~PaginaSelezione() = default;
+
 void PaginaSelezione::Svuota() {
   Riempi({}, {});
   SetTag(0);
   SetPageEnabled(false);
+  // The choice made on the list goes with it; one an opened file saved waits for its list.
+  core::StatoApplicazione& stato = ctx_.Stato();
+  if (!stato.SceltaDaRipristinare) stato.Scelta.reset();
 }
 
 void PaginaSelezione::Apri(const Nome& nome) {
   nome_ = nome;
   RicostruisciTesti();
   SetPageEnabled(true);
-  SetTag(0);
+  const core::StatoApplicazione& stato = ctx_.Stato();
+  SetTag(stato.SceltaDaRipristinare && stato.Scelta && stato.Scelta->Riga > 0 ? stato.Scelta->Riga - 1 : 0);
 }
 
 QStringList PaginaSelezione::Righe() const {
@@ -153,6 +165,11 @@ QStringList PaginaSelezione::Righe() const {
 }
 
 int PaginaSelezione::RigaCorrente() const { return griglia_->currentRow(); }
+
+std::optional<std::vector<core::RigaSpiegata>> PaginaSelezione::RigheDaEsportare() const {
+  if (!PageEnabled() || !regole_.RigheSpiegate) return std::nullopt;
+  return regole_.RigheSpiegate(ctx_.Stato().Inglese);
+}
 
 std::string PaginaSelezione::TestoRiga(int riga) const {
   const QTableWidgetItem* cella = griglia_->item(riga, 0);
@@ -203,6 +220,7 @@ void PaginaSelezione::Avanti(bool& stop) {
     return;
   }
   SetTag(riga);
+  opzioni_.ImpostaRiga(riga + 1);
   if (!regole_.Avanti || !regole_.Avanti(riga, TestoRiga(riga))) {
     stop = true;
     return;
@@ -258,6 +276,19 @@ void PaginaSelezione::PercheNoPrimoVicino() {
       return;
     }
   }
+}
+
+bool PaginaSelezione::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == griglia_ && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+    const int riga = griglia_->currentRow();
+    if (riga >= 0 && RigaConCodice(riga) && !righe_.empty()) {
+      const std::string testo = TestoRiga(riga);
+      QGuiApplication::clipboard()->setText(QString::fromStdString(testo.substr(0, testo.find(' '))));
+    }
+    return true;
+  }
+  return Pagina::eventFilter(oggetto, evento);
 }
 
 void PaginaSelezione::PercheNo(int riga) {

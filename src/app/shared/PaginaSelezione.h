@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class QTableWidget;
 
 namespace sizerion::ui {
 
+class OrdineColonne;
 class PaginaOpzioni;
 
 class PaginaSelezione : public Pagina {
@@ -27,6 +29,7 @@ class PaginaSelezione : public Pagina {
 
  public:
   PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzioni);
+  ~PaginaSelezione() override;
 
   // The page's caption and header title as a route names it.
   struct Nome {
@@ -49,6 +52,9 @@ class PaginaSelezione : public Pagina {
     // "Why not?": the items the verification checked, and the explanation of one of them.
     std::function<std::vector<core::CandidatoSpiegazione>()> Candidati;
     std::function<std::optional<core::Spiegazione>(const std::string& codice)> Spiega;
+    // The lines with the checks of their items, in a language, figures with a decimal point (File >
+    // Export list...).
+    std::function<std::vector<core::RigaSpiegata>(bool inglese)> RigheSpiegate;
     // The decimal separator of the figures the explanation shows.
     char Separatore = '.';
     // One per line: false for a message of the verification, shown but never chosen. Empty when every
@@ -72,6 +78,8 @@ class PaginaSelezione : public Pagina {
   // The grid's rows and the current row, as the user sees them.
   [[nodiscard]] QStringList Righe() const;
   [[nodiscard]] int RigaCorrente() const;
+  // The lines of the list with their checks while the page holds a list; none after Svuota.
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> RigheDaEsportare() const;
 
  protected:
   void RicostruisciTesti() override;
@@ -92,10 +100,13 @@ class PaginaSelezione : public Pagina {
   void PercheNo(int riga);
   // The memo: the extrapolation of the chosen row's item, when it has one.
   void ScriviMemoRiga(int riga);
+  // Ctrl+C on a row with a code: the code (the line up to its first blank) to the clipboard.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
   QPushButton* btnPercheNo_;
+  std::unique_ptr<OrdineColonne> ordine_;
   Regole regole_;
   // The verification's lines, as Riempi took them.
   std::vector<std::string> righe_;

@@ -12,6 +12,8 @@
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/devices/Dispositivi.h"
+#include "core/linear/RipristinoScelta.h"
+#include "core/project/Progetto.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
 #include "report/AzioniEsterne.h"
@@ -35,14 +37,15 @@ DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
 int ComandoReport(const Argomenti& args) {
   constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
-  // Without --row: the row the project stores, as opening it in the program chooses.
+  // Without --row: the row the project stores, as opening it in the program chooses; for a linear
+  // or rotary project that saved its choice, that row with the saved options.
   OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
       uscita = args[++i];
-    } else if (const auto uscita = LeggiOpzioneComune(args, i, kOpzioneCorsa | kOpzioneRiga | kOpzioneLingua,
-                                                      kUsoReport, opzioni)) {
-      if (*uscita != 0) return *uscita;
+    } else if (const auto esito = LeggiOpzioneComune(args, i, kOpzioneCorsa | kOpzioneRiga | kOpzioneLingua,
+                                                     kUsoReport, opzioni)) {
+      if (*esito != 0) return *esito;
     } else if (progetto.empty() && !args[i].empty() && args[i][0] != '-') {
       progetto = args[i];
     } else {
@@ -59,13 +62,39 @@ int ComandoReport(const Argomenti& args) {
   try {
     return RiportaRifiuti([&] {
       Catalogo catalogo;
-      const RichiestaProgetto richiesta{
-          true, [](const Dispositivo& d) { return d.Report && d.SelezionePerReport; }, " has no report here"};
-      if (const auto uscita = ApriProgetto(progetto, richiesta, stato, catalogo)) return *uscita;
+      bool sceltaSalvata = false;
+      RichiestaProgetto richiesta{true,
+                                  [](const Dispositivo& d) { return d.Report && d.SelezionePerReport; },
+                                  " has no report here",
+                                  {}};
+      richiesta.DopoLettura = [&](const EsitoCoda& coda) {
+        if (coda.Esito == EsitoCoda::Stato::Danneggiata) {
+          std::cerr << "warning: " << progetto << ": " << MessaggioSceltaNonRipristinata(true, progetto)
+                    << "\n"
+                    << "detail: " << coda.Dettaglio << "\n";
+        }
+        sceltaSalvata = !opzioni.Riga && stato.Scelta && stato.Scelta->Riga > 0;
+        if (sceltaSalvata) opzioni.Riga = stato.Scelta->Riga;
+      };
+      if (const auto uscitaApri = ApriProgetto(progetto, richiesta, stato, catalogo)) return *uscitaApri;
       const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
 
-      // The selection as opening the project runs it, then the row asked for.
-      if (const auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, opzioni.Riga)) {
+      // The selection as opening the project runs it, then the row asked for. A saved row the list
+      // no longer offers as a code is said, and the report is that of the project without it.
+      const StatoApplicazione letto = stato;
+      auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, opzioni.Riga);
+      if (rifiuto && sceltaSalvata) {
+        std::cerr << "warning: " << progetto << ": the saved choice was not restored: row " << *opzioni.Riga
+                  << ": " << *rifiuto << "\n";
+        stato = letto;
+        stato.Scelta.reset();
+        rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, std::nullopt);
+      } else if (!rifiuto && sceltaSalvata) {
+        const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+        if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra, true))
+          std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
+      }
+      if (rifiuto) {
         std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
         return 1;
       }

@@ -59,6 +59,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .ModelloScelta = 2,
       .Carico = true,
       .Griglia = GrigliaDaTagliare::Pinze,
+      .ColonneLista = {"Tipo,Famiglia,Descrizione,Codice", "Type,Family,Description,Code"},
+      .RigheACelle = true,
   };
   pinza.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.Pinza.Tipo, s.Pinza.Orientamento, s.Pinza.Segno};
@@ -70,6 +72,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   pinza.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
+  pinza.Ingressi = {kIngressoMassaPinza, kIngressoParL, kIngressoParS,
+                    kIngressoParT,       kIngressoParD, kIngressoCoeffAttr};
   pinza.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Tipo", s.Pinza.Tipo, s.Liste.TipiPinza.size()},
                                    {"Orientamento", s.Pinza.Orientamento, 6},
@@ -102,6 +106,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .Modelli = {"ISO 6432", "ISO 15552", "Senza stelo", "Slitta T27", "Slitta T28", "CmpGuid", "NORV"},
       // The third item, the rodless cylinder, is the one shown after a device choice.
       .ModelloScelta = 2,
+      .ColonneLista = {"Codice,Riga", "Code,Line"},
   };
   // The model and the record follow the family being sized, not the record's own family byte,
   // which only a damaged file could set otherwise.
@@ -122,6 +127,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   lineare.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) {
     CampiBloccoLineare(v, s, s.FamigliaLineare);
   };
+  lineare.Ingressi = {kIngressoMassaLineare, kIngressoCorsaLineare, kIngressoTempoLineare,
+                      kIngressoPressLineare, kIngressoCoeffFu};
   lineare.CampiTesta = [](const StatoApplicazione& s, std::int32_t famiglia) {
     std::vector<CampoTesta> campi;
     ConRecordLineare(s, famiglia, [&](const auto& d) {
@@ -218,6 +225,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .Modelli = ListeTesti::Italiano().FileModelloAR,
       // The list shows its third series after a device choice while the model is the first series'.
       .ModelloScelta = 0,
+      .ColonneLista = {"Codice,Riga", "Code,Line"},
   };
   rotante.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.DatiAR.Serie, s.DatiAR.Orientamento, s.DatiAR.Segno != 0};
@@ -229,6 +237,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+  for (const CampoAttRot& c : CampiAttRot) rotante.Ingressi.push_back(c.In);
   rotante.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Serie", s.DatiAR.Serie, s.Liste.TipiAttRot.size()},
                                    {"Orientamento", s.DatiAR.Orientamento, 6},
@@ -257,6 +266,11 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   rotante.MaschereOpzioni = [](const StatoApplicazione& s, const Catalogo& c,
                                const std::vector<std::string>& kc) {
     return MaschereVersioniKC(c.DatiARS3, kc, s.DatiAR.Codice);
+  };
+  rotante.CodiciRecordOpzioni = [](const StatoApplicazione& stato, const Catalogo& c) {
+    // On a copy, so that the state keeps the chosen row's code.
+    StatoApplicazione s = stato;
+    return AvantiPaginaAR(s, c, PaginaDaDatiAR(s.DatiAR, PaginaAttRot{})).CodiciRecord;
   };
   rotante.CodiciOpzioni =
       [](const StatoApplicazione& stato,
@@ -307,6 +321,8 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
       .ModelloUnico = true,
       .ModelloScelta = 0,
       .Griglia = GrigliaDaTagliare::Decel,
+      .ColonneLista = {"Codice,Modello,Taglia", "Code,Model,Size"},
+      .RigheACelle = true,
   };
   deceleratore.Testa = [](const StatoApplicazione& s) {
     return TestaRecord{s.Decel.Tipo, s.Decel.Orientamento, s.Decel.Segno != 0};
@@ -321,6 +337,11 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   deceleratore.Rifiuto = [](const StatoApplicazione& s) {
     return PrimoFuoriIntervallo(IngressiDecel(s.Decel));
   };
+  deceleratore.Ingressi = {kIngressoMassaDecel,    kIngressoCorsaDecel,    kIngressoFreqLinDecel,
+                           kIngressoSpintaDecel,   kIngressoTempoLinDecel, kIngressoKLinDecel,
+                           kIngressoInerziaDecel,  kIngressoCoppiaDecel,   kIngressoFreqRotDecel,
+                           kIngressoCorsaAngDecel, kIngressoTempoRotDecel, kIngressoKRotDecel,
+                           kIngressoDistanzaDecel};
   deceleratore.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Tipo", s.Decel.Tipo, s.Liste.TipoDecel.size()},
                                    {"Orientamento", s.Decel.Orientamento, 6},

@@ -64,6 +64,10 @@ struct Dispositivo {
   // The load marker, its links and the rotation arrow of the 3D view belong to this kind.
   bool Carico = false;
   GrigliaDaTagliare Griglia = GrigliaDaTagliare::Nessuna;
+  // The captions of the result list's own columns (a comma text, no blanks) in the CSV export, and
+  // whether a row's text holds those cells TAB-joined (a grid) or is one line beside its code.
+  CoppiaTesti ColonneLista;
+  bool RigheACelle = false;
 
   // The head of the kind's current record (for the linear kind the record of FamigliaLineare, whose
   // index is the family), and the component page's Next writing it (the linear kind also makes the
@@ -90,6 +94,10 @@ struct Dispositivo {
   // The warnings of that sizing, one line each (records left out because a figure of their checks
   // is undefined); null when the kind's sizing has none to give.
   std::vector<std::string> (*AvvisiSize)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
+  // The descriptions of the kind's numeric inputs (Ingresso, in the kind's folder), by which a field's
+  // tooltip finds its unit and range.
+  std::vector<Ingresso> Ingressi = {};
+
   // The head bytes of the kind's record in a project read (for the linear kind the record of the
   // family given), each with the number of values its list has.
   std::vector<CampoTesta> (*CampiTesta)(const StatoApplicazione& stato, std::int32_t famiglia) = nullptr;
@@ -123,6 +131,10 @@ struct Dispositivo {
   bool OpzioniRotanti = false;
   std::vector<std::int32_t> (*MaschereOpzioni)(const StatoApplicazione& stato, const Catalogo& catalogo,
                                                const std::vector<std::string>& codiciRecordKC) = nullptr;
+  // The codes of the KC records the verification of the record's inputs gives, as the rotary page's
+  // Next hands them to the options page (null: the kind's page needs none).
+  std::vector<std::string> (*CodiciRecordOpzioni)(const StatoApplicazione& stato,
+                                                  const Catalogo& catalogo) = nullptr;
   // `sizerion-cli options`: the codes of the kind's list for the project, with the list's name for
   // the message that refuses another code (nothing when no list can be made: an unknown family);
   // and the state the selection page hands the options page for a code on its row, with the KC

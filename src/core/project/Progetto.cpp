@@ -25,6 +25,7 @@ class LettoreProgetto {
       : dati_(dati), nomeFile_(nomeFile), inglese_(inglese) {}
 
   [[nodiscard]] std::size_t Rimanenti() const { return dati_.size() - pos_; }
+  [[nodiscard]] std::string_view Resto() const { return dati_.substr(pos_); }
 
   [[nodiscard]] std::uint8_t Byte(const char* campo) {
     Richiedi(1, campo);
@@ -170,6 +171,11 @@ void RicalcolaVelocitaImpatto(TDecel& d) {
       static_cast<float>(static_cast<double>(d.CorsaAng) * std::numbers::pi / 180.0 / d.Tempo * d.KCoeff);
 }
 
+// Only the routes with an options page keep a chosen code after their block.
+bool ConScelta(TipoDispositivo tipo) {
+  return tipo == TipoDispositivo::AttuatoreLineare || tipo == TipoDispositivo::AttuatoreRotante;
+}
+
 }  // namespace
 
 std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, TipoDispositivo tipo,
@@ -206,10 +212,13 @@ std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
       w.Dati().size() <= kDimensioneMassimaDecelVecchio) {
     w.ScriviZeri(kDimensioneMassimaDecelVecchio + 1 - w.Dati().size());
   }
-  return w.Prendi();
+  std::string dati = w.Prendi();
+  if (conUltimoCampo && stato.Scelta && ConScelta(stato.TipoDispositivo)) dati += ByteCodaScelta(*stato.Scelta);
+  return dati;
 }
 
-bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato) {
+bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato,
+                       EsitoCoda* coda) {
   LettoreProgetto r(dati, nomeFile, stato.Inglese);
   if (dati.empty()) r.Rifiuta("the file is empty");
   const std::uint8_t byteTipo = r.Byte("TipoDispositivo");
@@ -245,7 +254,12 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   nuovo.TipoDispositivo = tipo;
   if (const auto nonFinito = CampoNonFinito(nuovo)) r.Rifiuta(*nonFinito);
   if (tipo == TipoDispositivo::Deceleratore) RicalcolaVelocitaImpatto(nuovo.Decel);
+  // A file of an earlier version that ends before the last field has nothing after it.
+  EsitoCoda esitoCoda;
+  if (ConScelta(tipo) && v.ultimoPresente) esitoCoda = LeggiCodaScelta(r.Resto());
+  nuovo.Scelta = esitoCoda.Scelta;
   stato = std::move(nuovo);
+  if (coda) *coda = std::move(esitoCoda);
   return v.ultimoPresente;
 }
 
@@ -267,8 +281,10 @@ std::string LeggiFileProgetto(const std::string& percorso) {
   return LeggiFileIntero(percorso, percorso, kMassimoFileProgetto, "project");
 }
 
-void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato) {
-  (void)LeggiByteProgetto(LeggiFileProgetto(percorso), percorso, stato);
+EsitoCoda LeggiProgetto(const std::string& percorso, StatoApplicazione& stato) {
+  EsitoCoda coda;
+  (void)LeggiByteProgetto(LeggiFileProgetto(percorso), percorso, stato, &coda);
+  return coda;
 }
 
 }  // namespace sizerion::core

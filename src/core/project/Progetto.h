@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/project/ErroreProgetto.h"
+#include "core/project/SceltaSalvata.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -21,7 +22,8 @@ inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
 // of a linear record are written as they stand: files hold them without the load's weight, so while
 // the linear application page has added the weight to one of them the caller takes it out first
 // (and adds it back after). Without the optional last field (RigaSel, Cr) the bytes are those of an
-// earlier version. Throws std::invalid_argument for a kind or family that has no block.
+// earlier version. With the last field, a linear or rotary project with stato.Scelta is followed
+// by the saved choice's trailer. Throws std::invalid_argument for a kind or family that has no block.
 [[nodiscard]] std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo = true);
 
 // Reads a project into stato: TipoDispositivo, the block's record and, for a linear project,
@@ -31,9 +33,12 @@ inline constexpr std::size_t kDimensioneMassimaDecelVecchio = 211;
 // sign 0-1, the kind's type or series beyond its list, the rotation axis 0-2, the rodless variant
 // beyond its list, a Boolean other than 0 or 1), a Single that is not a finite number
 // (CampoNonFinito). Bytes after the block are accepted (earlier
-// versions padded). Returns false when the optional last
+// versions padded) unless, for a linear or rotary project, they begin a saved choice
+// (SceltaSalvata.h): stato.Scelta is then that choice, otherwise nothing; a damaged saved choice
+// refuses nothing, it is reported in *coda. Returns false when the optional last
 // field is missing (a file of an earlier version): the field then keeps the value it had.
-bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato);
+bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, StatoApplicazione& stato,
+                       EsitoCoda* coda = nullptr);
 
 // The first enumerated field of the block of kind `tipo` (family `famiglia` for a linear actuator)
 // that lies beyond its range: orientation 0-5, sign 0-1, the kind's type or series index beyond
@@ -62,7 +67,7 @@ void ScriviProgetto(const std::string& percorso, const StatoApplicazione& stato)
 
 // Reads a project file into stato (LeggiFileProgetto, LeggiByteProgetto). A file that cannot be
 // opened or is too large throws ErroreFile; a refused one ErroreProgetto; either way stato stays
-// exactly as it was.
-void LeggiProgetto(const std::string& percorso, StatoApplicazione& stato);
+// exactly as it was. Returns what was found after the block (a saved choice, a damaged one).
+EsitoCoda LeggiProgetto(const std::string& percorso, StatoApplicazione& stato);
 
 }  // namespace sizerion::core

@@ -4,6 +4,7 @@
 // one per command. The records start zero, as at program start.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/gripper/TPinza.h"
@@ -14,6 +15,7 @@
 #include "core/linear/TALT28.h"
 #include "core/linear/TDatiALSS.h"
 #include "core/linear/TDatiGuidaxISO.h"
+#include "core/project/SceltaSalvata.h"
 #include "core/rotary/TDatiAR.h"
 #include "core/shock/TDecel.h"
 #include "core/state/TipoDispositivo.h"
@@ -61,6 +63,13 @@ struct StatoApplicazione {
   // The options page of the linear and rotary routes as it stands: the groups it shows, their items
   // and the chosen ones. The reports of both routes print the chosen items.
   PaginaOpzioni Opzioni;
+
+  // The row, completed code and option items a linear or rotary project file keeps after its block
+  // (written by Save, read by Open); nothing when the file had none or the project has no choice.
+  std::optional<SceltaSalvata> Scelta;
+  // Set by Open while Scelta is the file's and the pages have not yet been walked to it: the
+  // selection page opens on its row and the options page, entered for that row, takes its items.
+  bool SceltaDaRipristinare = false;
 
   // Every member: a member added later is compared without anyone having to remember it.
   bool operator==(const StatoApplicazione&) const = default;

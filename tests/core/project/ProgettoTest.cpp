@@ -118,7 +118,7 @@ StatoApplicazione StatoPieno() {
   s.FamigliaLineare = 5;
   s.ForzaPeso = 1;
   s.Pinza.Massa = 99.0f;
-  s.Pinza.FamiglieTesto = "X";
+  s.Pinza.FamiglieTesto.assign(1, 'X');  // assign(): GCC 12 warns falsely on = "X" here
   s.Pinza.RigaSel = 7;
   s.DatiGuida6432.Massa = 1.0f;
   s.DatiGuida15552.Massa = 2.0f;

@@ -20,7 +20,7 @@ TEST_F(Finestra, MenuCommandsShortcutsAndExit) {
       {Azione("Apri1"), QKeySequence(Qt::CTRL | Qt::Key_O), true},
       {Azione("Salva1"), QKeySequence(Qt::CTRL | Qt::Key_S), true},
       {Azione("SalvaCome1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true},
-      {Azione("Stampa1"), QKeySequence(), false},  // no action: shown disabled
+      {Azione("Stampa1"), QKeySequence(QKeySequence::Print), true},  // the report page on a printer
       {Azione("Preferenze1"), QKeySequence(), true},
       {Azione("Esci1"), QKeySequence(Qt::CTRL | Qt::Key_Q), true},
   };

@@ -10,6 +10,7 @@
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
 #include "app/shared/Controlli.h"
+#include "app/shared/SuggerimentiCampi.h"
 #include "core/gripper/RaggioRotazione.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -51,6 +52,8 @@ PaginaDimDinamico::PaginaDimDinamico(ContestoPagine& contesto)
     auto* e = new TFloatEdit(corpo);
     e->setObjectName(QString::fromLatin1(campi[k]));
     e->setGeometry(172, 226 + 36 * k, 130, 28);
+    // The field has no label of its own: its button names it (in its tooltip too).
+    e->setProperty(kProprietaDidascalia, QVariant::fromValue<QObject*>(btnRaggio_[k]));
     e->installEventFilter(this);
     // Entering a radius field zeroes the other two, so Tab must not walk through them: a field is
     // entered by a click on it or on its button (Space on the focused button).

@@ -61,6 +61,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   btnPnzPercheNo_->setGeometry(530, 89, 130, 32);
 
   grigliaPnz_ = cornice.Griglia;
+  grigliaPnz_->ImpostaColonnaCodice(3);
   grigliaPnz_->setMinimumHeight(120);
   // One line per gripper, as in a string grid: a long text is cut at its column's edge.
   grigliaPnz_->setWordWrap(false);
@@ -68,9 +69,9 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   grigliaPnz_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grigliaPnz_->verticalHeader()->setDefaultSectionSize(grigliaPnz_->fontMetrics().height() + 8);
   QHeaderView* testata = grigliaPnz_->horizontalHeader();
-  // The header row is drawn by the header, whose section edges the user drags to resize a column.
+  // The header row is drawn by the header, whose section edges the user drags to resize a column and
+  // whose click sorts the rows on screen (the grid's own).
   testata->setSectionResizeMode(QHeaderView::Interactive);
-  testata->setSectionsClickable(false);
   testata->setHighlightSections(false);
   testata->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   barra_ = cornice.Barra;
@@ -220,6 +221,13 @@ void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
 void PaginaVerificaPinza::TagliaGriglia() { grigliaPnz_->Taglia(); }
 
 bool PaginaVerificaPinza::RisultatiCorrenti() const { return grigliaPnz_->RisultatiCorrenti(); }
+
+std::optional<std::vector<core::RigaSpiegata>> PaginaVerificaPinza::RigheDaEsportare() const {
+  if (!RisultatiCorrenti()) return std::nullopt;
+  // The same inputs as the grid on screen: a current grid means none of them changed since.
+  return core::SelezioneSpiegataPinze(
+      ctx_.Catalogo(), IngressiSelezione(core::CalcolaForze(IngressiDaSchermo()).Fs), ctx_.Stato().Inglese);
+}
 
 core::IngressiForze PaginaVerificaPinza::IngressiDaSchermo() const {
   const core::StatoApplicazione& stato = ctx_.Stato();

@@ -5,6 +5,7 @@
 // they are on screen and hands them to the engine (core/gripper); the page shows what it returns.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class PaginaVerificaPinza : public Pagina {
   void TagliaGriglia();
   // True once Select - Verify has filled the grid and nothing has cut it since.
   [[nodiscard]] bool RisultatiCorrenti() const;
+  // The rows of the grid with the checks of their grippers, while the grid is current.
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> RigheDaEsportare() const;
   // The last result of Select - Verify and the number of grippers it listed.
   [[nodiscard]] const core::GrigliaPinze& Griglia() const { return griglia_; }
   [[nodiscard]] int NumTrovati() const { return griglia_.NumTrovati; }

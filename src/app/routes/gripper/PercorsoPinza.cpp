@@ -89,4 +89,8 @@ void PercorsoPinza::ApplicaLingua(bool inglese) {
     p->ApplicaLingua(inglese);
 }
 
+std::optional<std::vector<core::RigaSpiegata>> PercorsoPinza::ListaDaEsportare() const {
+  return verifica_->RigheDaEsportare();
+}
+
 }  // namespace sizerion::ui

@@ -29,6 +29,7 @@ class PercorsoPinza : public Percorso {
   void TagliaRisultati() override;
   void Azzera() override;
   void ApplicaLingua(bool inglese) override;
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> ListaDaEsportare() const override;
 
  private:
   ContestoPagine& ctx_;

@@ -521,6 +521,9 @@ void PaginaAttLSS::Avanti(bool& stop) {
   regole.Spiega = [&catalogo, verificato, separatore](const std::string& codice) {
     return core::SpiegaLineare(catalogo, *verificato, codice, separatore);
   };
+  regole.RigheSpiegate = [&catalogo, verificato](bool) {
+    return core::SelezioneSpiegataLineare(catalogo, *verificato, '.');
+  };
   regole.Separatore = separatore;
   regole.Codici = esito.RigheCodice;
   // Nothing admitted: the message names the items that came closest and the check that stopped each.

@@ -51,4 +51,8 @@ void PercorsoLineare::ApplicaLingua(bool inglese) {
   opzioni_.ApplicaLingua(inglese);
 }
 
+std::optional<std::vector<core::RigaSpiegata>> PercorsoLineare::ListaDaEsportare() const {
+  return selezione_.RigheDaEsportare();
+}
+
 }  // namespace sizerion::ui

@@ -26,6 +26,7 @@ class PercorsoLineare : public Percorso {
   void Nuovo() override;
   void PrimaDiSalvare(core::StatoApplicazione& daScrivere) const override;
   void ApplicaLingua(bool inglese) override;
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> ListaDaEsportare() const override;
 
  private:
   ContestoPagine& ctx_;

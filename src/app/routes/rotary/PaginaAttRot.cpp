@@ -200,6 +200,9 @@ void PaginaAttRot::Avanti(bool&) {
   regole.Spiega = [&catalogo, dati](const std::string& codice) {
     return core::SpiegaAR(catalogo, dati, codice);
   };
+  regole.RigheSpiegate = [&catalogo, dati](bool inglese) {
+    return core::SelezioneSpiegataAR(catalogo, dati, inglese);
+  };
   selezione_.Riempi(esito.Righe, std::move(regole));
   selezione_.Apri({{"Selezione attuatore rotativo", "Select rotary actuator"},
                    {" Selezione attuatore rotativo", " Select rotary actuator"}});

@@ -41,4 +41,8 @@ void PercorsoRotante::ApplicaLingua(bool inglese) {
   opzioni_.ApplicaLingua(inglese);
 }
 
+std::optional<std::vector<core::RigaSpiegata>> PercorsoRotante::ListaDaEsportare() const {
+  return selezione_.RigheDaEsportare();
+}
+
 }  // namespace sizerion::ui

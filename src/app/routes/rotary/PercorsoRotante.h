@@ -23,6 +23,7 @@ class PercorsoRotante : public Percorso {
   void RipristinaProgetto() override;
   void Nuovo() override;
   void ApplicaLingua(bool inglese) override;
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> ListaDaEsportare() const override;
 
  private:
   ContestoPagine& ctx_;

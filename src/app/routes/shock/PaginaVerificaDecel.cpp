@@ -244,4 +244,11 @@ void PaginaVerificaDecel::TagliaGriglia() { grigliaDec_->Taglia(); }
 
 bool PaginaVerificaDecel::RisultatiCorrenti() const { return grigliaDec_->RisultatiCorrenti(); }
 
+std::optional<std::vector<core::RigaSpiegata>> PaginaVerificaDecel::RigheDaEsportare() const {
+  if (!RisultatiCorrenti()) return std::nullopt;
+  // The record and the models the grid was made of: a change of either cuts the grid.
+  return core::SelezioneSpiegataDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
+                                      ctx_.Stato().Inglese);
+}
+
 }  // namespace sizerion::ui

@@ -7,12 +7,14 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/shared/Pagina.h"
 #include "core/shock/FiltriDecel.h"
 #include "core/shock/SelezioneDecel.h"
+#include "core/verify/Spiegazione.h"
 
 class QPushButton;
 
@@ -51,6 +53,8 @@ class PaginaVerificaDecel : public Pagina {
   void TagliaGriglia();
   // True once Select - Verify has filled the grid and nothing has cut it since.
   [[nodiscard]] bool RisultatiCorrenti() const;
+  // The rows of the grid with the checks of their models, while the grid is current.
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> RigheDaEsportare() const;
   // The last result of Select - Verify.
   [[nodiscard]] const core::GrigliaDecel& Griglia() const { return griglia_; }
 

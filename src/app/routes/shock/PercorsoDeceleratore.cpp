@@ -94,4 +94,8 @@ void PercorsoDeceleratore::ApplicaLingua(bool inglese) {
     p->ApplicaLingua(inglese);
 }
 
+std::optional<std::vector<core::RigaSpiegata>> PercorsoDeceleratore::ListaDaEsportare() const {
+  return verifica_->RigheDaEsportare();
+}
+
 }  // namespace sizerion::ui

@@ -28,6 +28,7 @@ class PercorsoDeceleratore : public Percorso {
   void TagliaRisultati() override;
   void Azzera() override;
   void ApplicaLingua(bool inglese) override;
+  [[nodiscard]] std::optional<std::vector<core::RigaSpiegata>> ListaDaEsportare() const override;
 
  private:
   // Before Select - Verify: the orientation of the component page and the fields of the data page of
