@@ -213,7 +213,8 @@ std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
     w.ScriviZeri(kDimensioneMassimaDecelVecchio + 1 - w.Dati().size());
   }
   std::string dati = w.Prendi();
-  if (conUltimoCampo && stato.Scelta && ConScelta(stato.TipoDispositivo)) dati += ByteCodaScelta(*stato.Scelta);
+  if (conUltimoCampo && stato.Scelta && ConScelta(stato.TipoDispositivo))
+    dati += ByteCodaScelta(*stato.Scelta);
   return dati;
 }
 

@@ -77,7 +77,8 @@ ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool e
       const std::vector<std::string> varianti = ListePerLingua(en).TipiSenzaStelo;
       if (scelte.Variante && *scelte.Variante >= 0 && *scelte.Variante < static_cast<int>(varianti.size())) {
         c.famiglia = varianti[static_cast<std::size_t>(*scelte.Variante)];
-        c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::SenzaStelo), static_cast<std::uint8_t>(*scelte.Variante));
+        c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::SenzaStelo),
+                                             static_cast<std::uint8_t>(*scelte.Variante));
       }
       c.quote = {Riga{true, "hv (mm)", r.hv}, Riga{true, "hr (mm)", r.hr}, Riga{}};
       forzeFGL(r);

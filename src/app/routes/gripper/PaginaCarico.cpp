@@ -165,7 +165,8 @@ void PaginaCarico::CaricaImmagineEsempio() {
 
 void PaginaCarico::ScalaImmagine() {
   if (immagine_.isNull()) return;
-  imgEsempio_->setPixmap(immagine_.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  imgEsempio_->setPixmap(
+      immagine_.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool PaginaCarico::eventFilter(QObject* oggetto, QEvent* evento) {

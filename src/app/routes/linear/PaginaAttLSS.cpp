@@ -316,7 +316,8 @@ void PaginaAttLSS::resizeEvent(QResizeEvent* event) {
 void PaginaAttLSS::VarianteScelta(int indice) {
   if (indice < 0) return;
   ctx_.Stato().DatiALSS.Variante = static_cast<std::uint8_t>(indice);
-  CaricaImmagine(core::ImmagineFamigliaLineare(core::NumeroFamiglia(core::FamigliaLin::SenzaStelo), static_cast<std::uint8_t>(indice)));
+  CaricaImmagine(core::ImmagineFamigliaLineare(core::NumeroFamiglia(core::FamigliaLin::SenzaStelo),
+                                               static_cast<std::uint8_t>(indice)));
 }
 
 // --- Values ----------------------------------------------------------------------------------------
@@ -353,7 +354,8 @@ void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
   edtSSTempo_->SetValue(v.Tempo);
   edtSSPress_->SetValue(v.Press);
   MostraBracciForze(stato, famiglia);
-  if (core::FamigliaLineareDi(famiglia) == core::FamigliaLin::SenzaStelo && stato.DatiALSS.Variante < cbSS_->count())
+  if (core::FamigliaLineareDi(famiglia) == core::FamigliaLin::SenzaStelo &&
+      stato.DatiALSS.Variante < cbSS_->count())
     cbSS_->setCurrentIndex(stato.DatiALSS.Variante);
   famigliaPagina_ = famiglia;
 }

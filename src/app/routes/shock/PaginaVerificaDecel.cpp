@@ -179,8 +179,8 @@ void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& e
                                 griglia_.NumTrovati,
                                 core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
                                                     ctx_.Stato().Inglese, SeparatoreDecimale()),
-                                 std::move(vicini),
-                                 {}},  // no shock absorber figure is carried beyond its data
+                                std::move(vicini),
+                                {}},  // no shock absorber figure is carried beyond its data
                                {}, core::LarghezzaColonnaDecel);
   SelezionaRiga(esito.Riga);
 }
