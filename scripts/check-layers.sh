@@ -57,9 +57,10 @@ done
 # The shared folders of the engine include no kind's folder. The files that hold every kind by
 # nature are the exceptions: the state with every application record, the catalogue with every
 # catalogue file in start-up order and their JSON forms, the linear and rotary report pages, which
-# the options page's header names, and the saved choice a project file keeps, which counts the
-# options page's groups.
-allowed_shared='^src/core/(state/StatoApplicazione\.h|catalog/Catalogo\.(h|cpp)|catalog/FormatoCatalogo\.cpp|report/Report(Lineare|Rotante)\.(h|cpp)|project/SceltaSalvata\.h):'
+# the options page's header names, the saved choice a project file keeps, which counts the options
+# page's groups, and the limits of an item, which still hold each kind's inputs with a limit (the
+# kind table points to them).
+allowed_shared='^src/core/(state/StatoApplicazione\.h|catalog/Catalogo\.(h|cpp)|catalog/FormatoCatalogo\.cpp|report/Report(Lineare|Rotante)\.(h|cpp)|project/SceltaSalvata\.h|limits/LimitiElemento\.cpp):'
 for d in src/core/*/; do
   d=${d%/}
   case "$(basename "$d")" in gripper | linear | rotary | shock | devices) continue ;; esac

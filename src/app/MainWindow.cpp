@@ -265,6 +265,7 @@ void MainWindow::ApplicaLingua(bool inglese) {
   applicazione_->ApplicaLingua(inglese);
   componente_->ApplicaLingua(inglese);
   for (const auto& p : percorsi_) p->ApplicaLingua(inglese);
+  pannello_->ApplicaLinguaLimiti(inglese);
   if (guida_) guida_->ApplicaLingua(inglese);
   if (informazioni_) informazioni_->ApplicaLingua(inglese);
   // After the pages: a field's tooltip is made of its caption in the language now on.

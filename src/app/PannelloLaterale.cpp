@@ -1,10 +1,13 @@
 #include "app/PannelloLaterale.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "app/MessaggiUtente.h"
 #include "core/devices/Dispositivi.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/ParametriVista.h"
 #include "view3d/Vista3D.h"
@@ -47,11 +50,65 @@ PannelloLaterale::PannelloLaterale(const core::StatoApplicazione& stato, QWidget
   addWidget(vista3D_);
   addWidget(grafico_);
   addWidget(memo_);
+  limiti_ = new QTableWidget(0, 4, this);
+  limiti_->setObjectName(QStringLiteral("tblLimiti"));
+  limiti_->verticalHeader()->hide();
+  limiti_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  limiti_->setSelectionMode(QAbstractItemView::NoSelection);
+  limiti_->setWordWrap(false);
+  // The figures whole, the input's name takes what is left (whole in its tooltip).
+  limiti_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int c = 1; c < 4; ++c)
+    limiti_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  limiti_->setTextElideMode(Qt::ElideRight);
+  limiti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Room for the five inputs of the longest list without scrolling.
+  limiti_->setMinimumHeight(limiti_->verticalHeader()->defaultSectionSize() * 5 +
+                            limiti_->horizontalHeader()->sizeHint().height() + 2 * limiti_->frameWidth());
+  limiti_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  addWidget(limiti_);
   setStretchFactor(0, 0);
   setStretchFactor(1, 0);
   setStretchFactor(2, 1);
+  setStretchFactor(3, 1);
   vista3D_->hide();
   grafico_->hide();
+  limiti_->hide();
+}
+
+void PannelloLaterale::MostraLimiti(const core::LimitiElemento& limiti, bool inglese, char separatore) {
+  limiti_->setHorizontalHeaderLabels(
+      inglese ? QStringList{QStringLiteral("Limits: ") + QString::fromStdString(limiti.Elemento),
+                            QStringLiteral("Now"), QStringLiteral("Limit"), QStringLiteral("Margin")}
+              : QStringList{QStringLiteral("Limiti: ") + QString::fromStdString(limiti.Elemento),
+                            QStringLiteral("Ora"), QStringLiteral("Limite"), QStringLiteral("Margine")});
+  limiti_->setRowCount(static_cast<int>(limiti.Limiti.size()));
+  for (int r = 0; r < static_cast<int>(limiti.Limiti.size()); ++r) {
+    const core::TestiLimite t =
+        core::TestiDi(limiti.Limiti[static_cast<std::size_t>(r)], inglese, separatore);
+    const std::string* testi[4] = {&t.Nome, &t.Ora, &t.Limite, &t.Margine};
+    for (int c = 0; c < 4; ++c) {
+      auto* cella = new QTableWidgetItem(QString::fromStdString(*testi[c]));
+      cella->setToolTip(cella->text());
+      limiti_->setItem(r, c, cella);
+    }
+  }
+  limiti_->show();
+  limitiMostrati_ = std::make_unique<core::LimitiElemento>(limiti);
+  separatoreLimiti_ = separatore;
+}
+
+void PannelloLaterale::ApplicaLinguaLimiti(bool inglese) {
+  if (limitiMostrati_) {
+    const core::LimitiElemento limiti = *limitiMostrati_;
+    MostraLimiti(limiti, inglese, separatoreLimiti_);
+  }
+}
+
+void PannelloLaterale::CancellaLimiti() {
+  limitiMostrati_.reset();
+  limiti_->setRowCount(0);
+  limiti_->hide();
 }
 
 void PannelloLaterale::InstallaVista3D(QWidget* vista) {
@@ -103,7 +160,11 @@ void PannelloLaterale::MostraGrafico(bool visibile) {
   setSizes(altezze);
 }
 
-void PannelloLaterale::CancellaMemo() { memo_->clear(); }
+void PannelloLaterale::CancellaMemo() {
+  memo_->clear();
+  // The limits belong to the result the memo spoke of.
+  CancellaLimiti();
+}
 
 void PannelloLaterale::ScriviMemo(const QStringList& righe) {
   memo_->setPlainText(righe.join(QLatin1Char('\n')));

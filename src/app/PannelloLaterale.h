@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/gripper/ForzePinza.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/state/StatoApplicazione.h"
 
 class QPlainTextEdit;
+class QTableWidget;
 
 namespace sizerion::view3d {
 class Vista3D;
@@ -43,8 +46,18 @@ class PannelloLaterale : public QSplitter {
   void MostraGrafico(bool visibile);
 
   [[nodiscard]] QPlainTextEdit* Memo() const { return memo_; }
+  // Clears the memo and the "Limits" panel.
   void CancellaMemo();
   void ScriviMemo(const QStringList& righe);
+
+  // The "Limits" panel under the memo: for the chosen item, each main input's value now, its limit
+  // and the margin, as core::CalcolaLimiti found them (the texts of core::TestiDi). Hidden until an
+  // item's limits are shown; cleared (and hidden) when the list they belong to is cut.
+  [[nodiscard]] QTableWidget* Limiti() const { return limiti_; }
+  void MostraLimiti(const core::LimitiElemento& limiti, bool inglese, char separatore);
+  void CancellaLimiti();
+  // The language switch: the limits on show written again in the language (the figures stay).
+  void ApplicaLinguaLimiti(bool inglese);
 
   // The data folder of the models changed (start-up).
   void AggiornaCartellaDati();
@@ -81,6 +94,10 @@ class PannelloLaterale : public QSplitter {
   QWidget* vista3D_ = nullptr;
   QWidget* grafico_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
+  QTableWidget* limiti_ = nullptr;
+  // The limits on show and the separator they were written with, for the language switch.
+  std::unique_ptr<core::LimitiElemento> limitiMostrati_;
+  char separatoreLimiti_ = '.';
   view3d::Vista3D* vistaModello_ = nullptr;
   QString ultimoModello_;
   bool marcatoreVisibile_ = false;

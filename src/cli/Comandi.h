@@ -28,6 +28,10 @@ int ComandoOpzioni(const Argomenti& args);
 int ComandoCalc(const Argomenti& args);
 // Every check the project's sizing made for one catalogue item, passed or not.
 int ComandoExplain(const Argomenti& args);
+// Items of a project side by side: every check of each, the first the reference.
+int ComandoCompare(const Argomenti& args);
+// How far each main input of a project can go before one item stops being admitted.
+int ComandoLimits(const Argomenti& args);
 
 // The usage text.
 [[nodiscard]] const char* TestoUso();

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     if (verbo == "options") return ComandoOpzioni(resto);
     if (verbo == "calc") return ComandoCalc(resto);
     if (verbo == "explain") return ComandoExplain(resto);
+    if (verbo == "compare") return ComandoCompare(resto);
+    if (verbo == "limits") return ComandoLimits(resto);
   } catch (const std::bad_alloc&) {
     // The readers check every count against the file before they allocate, so this is a file too
     // large for the memory there is, or a check that is missing: either way the user learns which

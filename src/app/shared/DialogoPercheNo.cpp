@@ -9,7 +9,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/shared/DialogoConfronto.h"
 #include "app/shared/TestiQt.h"
 
 namespace sizerion::ui {
@@ -60,6 +62,10 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
   lblEsito_ = new QLabel(this);
   lblEsito_->setObjectName(QStringLiteral("lblPercheNoEsito"));
   lblEsito_->setWordWrap(true);
+  btnConfronta_ = new QPushButton(this);
+  btnConfronta_->setObjectName(QStringLiteral("btnPercheNoConfronta"));
+  btnConfronta_->setAutoDefault(false);
+  btnConfronta_->setEnabled(false);
   btnChiudi_ = new QPushButton(this);
   btnChiudi_->setObjectName(QStringLiteral("btnPercheNoChiudi"));
   // Enter in the search box must not press Close: the dialog's buttons take no Enter of their own.
@@ -77,6 +83,7 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
   centro->addLayout(sinistra);
   centro->addLayout(destra, 1);
   auto* piede = new QHBoxLayout;
+  piede->addWidget(btnConfronta_);
   piede->addStretch(1);
   piede->addWidget(btnChiudi_);
   auto* layout = new QVBoxLayout(this);
@@ -95,6 +102,7 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
       QStringLiteral("Controllo|Valore|Confronto|Limite|Rapporto|Esito"),
       QStringLiteral("Check|Value|Comparison|Limit|Ratio|Result"));
   didascalie_.Testo(lblCodice_, "Scegliere un codice dall'elenco.", "Pick a code from the list.");
+  didascalie_.Testo(btnConfronta_, "Confronta i marcati", "Compare marked");
   didascalie_.Testo(btnChiudi_, "Chiudi", "Close");
   didascalie_.Applica(inglese_);
 
@@ -104,6 +112,9 @@ DialogoPercheNo::DialogoPercheNo(QWidget* parent, std::vector<core::CandidatoSpi
     if (lstCodici_->count() > 0 && lstCodici_->currentRow() < 0) lstCodici_->setCurrentRow(0);
   });
   connect(lstCodici_, &QListWidget::currentRowChanged, this, [this] { MostraScelto(); });
+  connect(lstCodici_, &QListWidget::itemChanged, this, &DialogoPercheNo::MarcaCambiata);
+  connect(btnConfronta_, &QPushButton::clicked, this,
+          [this] { DialogoConfronto::Apri(this, marcati_, spiega_, inglese_, separatore_); });
   connect(btnChiudi_, &QPushButton::clicked, this, &QDialog::accept);
   Filtra(QString());
 }
@@ -136,10 +147,23 @@ void DialogoPercheNo::Filtra(const QString& testo) {
     auto* voce = new QListWidgetItem(
         c.Descrizione.empty() ? codice : codice + QStringLiteral("  —  ") + Q(c.Descrizione));
     voce->setData(Qt::UserRole, codice);
+    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+    voce->setCheckState(std::find(marcati_.begin(), marcati_.end(), c.Codice) != marcati_.end()
+                            ? Qt::Checked
+                            : Qt::Unchecked);
     lstCodici_->addItem(voce);
     if (codice == scelto) riga = lstCodici_->count() - 1;
   }
   if (riga >= 0) lstCodici_->setCurrentRow(riga);
+}
+
+void DialogoPercheNo::MarcaCambiata(QListWidgetItem* voce) {
+  if (voce == nullptr) return;
+  const std::string codice = voce->data(Qt::UserRole).toString().toStdString();
+  const auto it = std::find(marcati_.begin(), marcati_.end(), codice);
+  if (voce->checkState() == Qt::Checked && it == marcati_.end()) marcati_.push_back(codice);
+  if (voce->checkState() != Qt::Checked && it != marcati_.end()) marcati_.erase(it);
+  btnConfronta_->setEnabled(DialogoConfronto::NumeroConfrontabile(marcati_.size()));
 }
 
 void DialogoPercheNo::MostraScelto() {

@@ -2,7 +2,7 @@
 // "Why not?": the user picks any item a verification page could list (a searchable list of the
 // route's candidates) and reads every check the verification made for it, in order, with the check
 // where it stopped marked. The page gives the candidates and the engine call that explains one; the
-// dialog only shows what the engine returns.
+// dialog only shows what the engine returns. Codes marked in the list (2 to 6) open "Compare".
 
 #include <QDialog>
 #include <functional>
@@ -16,6 +16,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 
@@ -40,6 +41,10 @@ class DialogoPercheNo : public QDialog {
  private:
   void Filtra(const QString& testo);
   void MostraScelto();
+  // A code's box in the list: marked codes, in the order marked, go to "Compare".
+  void MarcaCambiata(QListWidgetItem* voce);
+
+  std::vector<std::string> marcati_;
 
   std::vector<core::CandidatoSpiegazione> candidati_;
   Spiega spiega_;
@@ -51,6 +56,7 @@ class DialogoPercheNo : public QDialog {
   QLabel* lblCodice_;
   QTableWidget* tblControlli_;
   QLabel* lblEsito_;
+  QPushButton* btnConfronta_;
   QPushButton* btnChiudi_;
 };
 

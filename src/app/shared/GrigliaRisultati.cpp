@@ -43,6 +43,29 @@ GrigliaRisultati::GrigliaRisultati(QWidget* parent, const QString& nome, int col
     }
   });
   ordine_ = std::make_unique<OrdineColonne>(*this, 1);
+  connect(this, &QTableWidget::itemChanged, this, &GrigliaRisultati::CasellaCambiata);
+}
+
+void GrigliaRisultati::CasellaCambiata(QTableWidgetItem* cella) {
+  if (riempimento_ || cella == nullptr || cella->column() != 0 || !(cella->flags() & Qt::ItemIsUserCheckable))
+    return;
+  const std::int32_t indice = cella->data(Qt::UserRole).toInt();
+  const auto it = std::find(marcati_.begin(), marcati_.end(), indice);
+  const bool marcata = cella->checkState() == Qt::Checked;
+  if (marcata && it == marcati_.end()) {
+    marcati_.push_back(indice);
+  } else if (!marcata && it != marcati_.end()) {
+    marcati_.erase(it);
+  } else {
+    return;
+  }
+  emit MarcatiCambiati(static_cast<int>(marcati_.size()));
+}
+
+void GrigliaRisultati::MarcaRiga(int riga, bool marcata) {
+  QTableWidgetItem* cella = item(riga, 0);
+  if (cella != nullptr && (cella->flags() & Qt::ItemIsUserCheckable))
+    cella->setCheckState(marcata ? Qt::Checked : Qt::Unchecked);
 }
 
 GrigliaRisultati::~GrigliaRisultati() = default;
@@ -125,7 +148,16 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
         const auto& riga = righe.Celle[r];
         for (std::size_t c = 0; c < riga.size() && c < static_cast<std::size_t>(celle); ++c) {
           auto* cella = new QTableWidgetItem(QString::fromStdString(riga[c]));
-          if (c == 0 && r < righe.Indici.size()) cella->setData(Qt::UserRole, righe.Indici[r]);
+          if (c == 0 && r < righe.Indici.size()) {
+            cella->setData(Qt::UserRole, righe.Indici[r]);
+            // Each item's first cell carries the box that marks it for "Compare".
+            if (r > 0 && righe.Indici[r] >= 0) {
+              cella->setFlags(cella->flags() | Qt::ItemIsUserCheckable);
+              const bool marcata =
+                  std::find(marcati_.begin(), marcati_.end(), righe.Indici[r]) != marcati_.end();
+              cella->setCheckState(marcata ? Qt::Checked : Qt::Unchecked);
+            }
+          }
           setItem(static_cast<int>(r), static_cast<int>(c), cella);
           if (r == 0) intestazione << QString::fromStdString(riga[c]);
         }
@@ -148,6 +180,13 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
   }
   riempimento_ = false;
   correnti_ = true;
+  // The marks of items the list no longer holds go.
+  const std::size_t prima = marcati_.size();
+  std::erase_if(marcati_, [&](std::int32_t i) {
+    return righe.NumTrovati <= 0 ||
+           std::find(righe.Indici.begin(), righe.Indici.end(), i) == righe.Indici.end();
+  });
+  if (marcati_.size() != prima) emit MarcatiCambiati(static_cast<int>(marcati_.size()));
 }
 
 void GrigliaRisultati::ScriviIntestazione(const QStringList& intestazione) {
@@ -198,11 +237,17 @@ void GrigliaRisultati::ScriviMemoRiga(int riga) {
 }
 
 void GrigliaRisultati::Taglia() {
-  // The cut must not read as the user choosing another row: the chosen item stays as it was.
-  const QSignalBlocker blocco(this);
-  setRowCount(1);
+  {
+    // The cut must not read as the user choosing another row: the chosen item stays as it was.
+    const QSignalBlocker blocco(this);
+    setRowCount(1);
+  }
   correnti_ = false;
   estrapolazioni_.clear();
+  if (!marcati_.empty()) {
+    marcati_.clear();
+    emit MarcatiCambiati(0);
+  }
 }
 
 bool GrigliaRisultati::viewportEvent(QEvent* evento) {

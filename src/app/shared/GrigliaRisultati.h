@@ -71,6 +71,13 @@ class GrigliaRisultati : public QTableWidget {
   // The column that holds an item's order code: Ctrl+C on a row copies it.
   void ImpostaColonnaCodice(int colonna) { colonnaCodice_ = colonna; }
 
+  // The items the user marked for "Compare" (the check box in each item's first cell), by catalogue
+  // index in the order they were marked: the first is the reference. A grid filled again keeps the
+  // marks of the items it still lists; a cut grid has none.
+  [[nodiscard]] const std::vector<std::int32_t>& Marcati() const { return marcati_; }
+  // Marks or unmarks the item of a row as the user's click on its box does.
+  void MarcaRiga(int riga, bool marcata);
+
  protected:
   bool viewportEvent(QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
@@ -78,11 +85,14 @@ class GrigliaRisultati : public QTableWidget {
  signals:
   // A row chosen by the user or by SelezionaRiga (not while the grid is being filled).
   void RigaScelta(int riga);
+  // The marked items changed; quanti is how many are marked now.
+  void MarcatiCambiati(int quanti);
 
  private:
   void ScriviCellaUtilizzo(int riga, int colonna, const std::string& testo);
   // The memo of the result with the extrapolation of the chosen row, when any row has one.
   void ScriviMemoRiga(int riga);
+  void CasellaCambiata(QTableWidgetItem* cella);
 
   ContestoPagine& ctx_;
   QStringList memo_;
@@ -93,6 +103,7 @@ class GrigliaRisultati : public QTableWidget {
   int colonnaCodice_ = 0;
   // A click on a header sorts the rows on screen; the rows keep their indices (OrdineColonne).
   std::unique_ptr<OrdineColonne> ordine_;
+  std::vector<std::int32_t> marcati_;
 };
 
 }  // namespace sizerion::ui

@@ -12,11 +12,14 @@
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
+#include "app/Percorso.h"
+#include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/OrdineColonne.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/limits/LimitiElemento.h"
 
 namespace sizerion::ui {
 
@@ -52,17 +55,23 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   btnPercheNo_ = new QPushButton(Body());
   btnPercheNo_->setObjectName(QStringLiteral("btnAttPercheNo"));
   btnPercheNo_->setMinimumWidth(130);
+  btnConfronta_ = new QPushButton(Body());
+  btnConfronta_->setObjectName(QStringLiteral("btnAttConfronta"));
+  btnConfronta_->setMinimumWidth(130);
+  btnConfronta_->setEnabled(false);
   auto* layout = new QVBoxLayout(Body());
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(griglia_);
   auto* pulsanti = new QHBoxLayout;
   pulsanti->addWidget(btnPercheNo_);
+  pulsanti->addWidget(btnConfronta_);
   pulsanti->addStretch(1);
   layout->addLayout(pulsanti);
 
   didascalie_.Pagina(this, "Attuatore lineare", "Linear actuator", " Attuatore lineare", " Linear actuator",
                      " Selezionare il codice dell'attuatore", " Select actuator code");
   didascalie_.Testo(btnPercheNo_, "Perché no?", "Why not?");
+  didascalie_.Testo(btnConfronta_, "Confronta", "Compare");
   didascalie_.Applica(false);
   ScriviUtilizzo();
 
@@ -83,6 +92,8 @@ PaginaSelezione::PaginaSelezione(ContestoPagine& contesto, PaginaOpzioni& opzion
   });
   griglia_->installEventFilter(this);
   ordine_ = std::make_unique<OrdineColonne>(*griglia_, 0);
+  connect(btnConfronta_, &QPushButton::clicked, this, [this] { Confronta(); });
+  connect(griglia_, &QTableWidget::itemChanged, this, &PaginaSelezione::MarcaCambiata);
   OnEnterPage = [this](WizardPage*) { EntraPagina(); };
   OnNextButtonClick = [this](bool& stop) { Avanti(stop); };
 }
@@ -93,6 +104,9 @@ void PaginaSelezione::Riempi(const std::vector<std::string>& righe, Regole regol
   opzioni_.SetPageEnabled(false);
   regole_ = std::move(regole);
   righe_ = righe;
+  marcati_.clear();
+  btnConfronta_->setEnabled(false);
+  ctx_.Pannello().CancellaLimiti();
   ScriviRighe();
 }
 
@@ -124,7 +138,14 @@ void PaginaSelezione::ScriviRighe() {
     auto* cella = new QTableWidgetItem(QString::fromStdString(righe[i]));
     cella->setForeground(kColoreRighe);
     cella->setToolTip(cella->text());
-    if (!RigaConCodice(static_cast<int>(i))) cella->setFlags(Qt::ItemIsEnabled);
+    if (!RigaConCodice(static_cast<int>(i))) {
+      cella->setFlags(Qt::ItemIsEnabled);
+    } else if (regole_.Spiega) {
+      // A row with a code carries the box that marks it for "Compare".
+      cella->setFlags(cella->flags() | Qt::ItemIsUserCheckable);
+      const bool marcata = std::find(marcati_.begin(), marcati_.end(), righe[i]) != marcati_.end();
+      cella->setCheckState(marcata ? Qt::Checked : Qt::Unchecked);
+    }
     griglia_->setItem(static_cast<int>(i), 0, cella);
   }
   ScriviUtilizzo();
@@ -202,12 +223,44 @@ void PaginaSelezione::EntraPagina() {
   spostamento_ = false;
   ScriviMemoRiga(riga);
   if (regole_.Entra && RigaConCodice(riga)) regole_.Entra(TestoRiga(riga));
+  MostraLimiti(riga);
 }
 
 void PaginaSelezione::RigaCambiata(int riga) {
   if (!spostamento_) ScriviMemoRiga(riga);
   if (spostamento_ || riga < 0 || !regole_.Scegli || !RigaConCodice(riga)) return;
   regole_.Scegli(TestoRiga(riga));
+  MostraLimiti(riga);
+}
+
+void PaginaSelezione::MarcaCambiata(QTableWidgetItem* cella) {
+  if (spostamento_ || cella == nullptr || cella->column() != 0 || !(cella->flags() & Qt::ItemIsUserCheckable))
+    return;
+  const std::string codice = cella->text().toStdString();
+  const auto it = std::find(marcati_.begin(), marcati_.end(), codice);
+  if (cella->checkState() == Qt::Checked && it == marcati_.end()) marcati_.push_back(codice);
+  if (cella->checkState() != Qt::Checked && it != marcati_.end()) marcati_.erase(it);
+  btnConfronta_->setEnabled(DialogoConfronto::NumeroConfrontabile(marcati_.size()));
+}
+
+void PaginaSelezione::Confronta() {
+  DialogoConfronto::Apri(this, marcati_, regole_.Spiega, ctx_.Stato().Inglese, regole_.Separatore);
+}
+
+void PaginaSelezione::MostraLimiti(int riga) {
+  std::optional<core::LimitiElemento> limiti;
+  if (regole_.Spiega && RigaConCodice(riga)) {
+    // The limits are those of the project as it would be saved (the linear route takes the load's
+    // weight out of its force there): the engine adds the weight again as it sizes, so every input
+    // is entered once, as `sizerion-cli limits` reads the file.
+    core::StatoApplicazione progetto = ctx_.Stato();
+    ctx_.PercorsoCorrente().PrimaDiSalvare(progetto);
+    limiti = core::CalcolaLimiti(progetto, ctx_.Catalogo(), TestoRiga(riga));
+  }
+  if (limiti)
+    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, regole_.Separatore);
+  else
+    ctx_.Pannello().CancellaLimiti();
 }
 
 void PaginaSelezione::Avanti(bool& stop) {

@@ -18,6 +18,7 @@
 
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace sizerion::ui {
 
@@ -102,11 +103,19 @@ class PaginaSelezione : public Pagina {
   void ScriviMemoRiga(int riga);
   // Ctrl+C on a row with a code: the code (the line up to its first blank) to the clipboard.
   bool eventFilter(QObject* oggetto, QEvent* evento) override;
+  // "Compare": the rows marked (the check box of each row with a code), the first marked the reference.
+  void Confronta();
+  void MarcaCambiata(QTableWidgetItem* cella);
+  // The "Limits" panel for the item of a row (cleared for a row without one).
+  void MostraLimiti(int riga);
 
   PaginaOpzioni& opzioni_;
   QTableWidget* griglia_;
   QPushButton* btnPercheNo_;
   std::unique_ptr<OrdineColonne> ordine_;
+  QPushButton* btnConfronta_;
+  // The codes of the rows marked for "Compare", in the order marked.
+  std::vector<std::string> marcati_;
   Regole regole_;
   // The verification's lines, as Riempi took them.
   std::vector<std::string> righe_;

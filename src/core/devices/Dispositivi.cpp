@@ -9,6 +9,7 @@
 #include "core/gripper/ReportPinzaStato.h"
 #include "core/gripper/SelezionePinze.h"
 #include "core/gripper/SpiegazionePinze.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/linear/CampiProgettoLineare.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/linear/PaginaOpzioni.h"
@@ -74,6 +75,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.Ingressi = {kIngressoMassaPinza, kIngressoParL, kIngressoParS,
                     kIngressoParT,       kIngressoParD, kIngressoCoeffAttr};
+  pinza.IngressiLimite = IngressiLimitePinza;
   pinza.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Tipo", s.Pinza.Tipo, s.Liste.TipiPinza.size()},
                                    {"Orientamento", s.Pinza.Orientamento, 6},
@@ -129,6 +131,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   lineare.Ingressi = {kIngressoMassaLineare, kIngressoCorsaLineare, kIngressoTempoLineare,
                       kIngressoPressLineare, kIngressoCoeffFu};
+  lineare.IngressiLimite = IngressiLimiteLineare;
   lineare.CampiTesta = [](const StatoApplicazione& s, std::int32_t famiglia) {
     std::vector<CampoTesta> campi;
     ConRecordLineare(s, famiglia, [&](const auto& d) {
@@ -238,6 +241,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   for (const CampoAttRot& c : CampiAttRot) rotante.Ingressi.push_back(c.In);
+  rotante.IngressiLimite = IngressiLimiteRotante;
   rotante.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Serie", s.DatiAR.Serie, s.Liste.TipiAttRot.size()},
                                    {"Orientamento", s.DatiAR.Orientamento, 6},
@@ -342,6 +346,7 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
                            kIngressoInerziaDecel,  kIngressoCoppiaDecel,   kIngressoFreqRotDecel,
                            kIngressoCorsaAngDecel, kIngressoTempoRotDecel, kIngressoKRotDecel,
                            kIngressoDistanzaDecel};
+  deceleratore.IngressiLimite = IngressiLimiteDecel;
   deceleratore.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
     return std::vector<CampoTesta>{{"Tipo", s.Decel.Tipo, s.Liste.TipoDecel.size()},
                                    {"Orientamento", s.Decel.Orientamento, 6},

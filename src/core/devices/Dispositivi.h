@@ -22,6 +22,7 @@ namespace sizerion::core {
 struct CandidatoSpiegazione;
 struct Catalogo;
 struct DatiCornice;
+struct IngressoLimite;
 struct RigaSpiegata;
 struct Spiegazione;
 struct PaginaReport;
@@ -97,6 +98,9 @@ struct Dispositivo {
   // The descriptions of the kind's numeric inputs (Ingresso, in the kind's folder), by which a field's
   // tooltip finds its unit and range.
   std::vector<Ingresso> Ingressi = {};
+
+  // The kind's main inputs with the field that holds them, for the limits of an item (core/limits).
+  std::vector<IngressoLimite> (*IngressiLimite)(const StatoApplicazione& stato) = nullptr;
 
   // The head bytes of the kind's record in a project read (for the linear kind the record of the
   // family given), each with the number of values its list has.

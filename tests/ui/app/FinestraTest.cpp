@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTableWidget>
 
 #include "app/FinestraDiProva.h"
 
@@ -55,10 +56,13 @@ TEST_F(Finestra, InstalledThreeDViewTakesThePlaceholdersPlace) {
 TEST_F(Finestra, SidePanelHoldsViewChartAndMemoInOrder) {
   auto* pannello = qobject_cast<QSplitter*>(Memo()->parentWidget());
   ASSERT_NE(pannello, nullptr);
-  ASSERT_EQ(pannello->count(), 3);
+  ASSERT_EQ(pannello->count(), 4);
   EXPECT_EQ(pannello->widget(0), mw->Pannello().Vista3D());
   EXPECT_EQ(pannello->widget(1), mw->Pannello().Grafico());
   EXPECT_EQ(pannello->widget(2), Memo());
+  // The "Limits" panel of the chosen item, under the memo, hidden until an item is chosen.
+  EXPECT_EQ(pannello->widget(3), mw->Pannello().Limiti());
+  EXPECT_FALSE(mw->Pannello().Limiti()->isVisibleTo(mw.get()));
   EXPECT_EQ(pannello->handleWidth(), 3);
   auto* principale = qobject_cast<QSplitter*>(mw->centralWidget());
   ASSERT_NE(principale, nullptr);

@@ -5,18 +5,21 @@
 #include <QPushButton>
 
 #include "app/ContestoPagine.h"
+#include "app/PannelloLaterale.h"
 #include "app/routes/gripper/PaginaCarico.h"
 #include "app/routes/gripper/PaginaDimDinamico.h"
 #include "app/routes/gripper/PaginaDimStatico.h"
 #include "app/shared/BarraAzioni.h"
 #include "app/shared/Controlli.h"
 #include "app/shared/CorniceVerifica.h"
+#include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
 #include "app/shared/TestiQt.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -59,6 +62,11 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   btnPnzSelVer_->setGeometry(320, 89, 190, 32);
   btnPnzPercheNo_ = cornice.PercheNo;
   btnPnzPercheNo_->setGeometry(530, 89, 130, 32);
+  btnPnzConfronta_ = new QPushButton(comandi);
+  btnPnzConfronta_->setObjectName(QStringLiteral("btnPnzConfronta"));
+  btnPnzConfronta_->setGeometry(680, 89, 130, 32);
+  btnPnzConfronta_->setDefault(false);
+  btnPnzConfronta_->setEnabled(false);
 
   grigliaPnz_ = cornice.Griglia;
   grigliaPnz_->ImpostaColonnaCodice(3);
@@ -80,6 +88,7 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
                      " Seleziona le caratteristiche della pinza", " Select gripper characteristics");
   DidascalieCorniceVerifica(cornice, didascalie_);
   didascalie_.Etichetta(edtPressione_, "Pressione (bar)", "Pressure (bar)");
+  didascalie_.Testo(btnPnzConfronta_, "Confronta", "Compare");
   ApplicaLingua(false);
 
   connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaPinza::FamiglieCambiate);
@@ -96,6 +105,10 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   });
   CollegaAzione(btnPnzSelVer_, [this] { SelezionaVerifica(); });
   CollegaAzione(btnPnzPercheNo_, [this] { PercheNo(); });
+  CollegaAzione(btnPnzConfronta_, [this] { Confronta(); });
+  connect(grigliaPnz_, &GrigliaRisultati::MarcatiCambiati, this, [this](int quanti) {
+    btnPnzConfronta_->setEnabled(DialogoConfronto::NumeroConfrontabile(static_cast<std::size_t>(quanti)));
+  });
   connect(grigliaPnz_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaPinza::RigaScelta);
 
   OnEnterPage = [this](WizardPage*) {
@@ -175,6 +188,37 @@ void PaginaVerificaPinza::PercheNo() {
       ctx_.Stato().Inglese, SeparatoreDecimale());
 }
 
+void PaginaVerificaPinza::Confronta() {
+  const core::IngressiSelezionePinze ingressi = IngressiSelezione(core::CalcolaForze(IngressiDaSchermo()).Fs);
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  DialogoConfronto::Apri(
+      this,
+      DialogoConfronto::CodiciDi(grigliaPnz_->Marcati(),
+                                 core::CandidatiPinzeDaProgetto(ctx_.Stato(), catalogo)),
+      [&catalogo, ingressi](const std::string& codice) {
+        return core::SpiegaPinza(catalogo, ingressi, codice);
+      },
+      ctx_.Stato().Inglese, SeparatoreDecimale());
+}
+
+void PaginaVerificaPinza::MostraLimiti(int riga) {
+  const auto r = static_cast<std::size_t>(riga);
+  if (riga < 1 || griglia_.NumTrovati <= 0 || r >= griglia_.Indici.size() || griglia_.Indici[r] < 0) {
+    ctx_.Pannello().CancellaLimiti();
+    return;
+  }
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const std::vector<std::string> codice = DialogoConfronto::CodiciDi(
+      {griglia_.Indici[r]}, core::CandidatiPinzeDaProgetto(ctx_.Stato(), catalogo));
+  const auto limiti = codice.empty() ? std::nullopt
+                                     : core::CalcolaLimiti(ctx_.Stato(), catalogo, codice.front(),
+                                                           ctx_.Stato().Pinza.CorsaRichiesta);
+  if (limiti)
+    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, SeparatoreDecimale());
+  else
+    ctx_.Pannello().CancellaLimiti();
+}
+
 void PaginaVerificaPinza::ImpostaDidascaliaCorsa(int tipo) {
   tipoCorsa_ = tipo;
   RicostruisciTesti();
@@ -218,7 +262,10 @@ void PaginaVerificaPinza::Scrivi(const core::TPinza& p) {
   AggiornaCampoCorsa();
 }
 
-void PaginaVerificaPinza::TagliaGriglia() { grigliaPnz_->Taglia(); }
+void PaginaVerificaPinza::TagliaGriglia() {
+  grigliaPnz_->Taglia();
+  ctx_.Pannello().CancellaLimiti();
+}
 
 bool PaginaVerificaPinza::RisultatiCorrenti() const { return grigliaPnz_->RisultatiCorrenti(); }
 
@@ -271,6 +318,7 @@ void PaginaVerificaPinza::RigaScelta(int riga) {
   if (griglia_.NumTrovati > 0 && riga >= grigliaPnz_->rowCount()) return;
   const std::string prima = core::ByteProgetto(ctx_.Stato());
   core::ScegliRigaPinza(griglia_, riga, ctx_.Catalogo(), ctx_.Stato());
+  MostraLimiti(riga);
   // The project stores the chosen row: the user's choice of another one is a change to save.
   if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
 }

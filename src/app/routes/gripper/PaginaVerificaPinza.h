@@ -79,6 +79,10 @@ class PaginaVerificaPinza : public Pagina {
   [[nodiscard]] core::IngressiSelezionePinze IngressiSelezione(float fs) const;
   // "Why not?": the grippers of the checked families, explained on the inputs on screen.
   void PercheNo();
+  // "Compare": the marked grippers, explained on the inputs on screen, the first marked the reference.
+  void Confronta();
+  // The "Limits" panel for the gripper of a row (cleared for a row without one).
+  void MostraLimiti(int riga);
   void ScriviIntestazione();
   void AggiornaCampoCorsa();
   // Copies into Pinza what the computation reads from the screen, so the report prints the inputs
@@ -94,6 +98,7 @@ class PaginaVerificaPinza : public Pagina {
   TLabeledFloatEdit* edtPressione_;
   QPushButton* btnPnzSelVer_;
   QPushButton* btnPnzPercheNo_;
+  QPushButton* btnPnzConfronta_;
   GrigliaRisultati* grigliaPnz_;
   BarraAzioni* barra_;
   core::GrigliaPinze griglia_;

@@ -7,11 +7,13 @@
 #include "app/routes/shock/ControlliDecel.h"
 #include "app/shared/BarraAzioni.h"
 #include "app/shared/CorniceVerifica.h"
+#include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/TestiQt.h"
 #include "core/explain/SpiegazioneProgetto.h"
+#include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
 #include "core/shock/SpiegazioneDecel.h"
 #include "widgets/TVxChart.h"
@@ -58,6 +60,10 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   btnDecSelVer_->setGeometry(472, 32, 170, 32);
   btnDecPercheNo_ = cornice.PercheNo;
   btnDecPercheNo_->setGeometry(656, 32, 130, 32);
+  btnDecConfronta_ = new QPushButton(cornice.Comandi);
+  btnDecConfronta_->setObjectName(QStringLiteral("btnDecConfronta"));
+  btnDecConfronta_->setGeometry(800, 32, 130, 32);
+  btnDecConfronta_->setEnabled(false);
   grigliaDec_ = cornice.Griglia;
   barra_ = cornice.Barra;
 
@@ -65,12 +71,17 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
                      " Check shock absorber", " Seleziona il modello di deceleratore",
                      " Select shock absorber model");
   DidascalieCorniceVerifica(cornice, didascalie_);
+  didascalie_.Testo(btnDecConfronta_, "Confronta", "Compare");
   ApplicaLingua(false);
 
   connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaDecel::FamiglieCambiate);
   connect(filtro_, &FiltroFamiglieCodici::CodiciCambiati, this, &PaginaVerificaDecel::ModelliCambiati);
   connect(btnDecSelVer_, &QPushButton::clicked, this, [this] { SelezionaVerifica(); });
   connect(btnDecPercheNo_, &QPushButton::clicked, this, [this] { PercheNo(); });
+  connect(btnDecConfronta_, &QPushButton::clicked, this, [this] { Confronta(); });
+  connect(grigliaDec_, &GrigliaRisultati::MarcatiCambiati, this, [this](int quanti) {
+    btnDecConfronta_->setEnabled(DialogoConfronto::NumeroConfrontabile(static_cast<std::size_t>(quanti)));
+  });
   connect(grigliaDec_, &GrigliaRisultati::RigaScelta, this, &PaginaVerificaDecel::RigaScelta);
 
   // The chart of the side panel belongs to this page: shown while it is on screen. What the grid,
@@ -199,6 +210,38 @@ void PaginaVerificaDecel::PercheNo() {
       ctx_.Stato().Inglese, separatore);
 }
 
+void PaginaVerificaDecel::Confronta() {
+  if (PrimaDiVerificare) PrimaDiVerificare();
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const core::TDecel decel = ctx_.Stato().Decel;
+  const char separatore = SeparatoreDecimale();
+  DialogoConfronto::Apri(
+      this,
+      DialogoConfronto::CodiciDi(grigliaDec_->Marcati(),
+                                 core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo)),
+      [&catalogo, decel, modelli = filtro_->CodiciSpuntati(), separatore](const std::string& codice) {
+        return core::SpiegaDecel(catalogo, decel, modelli, codice, separatore);
+      },
+      ctx_.Stato().Inglese, separatore);
+}
+
+void PaginaVerificaDecel::MostraLimiti(int riga) {
+  const auto r = static_cast<std::size_t>(riga);
+  if (riga < 1 || griglia_.NumTrovati <= 0 || r >= griglia_.Indici.size() || griglia_.Indici[r] < 0) {
+    ctx_.Pannello().CancellaLimiti();
+    return;
+  }
+  const core::Catalogo& catalogo = ctx_.Catalogo();
+  const std::vector<std::string> codice = DialogoConfronto::CodiciDi(
+      {griglia_.Indici[r]}, core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo));
+  const auto limiti =
+      codice.empty() ? std::nullopt : core::CalcolaLimiti(ctx_.Stato(), catalogo, codice.front());
+  if (limiti)
+    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, SeparatoreDecimale());
+  else
+    ctx_.Pannello().CancellaLimiti();
+}
+
 void PaginaVerificaDecel::SelezionaRiga(int riga) {
   rigaDelProgramma_ = true;
   grigliaDec_->SelezionaRiga(riga);
@@ -215,6 +258,7 @@ void PaginaVerificaDecel::RigaScelta(int riga) {
   if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
   ScriviMemo(scelta);
   DisegnaGrafico(scelta.Grafico);
+  MostraLimiti(riga);
 }
 
 void PaginaVerificaDecel::ScriviMemo(const core::RigaDecel& scelta) {
@@ -240,7 +284,10 @@ void PaginaVerificaDecel::SvuotaGrafico() {
   if (grafico_) grafico_->SvuotaSerie();
 }
 
-void PaginaVerificaDecel::TagliaGriglia() { grigliaDec_->Taglia(); }
+void PaginaVerificaDecel::TagliaGriglia() {
+  grigliaDec_->Taglia();
+  ctx_.Pannello().CancellaLimiti();
+}
 
 bool PaginaVerificaDecel::RisultatiCorrenti() const { return grigliaDec_->RisultatiCorrenti(); }
 

@@ -72,6 +72,10 @@ class PaginaVerificaDecel : public Pagina {
   void MostraEsito(const core::EsitoSelezioneVerificaDecel& esito, std::vector<std::string> modelli);
   // "Why not?": the models of the checked families, explained on the inputs on screen.
   void PercheNo();
+  // "Compare": the marked models, explained on the inputs on screen, the first marked the reference.
+  void Confronta();
+  // The "Limits" panel for the model of a row (cleared for a row without one).
+  void MostraLimiti(int riga);
   void RigaScelta(int riga);
   void ScriviMemo(const core::RigaDecel& scelta);
   // The memo of a grid row again, in the language now on.
@@ -82,6 +86,7 @@ class PaginaVerificaDecel : public Pagina {
   FiltroFamiglieCodici* filtro_;
   QPushButton* btnDecSelVer_;
   QPushButton* btnDecPercheNo_;
+  QPushButton* btnDecConfronta_;
   GrigliaRisultati* grigliaDec_;
   BarraAzioni* barra_;
   QPointer<TVxChart> grafico_;
