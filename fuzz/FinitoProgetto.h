@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/devices/Dispositivi.h"
 #include "core/project/VisitaBlocco.h"
-#include "core/state/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::fuzz {

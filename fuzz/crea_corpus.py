@@ -119,8 +119,8 @@ def catalogue_seeds():
 
 
 def project_fields():
-    """The fields of each block in file order, from CampiProgetto.h."""
-    text = (ROOT / "src/core/project/CampiProgetto.h").read_text()
+    """The fields of each block in file order, from each kind's CampiProgetto*.h."""
+    text = "".join(p.read_text() for p in sorted((ROOT / "src/core").glob("*/CampiProgetto*.h")))
     blocks = {}
     for m in re.finditer(r"void (Campi\w+)\(V& v, R& \w\) \{(.*?)\n\}", text, re.S):
         blocks[m.group(1)] = re.findall(r'v\.(\w+)\("(\w+)"', m.group(2))

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth poppler-utils imagemagick fonts-liberation fonts-dejavu-core
   python3 time desktop-file-utils appstream librsvg2-bin shared-mime-info x11-utils
+  clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

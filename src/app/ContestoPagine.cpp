@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

@@ -52,7 +52,6 @@ class ContestoPagine {
 
   // A message box of the program over the main window.
   void Messaggio(TipoMessaggio tipo, const QString& testo);
-  [[nodiscard]] QWidget& Finestra() { return finestra_; }
   // The external actions (report, 3D-model program, online catalogue); tests replace them.
   [[nodiscard]] AzioniProgramma& Azioni() { return azioni_; }
   // The last report written in this session (full name), which Display PDF opens; empty before.

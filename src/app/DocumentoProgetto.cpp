@@ -9,17 +9,16 @@
 
 #include "app/ContestoPagine.h"
 #include "app/DialoghiProgetto.h"
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
+#include "app/shared/TestiQt.h"
 #include "core/catalog/LettoreBinario.h"
+#include "core/devices/Dispositivi.h"
 #include "core/project/Progetto.h"
-#include "core/state/Dispositivi.h"
 #include "widgets/TFloatEdit.h"
 
 namespace sizerion::ui {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The reason of a failed read for the user: memory running out is said in words, not as the name
 // of a C++ exception.

@@ -3,7 +3,7 @@
 // side panel, the menu bar and the project document. It assembles these pieces, runs the start-up
 // of the window in its fixed order and applies the language; everything that depends on the
 // device kind is a call on the route of that kind (app/routes) or a lookup in the engine's kind
-// table (core/state/Dispositivi.h).
+// table (core/devices/Dispositivi.h).
 //
 // Window layout texts are Italian; the language switch applies either language to every page's
 // captions. Every text built at run time goes through the state's Tr at the moment it is built.

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/MessaggiUtente.h"
+#include "core/devices/Dispositivi.h"
 #include "core/limits/LimitiElemento.h"
-#include "core/state/Dispositivi.h"
 #include "core/view3d/NomiModelli.h"
 #include "core/view3d/ParametriVista.h"
 #include "view3d/Vista3D.h"

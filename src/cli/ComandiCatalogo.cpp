@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Comandi.h"
+#include "cli/OpzioniComuni.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CostantiCodici.h"
@@ -46,7 +47,7 @@ int FormatoIgnoto(const std::string& formato, const std::string& file) {
 // after the line of its file; the exit code stays 0.
 int Check() {
   Catalogo catalogo;
-  try {
+  return RiportaRifiuti([&] {
     CaricaCatalogo(
         TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo,
         [](const std::string& nome, std::size_t n) {
@@ -54,11 +55,8 @@ int Check() {
         },
         [](const std::string& avviso) { std::cerr << "warning: " << avviso << "\n"
                                                   << std::flush; });
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 int Dump(const Argomenti& args) {
@@ -69,7 +67,7 @@ int Dump(const Argomenti& args) {
   const FormatoCatalogo* f = ScegliFormato(formato, pos[0]);
   if (!f) return FormatoIgnoto(formato, pos[0]);
   const std::string nome = std::filesystem::path(pos[0]).filename().string();
-  try {
+  return RiportaRifiuti([&] {
     const std::string dati = LeggiFileIntero(pos[0], pos[0], kMassimoFileCatalogo, "catalogue");
     Json out = Json::object();
     out["format"] = f->Nome;
@@ -79,11 +77,8 @@ int Dump(const Argomenti& args) {
     std::cout << out.dump(2) << "\n" << std::flush;
     // What the dump cannot show, said as `catalog check` says it.
     if (oltre != 0) std::cerr << "warning: " << pos[0] << ": " << AvvisoByteOltre(oltre) << "\n";
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 int Build(const Argomenti& args) {
@@ -94,7 +89,7 @@ int Build(const Argomenti& args) {
   }
   const std::string& src = pos[0];
   const std::string& out = pos[1];
-  try {
+  return RiportaRifiuti([&] {
     const std::string testo = LeggiFileIntero(src, src);
     const Json sorgente = JsonDaTesto(testo, src);
     const FormatoCatalogo* f = nullptr;
@@ -109,11 +104,8 @@ int Build(const Argomenti& args) {
     }
     if (!f) return FormatoIgnoto(formato, out);
     ScriviFileAtomico(out, CostruisciCatalogo(*f, sorgente, src));
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 // Exit 0 when the two folders hold the same catalogue, 3 when they differ, 1 when a file is refused.

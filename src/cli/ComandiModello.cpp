@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/Comandi.h"
+#include "cli/OpzioniComuni.h"
 #include "core/catalog/ErroreFile.h"
 #include "core/io/ScritturaSicura.h"
 #include "core/text/FormatoNumeri.h"
@@ -16,18 +17,15 @@ using namespace sizerion::core;
 
 int Info(const Argomenti& args) {
   if (args.size() != 1) return ErroreUso("model info FILE.stl");
-  try {
+  return RiportaRifiuti([&] {
     const MeshStl mesh = CaricaStl(args[0], args[0]);
     const Vec3 a = mesh.Minimo(), b = mesh.Massimo();
     std::cout << "triangles: " << mesh.Triangoli() << "\n";
     std::cout << "bounds:";
     for (const double v : {a.x, a.y, a.z, b.x, b.y, b.z}) std::cout << " " << FormatoFisso(v, 3);
     std::cout << "\n";
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 int Generate(const Argomenti& args) {
@@ -41,17 +39,14 @@ int Generate(const Argomenti& args) {
     std::cerr << "error: " << args[0] << ": cannot create the folder: " << ec.message() << "\n";
     return 1;
   }
-  try {
+  return RiportaRifiuti([&] {
     for (const ModelloEsempio& m : GeneraModelliEsempio()) {
       const std::string nome = m.NomeBase + ".stl";
       ScriviFileSicuro((cartella / nome).string(), StlBinario(m.Mesh, "Quandor sample model: " + m.NomeBase));
       std::cout << nome << ": " << m.Mesh.Triangoli() << " triangles\n";
     }
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "cli/Comandi.h"
+#include "cli/OpzioniComuni.h"
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
-#include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
 #include "core/project/ProgettoJson.h"
 
@@ -15,42 +15,28 @@ using namespace sizerion::core;
 // The program runs in English; so does its command line.
 constexpr bool kInglese = true;
 
-int Rifiutato(const ErroreFile& e) {
-  if (const auto* p = dynamic_cast<const ErroreProgetto*>(&e)) {
-    std::cerr << "error: " << p->Motivo();
-    // The version message does not name the file; the command line always does.
-    if (p->Causa() == ErroreProgetto::CausaRifiuto::VersioneNonCompatibile)
-      std::cerr << " (" << p->File() << ")";
-    std::cerr << "\n";
-    if (!p->Dettaglio().empty()) std::cerr << "detail: " << p->Dettaglio() << "\n";
-  } else {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-  }
-  return 1;
-}
-
 int Dump(const Argomenti& args) {
   if (args.size() != 1) return ErroreUso("project dump FILE");
-  try {
-    const std::string dati = LeggiFileProgetto(args[0]);
-    std::cout << JsonDaByteProgetto(dati, args[0], kInglese).dump(2) << "\n";
-  } catch (const ErroreFile& e) {
-    return Rifiutato(e);
-  }
-  return 0;
+  return RiportaRifiuti(
+      [&] {
+        const std::string dati = LeggiFileProgetto(args[0]);
+        std::cout << JsonDaByteProgetto(dati, args[0], kInglese).dump(2) << "\n";
+        return 0;
+      },
+      FormaRifiuto::MessaggioProgetto);
 }
 
 int Build(const Argomenti& args) {
   if (args.size() != 2) return ErroreUso("project build SRC.json OUT");
   const std::string& src = args[0];
-  try {
-    const std::string testo = LeggiFileIntero(src, src);
-    const Json sorgente = JsonDaTesto(testo, src);
-    ScriviFileAtomico(args[1], ByteDaJsonProgetto(sorgente, src));
-  } catch (const ErroreFile& e) {
-    return Rifiutato(e);
-  }
-  return 0;
+  return RiportaRifiuti(
+      [&] {
+        const std::string testo = LeggiFileIntero(src, src);
+        const Json sorgente = JsonDaTesto(testo, src);
+        ScriviFileAtomico(args[1], ByteDaJsonProgetto(sorgente, src));
+        return 0;
+      },
+      FormaRifiuto::MessaggioProgetto);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Comandi.h"
+#include "cli/OpzioniComuni.h"
 
 namespace sizerion::cli {
 
@@ -11,13 +12,11 @@ namespace sizerion::cli {
 int ComandoKavo3d(const Argomenti& args) {
   constexpr const char* kUsoVerbo = "kavo3d ACTION CODE [--lang it|en]";
   Argomenti pos;
-  bool inglese = true;
+  OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--lang") {
-      if (i + 1 >= args.size()) return ErroreUso(kUsoVerbo);
-      const std::string& lingua = args[++i];
-      if (lingua != "it" && lingua != "en") return ErroreUso("--lang takes it or en, not '" + lingua + "'");
-      inglese = lingua == "en";
+    if (const auto uscita =
+            LeggiOpzioneComune(args, i, kOpzioneLingua | kLinguaNominata, kUsoVerbo, opzioni)) {
+      if (*uscita != 0) return *uscita;
     } else {
       pos.push_back(args[i]);
     }
@@ -25,7 +24,7 @@ int ComandoKavo3d(const Argomenti& args) {
   if (pos.size() != 2) return ErroreUso(kUsoVerbo);
   const auto azione = core::AzioneDaLettera(pos[0]);
   if (!azione) return ErroreUso("ACTION is A, E, D or P, not '" + pos[0] + "'");
-  const auto argomenti = core::ArgomentiKavo3D(*azione, inglese, pos[1]);
+  const auto argomenti = core::ArgomentiKavo3D(*azione, opzioni.Inglese, pos[1]);
   if (argomenti.empty()) {
     std::cerr << "error: no order code: the 3D-model program is not started\n";
     return 1;

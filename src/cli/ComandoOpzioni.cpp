@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "cli/Comandi.h"
-#include "core/catalog/CartellaDati.h"
+#include "cli/OpzioniComuni.h"
 #include "core/catalog/Catalogo.h"
-#include "core/catalog/ErroreFile.h"
-#include "core/project/ErroreProgetto.h"
-#include "core/project/Progetto.h"
+#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::cli {
 
@@ -22,15 +20,14 @@ int ComandoOpzioni(const Argomenti& args) {
   std::string file;
   std::optional<std::string> codice;
   std::vector<std::string> scelte;
-  bool inglese = true;
+  OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--code" && i + 1 < args.size()) {
       codice = args[++i];
     } else if (args[i] == "--choose" && i + 1 < args.size()) {
       scelte.push_back(args[++i]);
-    } else if (args[i] == "--lang") {
-      if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoOpzioni);
-      inglese = args[++i] == "en";
+    } else if (const auto uscita = LeggiOpzioneComune(args, i, kOpzioneLingua, kUsoOpzioni, opzioni)) {
+      if (*uscita != 0) return *uscita;
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else {
@@ -40,11 +37,11 @@ int ComandoOpzioni(const Argomenti& args) {
   if (file.empty() || !codice) return ErroreUso(kUsoOpzioni);
 
   StatoApplicazione stato;
-  if (inglese) stato.ApplicaInglese();
-  try {
-    LeggiProgetto(file, stato);
+  if (opzioni.Inglese) stato.ApplicaInglese();
+  return RiportaRifiuti([&] {
     Catalogo catalogo;
-    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
+    // No check of the stored inputs: the verb reads a code's options, not the sizing.
+    if (const auto uscita = ApriProgetto(file, {false, nullptr, "", {}}, stato, catalogo)) return *uscita;
     if (const auto fuori = CodiceFuoriElenco(stato, catalogo, *codice)) {
       std::cerr << "error: " << file << ": " << *fuori << "\n";
       return 1;
@@ -56,15 +53,8 @@ int ComandoOpzioni(const Argomenti& args) {
     }
     std::cout << esito.Testo << std::flush;
     std::cerr << esito.Nota << std::flush;
-  } catch (const ErroreProgetto& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
-    return 1;
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace sizerion::cli

@@ -5,9 +5,9 @@
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/ErroreFile.h"
+#include "core/devices/Dispositivi.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::cli {
 

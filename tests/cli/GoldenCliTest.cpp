@@ -23,10 +23,10 @@
 #include "comune/ProgettoDecelCampione.h"
 #include "comune/ProgettoPinzaCampione.h"
 #include "core/catalog/JsonCampi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/linear/PaginaOpzioni.h"
+#include "core/linear/RipristinoScelta.h"
 #include "core/project/Progetto.h"
-#include "core/project/RipristinoScelta.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 #include "report/AzioniEsterne.h"
 
 namespace sizerion::report {

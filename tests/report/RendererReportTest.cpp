@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/catalog/ErroreFile.h"
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 #include "report/RendererReport.h"
 
 namespace sizerion::report {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

@@ -16,10 +16,11 @@
 #include "app/shared/Didascalie.h"
 #include "core/actions/MessaggiAzioni.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/Dispositivi.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
 #include "report/AzioniEsterne.h"
+#include "widgets/WizardControl.h"
 
 namespace sizerion::ui {
 
@@ -98,7 +99,7 @@ void BarraAzioni::StampaReport() {
                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   AzioniProgramma& azioni = ctx_.Azioni();
   const QString file =
-      azioni.ScegliFileReport(&ctx_.Finestra(), ctx_.Tr("Stampa Report", "Print Report"), proposto);
+      azioni.ScegliFileReport(ctx_.Wizard().window(), ctx_.Tr("Stampa Report", "Print Report"), proposto);
   if (file.isEmpty()) return;  // cancelled: nothing is written
   const report::EsitoAzione esito = azioni.StampaReport(pagina, sorgenti, file, stato.Inglese);
   if (esito.Fallita()) {
@@ -124,9 +125,8 @@ void BarraAzioni::Kavo3D(int tag) {
   const core::StatoApplicazione& stato = ctx_.Stato();
   // An actuator code with open positions is no item yet: its model would be of something nobody can
   // order. (The placeholder is the options page's; other kinds' codes are catalogue names.)
-  const bool attuatore = stato.TipoDispositivo == core::TipoDispositivo::AttuatoreLineare ||
-                         stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante;
-  if (attuatore && core::CodiceAperto(stato.CodiceSelezionato)) {
+  const bool conOpzioni = core::DatiDispositivo(stato.TipoDispositivo).CodiceOpzioni != nullptr;
+  if (conOpzioni && core::CodiceAperto(stato.CodiceSelezionato)) {
     ctx_.Messaggio(TipoMessaggio::Errore, QString::fromStdString(core::MessaggioCodiceAperto(
                                               stato.Inglese, stato.CodiceSelezionato)));
     return;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/shared/DialogoConfronto.h"
+#include "app/shared/TestiQt.h"
 
 namespace sizerion::ui {
 
@@ -21,8 +22,6 @@ constexpr int kColonne = 6;
 const QColor kColoreSuperato(0, 110, 0);
 const QColor kColoreFallito(190, 0, 0);
 const QColor kSfondoFermata(255, 226, 220);
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
 #include "app/shared/PaginaComponente.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/view3d/NomiModelli.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/WizardControl.h"

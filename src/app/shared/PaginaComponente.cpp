@@ -10,17 +10,12 @@
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 #include "app/shared/Controlli.h"
-#include "core/state/Dispositivi.h"
+#include "app/shared/TestiQt.h"
+#include "core/devices/Dispositivi.h"
 
 namespace sizerion::ui {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 PaginaComponente::PaginaComponente(ContestoPagine& contesto)
     : Pagina(QStringLiteral("wComponente"), contesto) {

@@ -11,18 +11,14 @@
 
 #include "app/ContestoPagine.h"
 #include "app/shared/BarraAzioni.h"
+#include "app/shared/TestiQt.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/Dispositivi.h"
 #include "core/linear/PaginaOpzioni.h"
-#include "core/project/RipristinoScelta.h"
+#include "core/linear/RipristinoScelta.h"
 #include "widgets/RadioGroup.h"
 
 namespace sizerion::ui {
-
-namespace {
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-
-}  // namespace
 
 PaginaOpzioni::PaginaOpzioni(ContestoPagine& contesto) : Pagina(QStringLiteral("wAttLinRot"), contesto) {
   // The groups of a rotary HUTR code or a rodless code fill more than a small screen: they scroll,
@@ -118,7 +114,7 @@ void PaginaOpzioni::EntraPagina() {
   // Entering names the page for its route, over a title an application page gave before.
   titolo_.reset();
   core::EntraOpzioni(stato.Opzioni, stato, ctx_.Catalogo(),
-                     stato.TipoDispositivo == core::TipoDispositivo::AttuatoreRotante
+                     core::DatiDispositivo(stato.TipoDispositivo).OpzioniRotanti
                          ? codiciRecordKC_
                          : std::vector<std::string>{});
   // An opened project's saved items come back when its saved row was taken to this page.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/shared/Pagina.h"
+#include "core/devices/Dispositivi.h"
 #include "core/linear/GruppiOpzioni.h"
-#include "core/state/Dispositivi.h"
 
 class QLabel;
 class QPushButton;

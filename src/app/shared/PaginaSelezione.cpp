@@ -12,7 +12,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"

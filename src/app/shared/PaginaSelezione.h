@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/shared/Pagina.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/verify/Spiegazione.h"
 
 class QPushButton;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/Comandi.h"
+#include "cli/OpzioniComuni.h"
 #include "cli/disegno/ApplicazioneSenzaSchermo.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/ErroreFile.h"
@@ -61,31 +62,25 @@ int ComandoVista(const Argomenti& args) {
   stato.ApplicaInglese();
   stato.CartellaDati = core::TrovaCartelleDati(".", core::CartellaEseguibile()).Risorse.string();
   try {
-    core::LeggiProgetto(progetto, stato);
-    const QImage immagine = view3d::RenderVista(stato, stato.CartellaDati, dimensione);
-    // Encoded in memory first: the file is written only by the safe writer, which checks every
-    // step and leaves an old picture whole when the disk is full.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !immagine.save(&buffer, "PNG")) {
-      throw core::ErroreFile(uscita, "cannot be written: the picture could not be encoded as PNG");
-    }
-    core::ScriviFileSicuro(uscita, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-  } catch (const core::ErroreProgetto& e) {
-    // The message names the file; the detail names the field.
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
-    return 1;
-  } catch (const core::ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
+    return RiportaRifiuti([&] {
+      core::LeggiProgetto(progetto, stato);
+      const QImage immagine = view3d::RenderVista(stato, stato.CartellaDati, dimensione);
+      // Encoded in memory first: the file is written only by the safe writer, which checks every
+      // step and leaves an old picture whole when the disk is full.
+      QByteArray png;
+      QBuffer buffer(&png);
+      if (!buffer.open(QIODevice::WriteOnly) || !immagine.save(&buffer, "PNG")) {
+        throw core::ErroreFile(uscita, "cannot be written: the picture could not be encoded as PNG");
+      }
+      core::ScriviFileSicuro(uscita, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+      return 0;
+    });
   } catch (const std::bad_alloc&) {
     throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;
   }
-  return 0;
 }
 
 }  // namespace sizerion::cli

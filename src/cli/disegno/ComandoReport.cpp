@@ -6,18 +6,16 @@
 #include <optional>
 
 #include "cli/Comandi.h"
-#include "cli/NumeriArgomenti.h"
+#include "cli/OpzioniComuni.h"
 #include "cli/disegno/ApplicazioneSenzaSchermo.h"
 #include "cli/disegno/IstantaneaProgetto.h"
 #include "core/catalog/CartellaDati.h"
 #include "core/catalog/Catalogo.h"
-#include "core/catalog/ErroreFile.h"
-#include "core/project/ErroreProgetto.h"
+#include "core/devices/Dispositivi.h"
+#include "core/linear/RipristinoScelta.h"
 #include "core/project/Progetto.h"
-#include "core/project/RipristinoScelta.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
 #include "report/AzioniEsterne.h"
 #include "report/RendererReport.h"
 
@@ -39,23 +37,15 @@ DatiCornice DatiCorniceCli(bool inglese, const std::string& nomeFileProgetto) {
 int ComandoReport(const Argomenti& args) {
   constexpr const char* kUsoReport = "report FILE -o OUT.pdf [--stroke X] [--row N] [--lang it|en]";
   std::string progetto, uscita;
-  float corsa = 0;
   // Without --row: the row the project stores, as opening it in the program chooses; for a linear
   // or rotary project that saved its choice, that row with the saved options.
-  std::optional<long long> riga;
-  bool inglese = true;
+  OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
       uscita = args[++i];
-    } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size()) return ErroreUso(kUsoReport);
-      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
-    } else if (args[i] == "--row") {
-      if (i + 1 >= args.size() || !LeggiIntero(args[i + 1], riga)) return ErroreUso(kUsoReport);
-      ++i;
-    } else if (args[i] == "--lang") {
-      if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoReport);
-      inglese = args[++i] == "en";
+    } else if (const auto esito = LeggiOpzioneComune(args, i, kOpzioneCorsa | kOpzioneRiga | kOpzioneLingua,
+                                                     kUsoReport, opzioni)) {
+      if (*esito != 0) return *esito;
     } else if (progetto.empty() && !args[i].empty() && args[i][0] != '-') {
       progetto = args[i];
     } else {
@@ -67,68 +57,62 @@ int ComandoReport(const Argomenti& args) {
   const auto app = ApplicazioneSenzaSchermo();
 
   StatoApplicazione stato;
-  if (inglese) stato.ApplicaInglese();
+  if (opzioni.Inglese) stato.ApplicaInglese();
   stato.CartellaDati = TrovaCartelleDati(".", CartellaEseguibile()).Risorse.string();
   try {
-    const EsitoCoda coda = LeggiProgetto(progetto, stato);
-    if (coda.Esito == EsitoCoda::Stato::Danneggiata) {
-      std::cerr << "warning: " << progetto << ": " << MessaggioSceltaNonRipristinata(true, progetto) << "\n"
-                << "detail: " << coda.Dettaglio << "\n";
-    }
-    const bool sceltaSalvata = !riga && stato.Scelta && stato.Scelta->Riga > 0;
-    if (sceltaSalvata) riga = stato.Scelta->Riga;
-    if (const auto rifiuto = IngressoProgettoRifiutato(stato)) {
-      std::cerr << "error: " << progetto << ": " << rifiuto->Testo() << "\n";
-      return 1;
-    }
-    const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
-    if (!dispositivo.Report || !dispositivo.SelezionePerReport) {
-      std::cerr << "error: " << progetto << ": a project of device kind "
-                << static_cast<int>(ByteTipo(stato.TipoDispositivo)) << " has no report here\n";
-      return 1;
-    }
-    Catalogo catalogo;
-    CaricaCatalogo(TrovaCartelleDati(".", CartellaEseguibile()).Catalogo.string(), catalogo);
+    return RiportaRifiuti([&] {
+      Catalogo catalogo;
+      bool sceltaSalvata = false;
+      RichiestaProgetto richiesta{true,
+                                  [](const Dispositivo& d) { return d.Report && d.SelezionePerReport; },
+                                  " has no report here",
+                                  {}};
+      richiesta.DopoLettura = [&](const EsitoCoda& coda) {
+        if (coda.Esito == EsitoCoda::Stato::Danneggiata) {
+          std::cerr << "warning: " << progetto << ": " << MessaggioSceltaNonRipristinata(true, progetto)
+                    << "\n"
+                    << "detail: " << coda.Dettaglio << "\n";
+        }
+        sceltaSalvata = !opzioni.Riga && stato.Scelta && stato.Scelta->Riga > 0;
+        if (sceltaSalvata) opzioni.Riga = stato.Scelta->Riga;
+      };
+      if (const auto uscitaApri = ApriProgetto(progetto, richiesta, stato, catalogo)) return *uscitaApri;
+      const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
 
-    // The selection as opening the project runs it, then the row asked for. A saved row the list
-    // no longer offers as a code is said, and the report is that of the project without it.
-    const StatoApplicazione letto = stato;
-    auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, riga);
-    if (rifiuto && sceltaSalvata) {
-      std::cerr << "warning: " << progetto << ": the saved choice was not restored: row " << *riga << ": "
-                << *rifiuto << "\n";
-      stato = letto;
-      stato.Scelta.reset();
-      rifiuto = dispositivo.SelezionePerReport(stato, catalogo, corsa, std::nullopt);
-    } else if (!rifiuto && sceltaSalvata) {
-      const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
-      if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra, true))
-        std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
-    }
-    if (rifiuto) {
-      std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
-      return 1;
-    }
+      // The selection as opening the project runs it, then the row asked for. A saved row the list
+      // no longer offers as a code is said, and the report is that of the project without it.
+      const StatoApplicazione letto = stato;
+      auto rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, opzioni.Riga);
+      if (rifiuto && sceltaSalvata) {
+        std::cerr << "warning: " << progetto << ": the saved choice was not restored: row " << *opzioni.Riga
+                  << ": " << *rifiuto << "\n";
+        stato = letto;
+        stato.Scelta.reset();
+        rifiuto = dispositivo.SelezionePerReport(stato, catalogo, opzioni.Corsa, std::nullopt);
+      } else if (!rifiuto && sceltaSalvata) {
+        const bool entra = stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+        if (const auto avviso = RipristinaOpzioniSalvate(stato, catalogo, *stato.Scelta, entra, true))
+          std::cerr << "warning: " << progetto << ": " << *avviso << "\n";
+      }
+      if (rifiuto) {
+        std::cerr << "error: " << progetto << ": " << *rifiuto << "\n";
+        return 1;
+      }
 
-    const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
-    const PaginaReport pagina = dispositivo.Report(
-        stato, catalogo, DatiCorniceCli(stato.Inglese, NomeProgettoReport(stato.TipoDispositivo, progetto)));
-    report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
-                      QString::fromStdString(uscita));
-  } catch (const ErroreProgetto& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    if (!e.Dettaglio().empty()) std::cerr << "detail: " << e.Dettaglio() << "\n";
-    return 1;
-  } catch (const ErroreFile& e) {
-    std::cerr << "error: " << e.File() << ": " << e.Motivo() << "\n";
-    return 1;
+      const QImage istantanea = IstantaneaProgetto(stato, stato.CartellaDati);
+      const PaginaReport pagina = dispositivo.Report(
+          stato, catalogo,
+          DatiCorniceCli(stato.Inglese, NomeProgettoReport(stato.TipoDispositivo, progetto)));
+      report::ScriviPdf(pagina, {QString::fromStdString(stato.CartellaDati), istantanea},
+                        QString::fromStdString(uscita));
+      return 0;
+    });
   } catch (const std::bad_alloc&) {
     throw;  // main names every file of the command
   } catch (const std::exception& e) {
     std::cerr << "error: " << progetto << ": " << e.what() << "\n";
     return 1;
   }
-  return 0;
 }
 
 }  // namespace sizerion::cli

@@ -3,7 +3,7 @@
 // function template CampiRecordCatalogo(v, record) that names its fields in file order; the binary
 // reader and writer (CampiBinari.h), the two JSON converters (CampiJson.h) and the check of values no
 // catalogue can hold (ControlloValori.h) all walk that one list, as the project blocks do with
-// core/project/CampiProgetto.h.
+// the CampiProgetto*.h of each kind.
 //
 // A visitor offers, for a field named `nome`:
 //   Integer(nome, std::int32_t&, Grandezza)   4 bytes

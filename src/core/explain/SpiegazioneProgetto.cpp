@@ -4,79 +4,33 @@
 #include <cmath>
 #include <utility>
 
-#include "core/gripper/SpiegazionePinze.h"
-#include "core/linear/SpiegazioneLineare.h"
-#include "core/rotary/SpiegazioneAR.h"
-#include "core/shock/SpiegazioneDecel.h"
+#include "core/devices/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 
 namespace sizerion::core {
 namespace {
 
-TipoDispositivo Tipo(const StatoApplicazione& stato) {
-  return static_cast<TipoDispositivo>(stato.TipoDispositivo);
-}
-
-std::string NomeDispositivo(TipoDispositivo tipo) {
-  switch (tipo) {
-    case TipoDispositivo::Pinza:
-      return "gripper";
-    case TipoDispositivo::AttuatoreLineare:
-      return "linear actuator";
-    case TipoDispositivo::AttuatoreRotante:
-      return "rotary actuator";
-    case TipoDispositivo::Deceleratore:
-      return "shock absorber";
-  }
-  return "";
-}
+const Dispositivo& Voce(const StatoApplicazione& stato) { return DatiDispositivo(stato.TipoDispositivo); }
 
 }  // namespace
 
 std::vector<CandidatoSpiegazione> CandidatiProgetto(const StatoApplicazione& stato,
                                                     const Catalogo& catalogo) {
-  switch (Tipo(stato)) {
-    case TipoDispositivo::Pinza:
-      return CandidatiPinzeDaProgetto(stato, catalogo);
-    case TipoDispositivo::AttuatoreLineare:
-      return CandidatiLineari(catalogo, stato);
-    case TipoDispositivo::AttuatoreRotante:
-      return CandidatiProgettoAR(stato, catalogo);
-    case TipoDispositivo::Deceleratore:
-      return CandidatiDecelDaProgetto(stato, catalogo);
-  }
-  return {};
+  const Dispositivo& d = Voce(stato);
+  return d.Candidati ? d.Candidati(stato, catalogo) : std::vector<CandidatoSpiegazione>{};
 }
 
 std::optional<Spiegazione> SpiegaProgetto(const StatoApplicazione& stato, const Catalogo& catalogo,
                                           std::string_view codice, float corsaPinza) {
-  switch (Tipo(stato)) {
-    case TipoDispositivo::Pinza:
-      return SpiegaProgettoPinza(stato, catalogo, codice, corsaPinza);
-    case TipoDispositivo::AttuatoreLineare:
-      return SpiegaProgettoLineare(stato, catalogo, codice);
-    case TipoDispositivo::AttuatoreRotante:
-      return SpiegaProgettoAR(stato, catalogo, codice);
-    case TipoDispositivo::Deceleratore:
-      return SpiegaProgettoDecel(stato, catalogo, codice);
-  }
-  return std::nullopt;
+  const Dispositivo& d = Voce(stato);
+  return d.Spiega ? d.Spiega(stato, catalogo, codice, corsaPinza) : std::nullopt;
 }
 
 std::vector<RigaSpiegata> SelezioneSpiegataProgetto(const StatoApplicazione& stato, const Catalogo& catalogo,
                                                     float corsaPinza) {
-  switch (Tipo(stato)) {
-    case TipoDispositivo::Pinza:
-      return SelezioneSpiegataProgettoPinza(stato, catalogo, corsaPinza);
-    case TipoDispositivo::AttuatoreLineare:
-      return SelezioneSpiegataProgettoLineare(stato, catalogo);
-    case TipoDispositivo::AttuatoreRotante:
-      return SelezioneSpiegataProgettoAR(stato, catalogo);
-    case TipoDispositivo::Deceleratore:
-      return SelezioneSpiegataProgettoDecel(stato, catalogo);
-  }
-  return {};
+  const Dispositivo& d = Voce(stato);
+  return d.SelezioneSpiegata ? d.SelezioneSpiegata(stato, catalogo, corsaPinza) : std::vector<RigaSpiegata>{};
 }
 
 namespace {
@@ -170,10 +124,11 @@ EsitoExplain EseguiExplain(const StatoApplicazione& stato, const Catalogo& catal
 std::string EseguiSizeJson(const StatoApplicazione& stato, const Catalogo& catalogo, float corsaPinza) {
   const bool en = stato.Inglese;
   Json doc = Json::object();
-  doc["device"] = NomeDispositivo(Tipo(stato));
+  const Dispositivo& dispositivo = Voce(stato);
+  doc["device"] = std::string(dispositivo.Nome);
   doc["kind"] = static_cast<int>(stato.TipoDispositivo);
-  if (Tipo(stato) == TipoDispositivo::AttuatoreLineare) doc["family"] = stato.FamigliaLineare;
-  if (Tipo(stato) == TipoDispositivo::AttuatoreRotante) doc["series"] = stato.DatiAR.Serie;
+  if (dispositivo.ChiaviSize)
+    for (const auto& [chiave, valore] : dispositivo.ChiaviSize(stato)) doc[chiave] = valore;
   doc["language"] = en ? "en" : "it";
   Json righe = Json::array();
   Json messaggi = Json::array();

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/devices/Dispositivi.h"
 #include "core/explain/SpiegazioneProgetto.h"
-#include "core/state/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/TestoVirgole.h"

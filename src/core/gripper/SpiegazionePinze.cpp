@@ -5,8 +5,11 @@
 #include "core/catalog/Catalogo.h"
 #include "core/gripper/ForzePinza.h"
 #include "core/gripper/SelezionePinze.h"
+#include "core/gripper/VerificaPinza.h"
 #include "core/state/StatoApplicazione.h"
+#include "core/text/FormatoNumeri.h"
 #include "core/text/TestoVirgole.h"
+#include "core/text/Tr.h"
 #include "core/verify/RaccoltaTracce.h"
 
 namespace sizerion::core {
@@ -85,6 +88,25 @@ std::vector<std::string> UtilizzoPinze(const Catalogo& catalogo, const IngressiS
   RaccoltaTracce tracce;
   const GrigliaPinze g = Seleziona(catalogo, ingressi, inglese, tracce);
   return UtilizzoGriglia(g.Indici, g.NumTrovati, tracce, inglese, separatore);
+}
+
+std::vector<std::string> RegoleFissePinza(const StatoApplicazione& stato, const Catalogo& catalogo, bool en,
+                                          char sep) {
+  std::vector<std::string> r;
+  const auto num = [&](double v) { return FormatoFisso(v, 2, sep); };
+  const TPinza& p = stato.Pinza;
+  r.push_back(Tr(en,
+                 "Fs = 1,5 \u00d7 il maggiore tra FtEq / (2 \u00b7 \u03bc) e FnEq: fattore di sicurezza 1,5, "
+                 "due contatti di presa",
+                 "Fs = 1.5 \u00d7 the greater of FtEq / (2 \u00b7 \u03bc) and FnEq: safety factor 1.5, "
+                 "two gripping contacts"));
+  const std::int32_t i = p.IndiceSel;
+  if (i >= 0 && static_cast<std::size_t>(i) < catalogo.DatiPinze.size()) {
+    const float f = ForzaPinza(catalogo.DatiPinze[static_cast<std::size_t>(i)], p.Pressione, p.ParL);
+    r.push_back(Tr(en, "Forza della pinza a ", "Gripper's force at ") + num(p.Pressione) +
+                " bar, L = " + num(p.ParL) + " mm: " + num(f) + " N");
+  }
+  return r;
 }
 
 }  // namespace sizerion::core

@@ -68,4 +68,9 @@ struct IngressiSelezionePinze {
                                                      const IngressiSelezionePinze& ingressi, bool inglese,
                                                      char separatore = '.');
 
+// The fixed rules of the sizing a report prints under "What decided": the safety factor and the gripper's
+// force at the pressure and arm of the record.
+[[nodiscard]] std::vector<std::string> RegoleFissePinza(const StatoApplicazione& stato,
+                                                        const Catalogo& catalogo, bool en, char sep);
+
 }  // namespace sizerion::core

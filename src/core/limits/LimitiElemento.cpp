@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/catalog/JsonCampi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/gripper/IngressiPinza.h"
 #include "core/linear/PaginaLineare.h"
@@ -183,18 +184,20 @@ std::vector<IngressoLimite> IngressiDecelLimite(const StatoApplicazione& stato) 
 
 }  // namespace
 
+std::vector<IngressoLimite> IngressiLimitePinza(const StatoApplicazione&) { return IngressiPinzaLimite(); }
+std::vector<IngressoLimite> IngressiLimiteLineare(const StatoApplicazione& stato) {
+  return IngressiLineariLimite(stato);
+}
+std::vector<IngressoLimite> IngressiLimiteRotante(const StatoApplicazione&) {
+  return IngressiRotantiLimite();
+}
+std::vector<IngressoLimite> IngressiLimiteDecel(const StatoApplicazione& stato) {
+  return IngressiDecelLimite(stato);
+}
+
 std::vector<IngressoLimite> IngressiLimiteProgetto(const StatoApplicazione& stato) {
-  switch (stato.TipoDispositivo) {
-    case TipoDispositivo::Pinza:
-      return IngressiPinzaLimite();
-    case TipoDispositivo::AttuatoreLineare:
-      return IngressiLineariLimite(stato);
-    case TipoDispositivo::AttuatoreRotante:
-      return IngressiRotantiLimite();
-    case TipoDispositivo::Deceleratore:
-      return IngressiDecelLimite(stato);
-  }
-  return {};
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  return d.IngressiLimite ? d.IngressiLimite(stato) : std::vector<IngressoLimite>{};
 }
 
 bool AmmessoCon(const StatoApplicazione& stato, const Catalogo& catalogo, std::string_view codice,

@@ -44,6 +44,11 @@ inline constexpr double kTettoRicercaLimite = 1e6;
 // page shows; rotary inertia, stroke time, Fa, Fr, the overturning moment; shock absorber mass (or
 // inertia), impact speed (angular for a rotary load), cycles per hour, thrust (or torque).
 [[nodiscard]] std::vector<IngressoLimite> IngressiLimiteProgetto(const StatoApplicazione& stato);
+// Each kind's inputs with a limit, as the kind table's IngressiLimite names them.
+[[nodiscard]] std::vector<IngressoLimite> IngressiLimitePinza(const StatoApplicazione& stato);
+[[nodiscard]] std::vector<IngressoLimite> IngressiLimiteLineare(const StatoApplicazione& stato);
+[[nodiscard]] std::vector<IngressoLimite> IngressiLimiteRotante(const StatoApplicazione& stato);
+[[nodiscard]] std::vector<IngressoLimite> IngressiLimiteDecel(const StatoApplicazione& stato);
 
 enum class EsitoLimite : std::uint8_t {
   Trovato,        // Valore is the last value admitted; one step further is not

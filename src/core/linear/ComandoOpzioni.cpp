@@ -4,9 +4,9 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/SelezioneLineare.h"
-#include "core/rotary/PaginaAttRot.h"
-#include "core/rotary/VerificaAR.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -61,19 +61,11 @@ std::string RigaGruppoOpzioni(const PaginaOpzioni& pagina, GruppoOpzioni gruppo,
 std::optional<std::string> CodiceFuoriElenco(const StatoApplicazione& stato, const Catalogo& catalogo,
                                              std::string_view codice) {
   if (codice.empty()) return std::nullopt;  // EseguiOpzioni names an empty code for what it is
-  std::vector<std::string> codici;
-  std::string lista;
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
-    if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return std::nullopt;
-    codici = CodiciSelezioneLineare(stato, catalogo);
-    lista = "the linear actuator's list";
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
-    StatoApplicazione s = stato;
-    codici = AvantiPaginaAR(s, catalogo, PaginaDaDatiAR(s.DatiAR, PaginaAttRot{})).Righe;
-    lista = "the rotary actuator's list";
-  } else {
-    return std::nullopt;
-  }
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (!d.CodiciOpzioni) return std::nullopt;
+  const auto elenco = d.CodiciOpzioni(stato, catalogo);
+  if (!elenco) return std::nullopt;
+  const auto& [codici, lista] = *elenco;
   if (std::find(codici.begin(), codici.end(), codice) != codici.end()) return std::nullopt;
   std::string messaggio(codice);
   messaggio.append(" is not a code of ").append(lista).append(" for this project; its codes: ");
@@ -88,26 +80,13 @@ EsitoOpzioni EseguiOpzioni(const StatoApplicazione& stato, const Catalogo& catal
 
   StatoApplicazione s;
   std::vector<std::string> codiciRecordKC;
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
-    const int famiglia = stato.FamigliaLineare;
-    if (famiglia < 0 || famiglia > 6) {
-      return Errore("unknown linear actuator family " + std::to_string(famiglia) + " (0 to 6)");
-    }
-    s = StatoLineareSullaPagina(stato);
-    (void)VerificaFamigliaLineare(catalogo, s, famiglia, '.');
-    ImpostaCodiceOpzioni(s, std::string(codice));
-    // Next on the selection page with the code on its row: CodiceSelezionato and, for the rodless
-    // cylinders, the A/B/C flag of the code (the row is not the first, so it is not read again).
-    (void)AvantiSelezioneLineare(s, famiglia, 1, codice);
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
-    s = stato;
-    PaginaAttRot pagina = PaginaDaDatiAR(s.DatiAR, PaginaAttRot{});
-    codiciRecordKC = AvantiPaginaAR(s, catalogo, pagina).CodiciRecord;
-    ImpostaCodiceOpzioni(s, std::string(codice));
-  } else {
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (!d.EntraOpzioniCodice) {
     return Errore("a project of device kind " + std::to_string(ByteTipo(stato.TipoDispositivo)) +
                   " has no options page (linear and rotary projects only)");
   }
+  if (const auto rifiuto = d.EntraOpzioniCodice(stato, catalogo, codice, s, codiciRecordKC))
+    return Errore(*rifiuto);
 
   PaginaOpzioni pagina;
   EntraOpzioni(pagina, s, catalogo, codiciRecordKC);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/text/Tr.h"
 
@@ -36,19 +37,19 @@ std::int32_t ParteIntera(double valore) {
 }  // namespace
 
 std::string ImmagineFamigliaLineare(int famiglia, std::uint8_t variante) {
-  switch (famiglia) {
-    case 0:
-    case 1:
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::GuidaISO6432:
+    case FamigliaLin::GuidaISO15552:
       return "ISO.png";
-    case 2:
+    case FamigliaLin::SenzaStelo:
       return "SS" + std::to_string(variante) + ".png";
-    case 3:
+    case FamigliaLin::SlittaT27:
       return "T27.png";
-    case 4:
+    case FamigliaLin::SlittaT28:
       return "T28.png";
-    case 5:
+    case FamigliaLin::CilindroCG:
       return "CG.png";
-    case 6:
+    case FamigliaLin::UnitaNORV:
       return "NORV.png";
     default:
       return {};
@@ -57,46 +58,47 @@ std::string ImmagineFamigliaLineare(int famiglia, std::uint8_t variante) {
 
 AspettoPaginaLineare AspettoPagina(int famiglia, bool inglese, std::uint8_t variante) {
   AspettoPaginaLineare a;
-  if (famiglia < 0 || famiglia > 6) return a;
+  if (!FamigliaLineareDi(famiglia)) return a;
   a.Titolo = Tr(inglese, kTitoli[famiglia].italiano, kTitoli[famiglia].english);
   a.Immagine = ImmagineFamigliaLineare(famiglia, variante);
-  a.ListaCorse = famiglia == 3 || famiglia == 5;
-  if (famiglia == 3) a.VociCorsa = {"10", "25", "50"};
-  if (famiglia == 5) a.VociCorsa = {"10", "20", "25", "30", "40", "50", "75", "100", "150", "175", "200"};
-  a.Varianti = famiglia == 2;
-  a.GLVisibili = famiglia != 3;
-  switch (famiglia) {
-    case 0:
-    case 1:
+  a.ListaCorse = CorsaDaLista(famiglia);
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT27) a.VociCorsa = {"10", "25", "50"};
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::CilindroCG)
+    a.VociCorsa = {"10", "20", "25", "30", "40", "50", "75", "100", "150", "175", "200"};
+  a.Varianti = FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo;
+  a.GLVisibili = FamigliaLineareDi(famiglia) != FamigliaLin::SlittaT27;
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::GuidaISO6432:
+    case FamigliaLin::GuidaISO15552:
       a.DidascaliaHv = "s (mm)";
       a.HrVisibile = true;
       a.DidascaliaHr = "t (mm)";
       break;
-    case 2:
+    case FamigliaLin::SenzaStelo:
       a.DidascaliaHv = "hv (mm)";
       a.HrVisibile = true;
       a.DidascaliaHr = "hr (mm)";
       break;
-    case 3:
+    case FamigliaLin::SlittaT27:
       a.DidascaliaHv = "L (mm)";
       break;
-    case 4:
+    case FamigliaLin::SlittaT28:
       a.DidascaliaHv = "hv (mm)";
       a.HrVisibile = a.HaVisibile = true;
       a.DidascaliaHr = "hr (mm)";
       a.DidascaliaHa = "ha (mm)";
       break;
-    case 5:
+    case FamigliaLin::CilindroCG:
       a.DidascaliaHv = "Mr (Nm)";
       break;
-    case 6:
+    case FamigliaLin::UnitaNORV:
       a.DidascaliaHv = "Lx (mm)";
       a.HrVisibile = a.HaVisibile = true;
       a.DidascaliaHr = "Ly (mm)";
       a.DidascaliaHa = "Lz (mm)";
       break;
   }
-  if (famiglia == 6) {
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::UnitaNORV) {
     a.DidascaliaF = Tr(inglese, "Forza Fx (N)", "Force Fx (N)");
     a.DidascaliaL = Tr(inglese, "Forza Fy (N)", "Force Fy (N)");
     a.DidascaliaG = Tr(inglese, "Forza Fz (N)", "Force Fz (N)");
@@ -113,7 +115,7 @@ std::string DidascaliaConPeso(const std::string& didascalia, bool inglese) {
 }
 
 std::int32_t CorsaDaPagina(int famiglia, const ValoriPaginaLineare& v) {
-  if (famiglia != 3 && famiglia != 5) return ParteIntera(v.Corsa);
+  if (!CorsaDaLista(famiglia)) return ParteIntera(v.Corsa);
   if (!v.VoceCorsa) return 0;
   std::int32_t corsa = 0;
   const std::string& t = *v.VoceCorsa;
@@ -127,10 +129,11 @@ namespace {
 // edtha and the force fields F, G, L, each paired with the record field it goes into.
 template <class S, class V, class F>
 void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
-  switch (famiglia) {
-    case 0:
-    case 1: {
-      auto& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::GuidaISO6432:
+    case FamigliaLin::GuidaISO15552: {
+      auto& r = FamigliaLineareDi(famiglia) == FamigliaLin::GuidaISO6432 ? stato.DatiGuida6432
+                                                                         : stato.DatiGuida15552;
       f(v.hv, r.QuotaS);
       f(v.Hr, r.QuotaT);
       f(v.F, r.ForzaF);
@@ -138,18 +141,18 @@ void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
       f(v.L, r.ForzaL);
       break;
     }
-    case 2:
+    case FamigliaLin::SenzaStelo:
       f(v.hv, stato.DatiALSS.hv);
       f(v.Hr, stato.DatiALSS.hr);
       f(v.F, stato.DatiALSS.ForzaF);
       f(v.G, stato.DatiALSS.ForzaG);
       f(v.L, stato.DatiALSS.ForzaL);
       break;
-    case 3:
+    case FamigliaLin::SlittaT27:
       f(v.hv, stato.DatiSlittaT27.QuotaL);
       f(v.F, stato.DatiSlittaT27.ForzaF);
       break;
-    case 4:
+    case FamigliaLin::SlittaT28:
       f(v.hv, stato.DatiSlittaT28.hv);
       f(v.Hr, stato.DatiSlittaT28.hr);
       f(v.ha, stato.DatiSlittaT28.ha);
@@ -157,13 +160,13 @@ void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
       f(v.G, stato.DatiSlittaT28.ForzaG);
       f(v.L, stato.DatiSlittaT28.ForzaL);
       break;
-    case 5:
+    case FamigliaLin::CilindroCG:
       f(v.hv, stato.DatiCilindroCG.Mr);
       f(v.F, stato.DatiCilindroCG.ForzaF);
       f(v.G, stato.DatiCilindroCG.ForzaG);
       f(v.L, stato.DatiCilindroCG.ForzaL);
       break;
-    case 6:
+    case FamigliaLin::UnitaNORV:
       // The linear units take the page's F, G, L as Fx, Fz, Fy.
       f(v.hv, stato.DatiUnitaNORV.Lx);
       f(v.Hr, stato.DatiUnitaNORV.Ly);
@@ -178,7 +181,7 @@ void PerCampoFamiglia(S& stato, int famiglia, V& v, F&& f) {
 }  // namespace
 
 void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPaginaLineare& v) {
-  if (famiglia < 0 || famiglia > 6) return;
+  if (!FamigliaLineareDi(famiglia)) return;
   const std::int32_t corsa = CorsaDaPagina(famiglia, v);
   ConRecordLineare(stato, famiglia, [&](auto& r) {
     r.Corsa = corsa;
@@ -192,7 +195,7 @@ void CopiaPaginaInRecord(StatoApplicazione& stato, int famiglia, const ValoriPag
 
 ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int famiglia) {
   ValoriPaginaLineare v;
-  if (famiglia < 0 || famiglia > 6) return v;
+  if (!FamigliaLineareDi(famiglia)) return v;
   ConRecordLineare(stato, famiglia, [&](const auto& r) {
     v.Massa = r.Massa;
     v.Corsa = r.Corsa;
@@ -210,7 +213,7 @@ ValoriPaginaLineare ValoriPaginaDaRecord(const StatoApplicazione& stato, int fam
 }
 
 std::optional<IngressoRifiutato> IngressoLineareRifiutato(const StatoApplicazione& stato, int famiglia) {
-  if (famiglia < 0 || famiglia > 6) return std::nullopt;
+  if (!FamigliaLineareDi(famiglia)) return std::nullopt;
   std::optional<IngressoRifiutato> rifiuto;
   ConRecordLineare(stato, famiglia, [&](const auto& r) {
     const std::vector<std::string> voci = AspettoPagina(famiglia, false).VociCorsa;

@@ -6,6 +6,8 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaCG.h"
 #include "core/rotary/VerificaAR.h"
@@ -18,10 +20,10 @@ namespace co = CodiciOrdine;
 using G = GruppoOpzioni;
 
 // The families of the linear route that the page completes codes of.
-constexpr int kFamiglia6432 = 0;
-constexpr int kFamiglia15552 = 1;
-constexpr int kFamigliaSenzaStelo = 2;
-constexpr int kFamigliaNORV = 6;
+constexpr int kFamiglia6432 = NumeroFamiglia(FamigliaLin::GuidaISO6432);
+constexpr int kFamiglia15552 = NumeroFamiglia(FamigliaLin::GuidaISO15552);
+constexpr int kFamigliaSenzaStelo = NumeroFamiglia(FamigliaLin::SenzaStelo);
+constexpr int kFamigliaNORV = NumeroFamiglia(FamigliaLin::UnitaNORV);
 
 // Writes the characters at the position (counted from 1) when the code reaches the last of them;
 // otherwise leaves the code as it is.
@@ -364,7 +366,7 @@ namespace {
 
 ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
   ContestoOpzioni c;
-  c.Rotante = s.TipoDispositivo == TipoDispositivo::AttuatoreRotante;
+  c.Rotante = DatiDispositivo(s.TipoDispositivo).OpzioniRotanti;
   c.Famiglia = s.FamigliaLineare;
   if (c.Famiglia == kFamiglia6432) c.EnergiaOk = s.DatiGuida6432.EnergiaOk;
   if (c.Famiglia == kFamiglia15552) c.EnergiaOk = s.DatiGuida15552.EnergiaOk;
@@ -380,26 +382,19 @@ ContestoOpzioni ContestoBase(const StatoApplicazione& s) {
 ContestoOpzioni ContestoOpzioniDaStato(const StatoApplicazione& stato, const Catalogo& catalogo,
                                        const std::vector<std::string>& codiciRecordKC) {
   ContestoOpzioni c = ContestoBase(stato);
-  if (c.Rotante) c.MaschereKC = MaschereVersioniKC(catalogo.DatiARS3, codiciRecordKC, stato.DatiAR.Codice);
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (d.MaschereOpzioni) c.MaschereKC = d.MaschereOpzioni(stato, catalogo, codiciRecordKC);
   return c;
 }
 
 std::string CodiceOpzioni(const StatoApplicazione& stato) {
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) return stato.DatiAR.Codice;
-  if (stato.TipoDispositivo != TipoDispositivo::AttuatoreLineare) return {};
-  if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) return {};
-  return ConRecordLineare(stato, stato.FamigliaLineare, [](const auto& r) { return r.Codice; });
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  return d.CodiceOpzioni ? d.CodiceOpzioni(stato) : std::string();
 }
 
 void ImpostaCodiceOpzioni(StatoApplicazione& stato, const std::string& codice) {
-  if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
-    stato.DatiAR.Codice = codice;
-  } else if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare && stato.FamigliaLineare >= 0 &&
-             stato.FamigliaLineare <= 6) {
-    ConRecordLineare(stato, stato.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
-  } else {
-    return;
-  }
+  const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+  if (!d.ImpostaCodiceOpzioni || !d.ImpostaCodiceOpzioni(stato, codice)) return;
   stato.CodiceSelezionato = codice;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/RecordLineare.h"
 
 namespace sizerion::core {
@@ -28,18 +29,18 @@ std::uint8_t ForzaPesoDaOrientamento(std::uint8_t orientamento) {
 }
 
 float* ForzaPesoRecord(StatoApplicazione& stato, int famiglia, std::uint8_t forzaPeso) {
-  switch (famiglia) {
-    case 3:
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::SlittaT27:
       return forzaPeso == 1 ? &stato.DatiSlittaT27.ForzaF : nullptr;
-    case 6: {
+    case FamigliaLin::UnitaNORV: {
       TALNORV& r = stato.DatiUnitaNORV;
       return forzaPeso == 0 ? &r.Fy : forzaPeso == 1 ? &r.Fx : forzaPeso == 2 ? &r.Fz : nullptr;
     }
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-    case 5:
+    case FamigliaLin::GuidaISO6432:
+    case FamigliaLin::GuidaISO15552:
+    case FamigliaLin::SenzaStelo:
+    case FamigliaLin::SlittaT28:
+    case FamigliaLin::CilindroCG:
       return ConRecordLineare(stato, famiglia, [forzaPeso](auto& r) -> float* {
         if constexpr (requires { r.ForzaL; }) {
           return forzaPeso == 0   ? &r.ForzaL
@@ -89,7 +90,7 @@ void SoloPeso(StatoApplicazione& stato, PesoAggiunto& peso) {
 
 EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuovaMassa, PesoAggiunto* peso) {
   EsitoCambioMassa esito;
-  if (famiglia < 0 || famiglia > 6) return esito;
+  if (!FamigliaLineareDi(famiglia)) return esito;
   const float massa = ConRecordLineare(stato, famiglia, [](const auto& r) { return r.Massa; });
   if (std::fabs(nuovaMassa - static_cast<double>(massa)) < 0.0001) return esito;
   float* forza = peso && peso->Famiglia == famiglia ? ForzaPesoRecord(stato, famiglia, peso->Forza) : nullptr;
@@ -100,9 +101,8 @@ EsitoCambioMassa CambiaMassa(StatoApplicazione& stato, int famiglia, double nuov
     peso->Senza = senza;
     *forza = static_cast<float>(senza + PesoMassa(stato, famiglia));
     peso->Con = *forza;
-    esito.Avviso =
-        stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe force ") +
-        NomeForzaPeso(famiglia, peso->Forza) + stato.Tr("", " has been updated as well");
+    esito.Avviso = stato.Tr("Attenzione:\rè stata aggiornata anche la forza ", "Important:\rthe force ") +
+                   NomeForzaPeso(famiglia, peso->Forza) + stato.Tr("", " has been updated as well");
   }
   return esito;
 }
@@ -111,7 +111,7 @@ std::string NomeForzaPeso(int famiglia, std::uint8_t forzaPeso) {
   static constexpr const char* kNomi[3] = {"L", "F", "G"};
   static constexpr const char* kNomiNORV[3] = {"Fy", "Fx", "Fz"};
   if (forzaPeso > 2) return {};
-  return famiglia == 6 ? kNomiNORV[forzaPeso] : kNomi[forzaPeso];
+  return FamigliaLineareDi(famiglia) == FamigliaLin::UnitaNORV ? kNomiNORV[forzaPeso] : kNomi[forzaPeso];
 }
 
 }  // namespace sizerion::core

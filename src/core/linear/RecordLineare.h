@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {
@@ -13,24 +14,25 @@ namespace sizerion::core {
 // std::out_of_range for any other family.
 template <class S, class F>
 decltype(auto) ConRecordLineare(S& stato, int famiglia, F&& f) {
-  switch (famiglia) {
-    case 0:
+  const auto numero = FamigliaLineareDi(famiglia);
+  if (!numero) throw std::out_of_range("unknown linear actuator family " + std::to_string(famiglia));
+  switch (*numero) {
+    case FamigliaLin::GuidaISO6432:
       return f(stato.DatiGuida6432);
-    case 1:
+    case FamigliaLin::GuidaISO15552:
       return f(stato.DatiGuida15552);
-    case 2:
+    case FamigliaLin::SenzaStelo:
       return f(stato.DatiALSS);
-    case 3:
+    case FamigliaLin::SlittaT27:
       return f(stato.DatiSlittaT27);
-    case 4:
+    case FamigliaLin::SlittaT28:
       return f(stato.DatiSlittaT28);
-    case 5:
+    case FamigliaLin::CilindroCG:
       return f(stato.DatiCilindroCG);
-    case 6:
-      return f(stato.DatiUnitaNORV);
-    default:
-      throw std::out_of_range("unknown linear actuator family " + std::to_string(famiglia));
+    case FamigliaLin::UnitaNORV:
+      break;
   }
+  return f(stato.DatiUnitaNORV);
 }
 
 }  // namespace sizerion::core

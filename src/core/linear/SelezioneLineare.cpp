@@ -1,6 +1,7 @@
 #include "core/linear/SelezioneLineare.h"
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/VerificaALSS.h"
@@ -37,20 +38,20 @@ std::vector<std::string> VerificaFamigliaLineare(const Catalogo& catalogo, Stato
                                                  int famiglia, char separatore,
                                                  const TracciaPerElemento& tracce,
                                                  std::vector<std::int32_t>* recordRighe) {
-  switch (famiglia) {
-    case 2:
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::SenzaStelo:
       return VerificaALSS(catalogo, stato, false, separatore, tracce, recordRighe);
-    case 3:
+    case FamigliaLin::SlittaT27:
       return VerificaT27(catalogo, stato.DatiSlittaT27, separatore, tracce, recordRighe);
-    case 4:
+    case FamigliaLin::SlittaT28:
       return VerificaT28(catalogo, stato.DatiSlittaT28, tracce, recordRighe);
-    case 0:
+    case FamigliaLin::GuidaISO6432:
       return VerificaISO6432(catalogo, stato.DatiGuida6432, tracce, recordRighe, separatore);
-    case 1:
+    case FamigliaLin::GuidaISO15552:
       return VerificaISO15552(catalogo, stato.DatiGuida15552, tracce, recordRighe, separatore);
-    case 5:
+    case FamigliaLin::CilindroCG:
       return VerificaCG(catalogo, stato.DatiCilindroCG, tracce, separatore, recordRighe);
-    case 6:
+    case FamigliaLin::UnitaNORV:
       return VerificaNORV(catalogo, stato.DatiUnitaNORV, tracce, separatore, recordRighe);
     default:
       if (recordRighe != nullptr) recordRighe->clear();
@@ -62,7 +63,7 @@ EsitoAvantiLineare AvantiApplicazioneLineare(const Catalogo& catalogo, StatoAppl
                                              const ValoriPaginaLineare& pagina, char separatore) {
   const int famiglia = stato.FamigliaLineare;
   EsitoAvantiLineare esito;
-  if (famiglia < 0 || famiglia > 6) {
+  if (!FamigliaLineareDi(famiglia)) {
     esito.Righe = {std::string()};
     esito.RigheCodice = {false};
     esito.Messaggio = stato.Tr("Nessun codice trovato", "Code not found");
@@ -106,8 +107,8 @@ std::string ValoriDaRiga(std::string_view riga) {
 }
 
 void EntraSelezioneLineare(StatoApplicazione& stato, int famiglia, std::string_view riga) {
-  if (famiglia < 0 || famiglia > 6) return;
-  if (famiglia == 2) {
+  if (!FamigliaLineareDi(famiglia)) return;
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo) {
     const auto spazio = riga.find(' ');
     stato.DatiALSS.Codice =
         spazio == std::string_view::npos ? std::string() : std::string(riga.substr(0, spazio));
@@ -117,18 +118,18 @@ void EntraSelezioneLineare(StatoApplicazione& stato, int famiglia, std::string_v
 }
 
 void ScegliRigaLineare(StatoApplicazione& stato, int famiglia, std::string_view riga) {
-  if (famiglia < 0 || famiglia > 6) return;
+  if (!FamigliaLineareDi(famiglia)) return;
   CodiceFamiglia(stato, famiglia) = CodiceDaRiga(riga);
-  if (famiglia == 2) stato.DatiALSS.Valori = ValoriDaRiga(riga);
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo) stato.DatiALSS.Valori = ValoriDaRiga(riga);
 }
 
 bool AvantiSelezioneLineare(StatoApplicazione& stato, int famiglia, int indiceRiga, std::string_view riga) {
-  if (famiglia < 0 || famiglia > 6) return false;
+  if (!FamigliaLineareDi(famiglia)) return false;
   if (indiceRiga == 0) ScegliRigaLineare(stato, famiglia, riga);
   const std::string& codice = CodiceFamiglia(stato, famiglia);
   if (codice.empty()) return false;
   stato.CodiceSelezionato = codice;
-  if (famiglia == 2) {
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo) {
     const char quarto = codice.size() >= 4 ? codice[3] : '\0';
     stato.DatiALSS.CodiceABC = quarto == 'A' || quarto == 'B' || quarto == 'C';
   }
@@ -138,7 +139,7 @@ bool AvantiSelezioneLineare(StatoApplicazione& stato, int famiglia, int indiceRi
 StatoApplicazione StatoLineareSullaPagina(const StatoApplicazione& stato) {
   StatoApplicazione s = stato;
   const int famiglia = s.FamigliaLineare;
-  if (famiglia < 0 || famiglia > 6) return s;
+  if (!FamigliaLineareDi(famiglia)) return s;
   const std::uint8_t orientamento =
       ConRecordLineare(s, famiglia, [](const auto& r) { return r.Orientamento; });
   (void)IngressoConPeso(s, famiglia, orientamento);
@@ -154,7 +155,7 @@ EsitoRigaLineare SelezionaRigaLineare(const StatoApplicazione& stato, const Cata
   EsitoRigaLineare esito{StatoLineareSullaPagina(stato), {}, {}, false};
   StatoApplicazione& s = esito.Stato;
   const int famiglia = s.FamigliaLineare;
-  if (famiglia < 0 || famiglia > 6) return esito;
+  if (!FamigliaLineareDi(famiglia)) return esito;
   std::vector<std::int32_t> recordRighe;
   esito.Righe = VerificaFamigliaLineare(catalogo, s, famiglia, separatore, {}, &recordRighe);
   esito.RigheCodice = RigheConCodice(recordRighe, esito.Righe.size());

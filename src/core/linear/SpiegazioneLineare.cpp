@@ -2,6 +2,7 @@
 
 #include "core/catalog/Catalogo.h"
 #include "core/catalog/CodiciOrdine.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CampiCodiceLineare.h"
 #include "core/linear/SelezioneLineare.h"
 #include "core/linear/TestiControlliLineari.h"
@@ -9,6 +10,7 @@
 #include "core/linear/VerificaGuidexISO.h"
 #include "core/linear/VerificaNORV.h"
 #include "core/linear/VerificaT28.h"
+#include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"
 #include "core/text/Win1252.h"
 #include "core/verify/RaccoltaTracce.h"
@@ -152,26 +154,26 @@ std::vector<CandidatoSpiegazione> CandidatiLineari(const Catalogo& catalogo, con
     return Tutti(arr, [&](std::size_t i, const auto& r) { return Candidato(i, r, en); });
   };
   std::vector<CandidatoSpiegazione> c;
-  switch (stato.FamigliaLineare) {
-    case 0:
+  switch (static_cast<FamigliaLin>(stato.FamigliaLineare)) {
+    case FamigliaLin::GuidaISO6432:
       c = con(catalogo.DatiISO6432);
       break;
-    case 1:
+    case FamigliaLin::GuidaISO15552:
       c = con(catalogo.DatiISO15552);
       break;
-    case 2:
+    case FamigliaLin::SenzaStelo:
       c = CandidatiALSS(catalogo, stato.DatiALSS.Variante, en);
       break;
-    case 3:
+    case FamigliaLin::SlittaT27:
       c = con(catalogo.DatiALT27);
       break;
-    case 4:
+    case FamigliaLin::SlittaT28:
       c = con(catalogo.DatiALT28);
       break;
-    case 5:
+    case FamigliaLin::CilindroCG:
       c = con(catalogo.DatiALCG);
       break;
-    case 6:
+    case FamigliaLin::UnitaNORV:
       c = con(catalogo.DatiALNORV);
       break;
     default:
@@ -189,7 +191,7 @@ std::optional<Spiegazione> SpiegaLineare(const Catalogo& catalogo, const StatoAp
   const CandidatoSpiegazione* c = CercaCandidato(candidati, testo);
   if (c == nullptr) c = CercaCandidato(candidati, primo);
   // A T28 code of variant F names the record of its variant D code.
-  if (c == nullptr && stato.FamigliaLineare == 4) {
+  if (c == nullptr && FamigliaLineareDi(stato.FamigliaLineare) == FamigliaLin::SlittaT28) {
     std::string d(primo);
     const std::size_t posizione = co::PrefissoT28.size() + 2;
     if (d.size() > posizione && d[posizione] == co::VarianteFT28) {
@@ -254,6 +256,22 @@ std::vector<RigaSpiegata> SelezioneSpiegataProgettoLineare(const StatoApplicazio
 std::vector<std::string> UtilizzoLineare(const Catalogo& catalogo, const StatoApplicazione& stato,
                                          bool inglese, char separatore) {
   return UtilizzoRighe(SelezioneSpiegataLineare(catalogo, stato, separatore), inglese, separatore);
+}
+
+std::vector<std::string> RegoleFisseLineare(const StatoApplicazione& stato, const Catalogo& catalogo, bool en,
+                                            char sep) {
+  std::vector<std::string> r;
+  const auto num = [&](double v) { return FormatoFisso(v, 2, sep); };
+  (void)catalogo;
+  if (FamigliaLineareDi(stato.FamigliaLineare) == FamigliaLin::SenzaStelo) {
+    r.push_back(
+        Tr(en, "Velocit\u00e0 d'impatto = corsa / tempo \u00d7 ", "Impact speed = stroke / time \u00d7 ") +
+        num(stato.CoeffFu) +
+        Tr(en, " (coefficiente di velocit\u00e0); coefficiente dei momenti ",
+           " (speed coefficient); moment coefficient ") +
+        num(stato.CoeffM));
+  }
+  return r;
 }
 
 }  // namespace sizerion::core

@@ -65,4 +65,9 @@ struct Catalogo;
 [[nodiscard]] std::vector<RigaSpiegata> SelezioneSpiegataProgettoLineare(const StatoApplicazione& stato,
                                                                          const Catalogo& catalogo);
 
+// The fixed rules of the sizing a report prints under "What decided": the rodless coefficients of speed and
+// moments.
+[[nodiscard]] std::vector<std::string> RegoleFisseLineare(const StatoApplicazione& stato,
+                                                          const Catalogo& catalogo, bool en, char sep);
+
 }  // namespace sizerion::core

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoCG.h"
 #include "core/linear/TALCG.h"
 #include "core/verify/Traccia.h"
@@ -17,7 +18,7 @@ namespace sizerion::core {
 
 struct Catalogo;
 
-inline constexpr std::int32_t kFamigliaCG = 5;
+inline constexpr std::int32_t kFamigliaCG = NumeroFamiglia(FamigliaLin::CilindroCG);
 
 // The strokes the application page offers for this family; a stored stroke that is not one of them
 // leaves the page's list without a selection, and Next then passes 0.

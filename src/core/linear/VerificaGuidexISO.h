@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoGuidexISO.h"
 #include "core/linear/TDatiGuidaxISO.h"
 #include "core/verify/Traccia.h"
@@ -19,8 +20,8 @@ namespace sizerion::core {
 
 struct Catalogo;
 
-inline constexpr std::int32_t kFamigliaISO6432 = 0;
-inline constexpr std::int32_t kFamigliaISO15552 = 1;
+inline constexpr std::int32_t kFamigliaISO6432 = NumeroFamiglia(FamigliaLin::GuidaISO6432);
+inline constexpr std::int32_t kFamigliaISO15552 = NumeroFamiglia(FamigliaLin::GuidaISO15552);
 
 // The stroke range of the unit: the first i with CorseMax[i] >= stroke, provided CorseMin[0] <=
 // stroke <= the last CorseMax; -1 otherwise, and for a unit without stroke bounds.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/CatalogoNORV.h"
 #include "core/linear/TALNORV.h"
 #include "core/verify/Traccia.h"
@@ -14,7 +15,7 @@ namespace sizerion::core {
 
 struct Catalogo;
 
-inline constexpr std::int32_t kFamigliaNORV = 6;
+inline constexpr std::int32_t kFamigliaNORV = NumeroFamiglia(FamigliaLin::UnitaNORV);
 
 // The cushion lengths of the units are kept under the slides' family code, keyed by the version.
 inline constexpr std::int32_t kFamigliaLunghezzeNORV = 4;

@@ -9,10 +9,9 @@
 
 #include "core/catalog/LettoreBinario.h"
 #include "core/catalog/ScrittoreBinario.h"
-#include "core/linear/RecordLineare.h"
-#include "core/project/CampiProgetto.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/project/VisitaBlocco.h"
-#include "core/state/Dispositivi.h"
 #include "core/text/Win1252.h"
 
 namespace sizerion::core {
@@ -181,45 +180,13 @@ bool ConScelta(TipoDispositivo tipo) {
 
 std::optional<std::string> CampoFuoriIntervallo(const StatoApplicazione& s, TipoDispositivo tipo,
                                                 std::int32_t famiglia) {
-  struct Campo {
-    const char* nome;
-    std::uint8_t valore;
-    std::size_t quanti;  // values 0 .. quanti - 1
-  };
-  std::vector<Campo> campi;
-  const auto comuni = [&](const char* nomeTipo, std::uint8_t t, std::size_t tipi, std::uint8_t orientamento,
-                          std::uint8_t segno) {
-    campi.push_back({nomeTipo, t, tipi});
-    campi.push_back({"Orientamento", orientamento, 6});
-    campi.push_back({"Segno", segno, 2});
-  };
-  const ListeTesti& l = s.Liste;
-  switch (tipo) {
-    case TipoDispositivo::Pinza:
-      comuni("Tipo", s.Pinza.Tipo, l.TipiPinza.size(), s.Pinza.Orientamento, s.Pinza.Segno ? 1 : 0);
-      campi.push_back({"AsseRot", s.Pinza.AsseRot, 3});
-      break;
-    case TipoDispositivo::AttuatoreLineare:
-      ConRecordLineare(s, famiglia, [&](const auto& d) {
-        // A T28 record of an earlier version stores 7, read as 4.
-        const std::uint8_t t = famiglia == 4 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
-        comuni("Tipo", t, l.TipiAttLin.size(), d.Orientamento, static_cast<std::uint8_t>(d.Segno));
-      });
-      if (famiglia == 2) campi.push_back({"Variante", s.DatiALSS.Variante, l.TipiSenzaStelo.size()});
-      break;
-    case TipoDispositivo::AttuatoreRotante:
-      comuni("Serie", s.DatiAR.Serie, l.TipiAttRot.size(), s.DatiAR.Orientamento, s.DatiAR.Segno);
-      break;
-    case TipoDispositivo::Deceleratore:
-      comuni("Tipo", s.Decel.Tipo, l.TipoDecel.size(), s.Decel.Orientamento, s.Decel.Segno);
-      break;
-    default:
-      break;
-  }
-  for (const Campo& c : campi) {
-    if (c.valore >= c.quanti) {
-      return std::string(c.nome) + " is " + std::to_string(c.valore) + ", beyond its " +
-             std::to_string(c.quanti) + " values";
+  if (static_cast<std::size_t>(tipo) >= kNumeroTipiDispositivo) return std::nullopt;
+  const Dispositivo& dispositivo = DatiDispositivo(tipo);
+  if (!dispositivo.CampiTesta) return std::nullopt;
+  for (const CampoTesta& c : dispositivo.CampiTesta(s, famiglia)) {
+    if (c.Valore >= c.Quanti) {
+      return std::string(c.Nome) + " is " + std::to_string(c.Valore) + ", beyond its " +
+             std::to_string(c.Quanti) + " values";
     }
   }
   return std::nullopt;
@@ -246,7 +213,8 @@ std::string ByteProgetto(const StatoApplicazione& stato, bool conUltimoCampo) {
     w.ScriviZeri(kDimensioneMassimaDecelVecchio + 1 - w.Dati().size());
   }
   std::string dati = w.Prendi();
-  if (conUltimoCampo && stato.Scelta && ConScelta(stato.TipoDispositivo)) dati += ByteCodaScelta(*stato.Scelta);
+  if (conUltimoCampo && stato.Scelta && ConScelta(stato.TipoDispositivo))
+    dati += ByteCodaScelta(*stato.Scelta);
   return dati;
 }
 
@@ -268,8 +236,9 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   if (tipo == TipoDispositivo::AttuatoreLineare) {
     famiglia = r.Integer("the linear family index");
     // Family 7 is what earlier versions wrote for the T28 slides.
-    if (famiglia == 7) famiglia = 4;
-    if (famiglia < 0 || famiglia > 6) r.Rifiuta("unknown linear actuator family " + std::to_string(famiglia));
+    constexpr std::int32_t kSlittaT28Vecchia = 7;
+    if (famiglia == kSlittaT28Vecchia) famiglia = NumeroFamiglia(FamigliaLin::SlittaT28);
+    if (!FamigliaLineareDi(famiglia)) r.Rifiuta("unknown linear actuator family " + std::to_string(famiglia));
   }
 
   // Everything is read into a copy and committed in one move, so a refusal anywhere in the block
@@ -278,7 +247,8 @@ bool LeggiByteProgetto(std::string_view dati, const std::string& nomeFile, Stato
   nuovo.FamigliaLineare = famiglia;
   VisitaLettura v{r};
   DatiDispositivo(tipo).Blocco(v, nuovo);
-  if (tipo == TipoDispositivo::AttuatoreLineare && famiglia == 4 && nuovo.DatiSlittaT28.Tipo == 7) {
+  if (tipo == TipoDispositivo::AttuatoreLineare && FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT28 &&
+      nuovo.DatiSlittaT28.Tipo == 7) {
     nuovo.DatiSlittaT28.Tipo = 4;
   }
   if (const auto fuori = CampoFuoriIntervallo(nuovo, tipo, famiglia)) r.Rifiuta(*fuori);

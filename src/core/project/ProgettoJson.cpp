@@ -1,9 +1,10 @@
 #include "core/project/ProgettoJson.h"
 
 #include "core/catalog/LettoreBinario.h"
+#include "core/devices/Dispositivi.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/project/Progetto.h"
 #include "core/project/VisitaBlocco.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::core {
 namespace {
@@ -82,7 +83,7 @@ std::string ByteDaJsonProgetto(const Json& sorgente, const std::string& origine)
   stato.TipoDispositivo = *tipo;
   if (stato.TipoDispositivo == TipoDispositivo::AttuatoreLineare) {
     stato.FamigliaLineare = l.Integer("Famiglia");
-    if (stato.FamigliaLineare < 0 || stato.FamigliaLineare > 6) {
+    if (!FamigliaLineareDi(stato.FamigliaLineare)) {
       l.Errore("unknown linear actuator family " + std::to_string(stato.FamigliaLineare) + " (0 to 6)");
     }
   }

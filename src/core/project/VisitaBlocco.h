@@ -1,6 +1,6 @@
 #pragma once
-// The visitors of a project block as the device kind table calls them: the field lists of
-// CampiProgetto.h walked through one interface, so that each kind's entry in the table is a plain
+// The visitors of a project block as the device kind table calls them: the field list in each kind's
+// folder (CampiProgetto*.h) walked through one interface, so that each kind's entry is a plain
 // function and the readers and writers need no switch on the kind. VisitaBlocco fills a record
 // (binary reader, JSON reader), VisitaBloccoConst looks at one (binary writer, JSON writer).
 

@@ -13,7 +13,7 @@
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"

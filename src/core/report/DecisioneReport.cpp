@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/explain/SpiegazioneProgetto.h"
-#include "core/gripper/VerificaPinza.h"
-#include "core/linear/SpiegazioneLineare.h"
-#include "core/rotary/SpiegazioneAR.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/state/TipoDispositivo.h"
 #include "core/text/FormatoNumeri.h"
@@ -19,23 +17,6 @@ namespace {
 constexpr float kDimensioneDecisione = 7;
 constexpr float kInterlineaDecisione = 8.5f;
 constexpr float kInterlineaMinima = 6;
-
-// The catalogue index the state has chosen, for the kinds that keep one.
-std::optional<std::size_t> IndiceScelto(const StatoApplicazione& stato) {
-  std::int32_t i = -1;
-  switch (static_cast<TipoDispositivo>(stato.TipoDispositivo)) {
-    case TipoDispositivo::Pinza:
-      i = stato.Pinza.IndiceSel;
-      break;
-    case TipoDispositivo::Deceleratore:
-      i = stato.Decel.IndiceSel;
-      break;
-    default:
-      return std::nullopt;
-  }
-  if (i < 0) return std::nullopt;
-  return static_cast<std::size_t>(i);
-}
 
 // Characters of b in the place they have in a; -1 when the lengths differ.
 long CaratteriAlPosto(const std::string& a, const std::string& b) {
@@ -58,9 +39,9 @@ char SeparatoreCarattere(const std::string& separatore) {
 }
 
 std::optional<RigaSpiegata> RigaSceltaProgetto(const StatoApplicazione& stato, const Catalogo& catalogo) {
-  const auto tipo = static_cast<TipoDispositivo>(stato.TipoDispositivo);
-  if (tipo == TipoDispositivo::Pinza || tipo == TipoDispositivo::Deceleratore) {
-    const auto indice = IndiceScelto(stato);
+  const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
+  if (dispositivo.IndiceScelto) {
+    const auto indice = dispositivo.IndiceScelto(stato);
     if (!indice) return std::nullopt;
     // The explanation of the item itself, listed or not, under the minimum stroke the page holds.
     for (const CandidatoSpiegazione& c : CandidatiProgetto(stato, catalogo)) {
@@ -82,9 +63,8 @@ std::optional<RigaSpiegata> RigaSceltaProgetto(const StatoApplicazione& stato, c
   long piuAlPosto = -1;
   // The state as it stands: the page's inputs are in it already (the linear weight included), so
   // the project's own way in (which adds the weight) would count the weight twice.
-  std::vector<RigaSpiegata> righe = tipo == TipoDispositivo::AttuatoreLineare
-                                        ? SelezioneSpiegataLineare(catalogo, stato)
-                                        : SelezioneSpiegataAR(catalogo, stato.DatiAR, stato.Inglese);
+  if (!dispositivo.RigheStato) return std::nullopt;
+  std::vector<RigaSpiegata> righe = dispositivo.RigheStato(stato, catalogo);
   for (RigaSpiegata& r : righe) {
     if (!r.Indice) continue;
     const long n = CaratteriAlPosto(r.Codice, scelto);
@@ -98,60 +78,9 @@ std::optional<RigaSpiegata> RigaSceltaProgetto(const StatoApplicazione& stato, c
 
 std::vector<std::string> RegoleFisseProgetto(const StatoApplicazione& stato, const Catalogo& catalogo,
                                              bool en, char sep) {
-  std::vector<std::string> r;
-  const auto num = [&](double v) { return FormatoFisso(v, 2, sep); };
-  switch (static_cast<TipoDispositivo>(stato.TipoDispositivo)) {
-    case TipoDispositivo::Pinza: {
-      const TPinza& p = stato.Pinza;
-      r.push_back(
-          Tr(en,
-             "Fs = 1,5 \u00d7 il maggiore tra FtEq / (2 \u00b7 \u03bc) e FnEq: fattore di sicurezza 1,5, "
-             "due contatti di presa",
-             "Fs = 1.5 \u00d7 the greater of FtEq / (2 \u00b7 \u03bc) and FnEq: safety factor 1.5, "
-             "two gripping contacts"));
-      const std::int32_t i = p.IndiceSel;
-      if (i >= 0 && static_cast<std::size_t>(i) < catalogo.DatiPinze.size()) {
-        const float f = ForzaPinza(catalogo.DatiPinze[static_cast<std::size_t>(i)], p.Pressione, p.ParL);
-        r.push_back(Tr(en, "Forza della pinza a ", "Gripper's force at ") + num(p.Pressione) +
-                    " bar, L = " + num(p.ParL) + " mm: " + num(f) + " N");
-      }
-      break;
-    }
-    case TipoDispositivo::Deceleratore: {
-      const TDecel& d = stato.Decel;
-      r.push_back(Tr(en, "Et/ciclo = Ek + Fprop \u00b7 s / 1000, s la corsa del deceleratore; Ek = ",
-                     "Et/cycle = Ek + Fprop \u00b7 s / 1000, s the shock absorber's stroke; Ek = ") +
-                  num(d.Ek) + " J");
-      if (d.Lineare) {
-        const double quota = static_cast<double>(d.FProp) - static_cast<double>(d.Spinta);
-        std::string riga =
-            "Fprop = " + num(d.FProp) + Tr(en, " N (spinta ", " N (thrust ") + num(d.Spinta) + " N";
-        if (d.Orientamento == 4 || d.Orientamento == 5) {
-          riga +=
-              (quota < 0 ? " - " : " + ") + num(std::fabs(quota)) +
-              Tr(en, " N, quota del peso: montaggio verticale)", " N, weight's share: vertical mounting)");
-        } else {
-          riga += Tr(en, "; il peso non spinge: montaggio orizzontale)",
-                     "; the weight does not push: horizontal mounting)");
-        }
-        r.push_back(riga);
-      }
-      break;
-    }
-    case TipoDispositivo::AttuatoreLineare:
-      if (stato.FamigliaLineare == 2) {
-        r.push_back(Tr(en, "Velocit\u00e0 d'impatto = corsa / tempo \u00d7 ",
-                       "Impact speed = stroke / time \u00d7 ") +
-                    num(stato.CoeffFu) +
-                    Tr(en, " (coefficiente di velocit\u00e0); coefficiente dei momenti ",
-                       " (speed coefficient); moment coefficient ") +
-                    num(stato.CoeffM));
-      }
-      break;
-    default:
-      break;
-  }
-  return r;
+  const Dispositivo& dispositivo = DatiDispositivo(stato.TipoDispositivo);
+  return dispositivo.RegoleFisse ? dispositivo.RegoleFisse(stato, catalogo, en, sep)
+                                 : std::vector<std::string>{};
 }
 
 std::vector<std::string> RigheDecisione(const std::optional<RigaSpiegata>& scelta,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/catalog/CodiceAperto.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/report/DecisioneReport.h"
 #include "core/report/NumeroReport.h"
@@ -55,62 +56,66 @@ ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool e
   const auto forzeFGL = [&](const auto& r) {
     c.forze = {Riga{true, "", r.ForzaF}, Riga{true, "", r.ForzaG}, Riga{true, "", r.ForzaL}};
   };
-  switch (famiglia) {
-    case 0:
-    case 1: {
-      const TDatiGuidaxISO& r = famiglia == 0 ? stato.DatiGuida6432 : stato.DatiGuida15552;
+  switch (static_cast<FamigliaLin>(famiglia)) {
+    case FamigliaLin::GuidaISO6432:
+    case FamigliaLin::GuidaISO15552: {
+      const TDatiGuidaxISO& r = FamigliaLineareDi(famiglia) == FamigliaLin::GuidaISO6432
+                                    ? stato.DatiGuida6432
+                                    : stato.DatiGuida15552;
       Comuni(c, r);
-      c.famiglia = famiglia == 0 ? Tr(en, "Unità di guida per ISO 6432", "Guide units for ISO 6432")
-                                 : Tr(en, "Unità di guida per ISO 15552", "Guide units for ISO 15552");
+      c.famiglia = FamigliaLineareDi(famiglia) == FamigliaLin::GuidaISO6432
+                       ? Tr(en, "Unità di guida per ISO 6432", "Guide units for ISO 6432")
+                       : Tr(en, "Unità di guida per ISO 15552", "Guide units for ISO 15552");
       c.immagine = ImmagineFamigliaLineare(famiglia);
       c.quote = {Riga{true, "t (mm)", r.QuotaT}, Riga{true, "s (mm)", r.QuotaS}, Riga{}};
       forzeFGL(r);
       break;
     }
-    case 2: {
+    case FamigliaLin::SenzaStelo: {
       const TDatiALSS& r = stato.DatiALSS;
       Comuni(c, r);
       const std::vector<std::string> varianti = ListePerLingua(en).TipiSenzaStelo;
       if (scelte.Variante && *scelte.Variante >= 0 && *scelte.Variante < static_cast<int>(varianti.size())) {
         c.famiglia = varianti[static_cast<std::size_t>(*scelte.Variante)];
-        c.immagine = ImmagineFamigliaLineare(2, static_cast<std::uint8_t>(*scelte.Variante));
+        c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::SenzaStelo),
+                                             static_cast<std::uint8_t>(*scelte.Variante));
       }
       c.quote = {Riga{true, "hv (mm)", r.hv}, Riga{true, "hr (mm)", r.hr}, Riga{}};
       forzeFGL(r);
       break;
     }
-    case 3: {
+    case FamigliaLin::SlittaT27: {
       const TALT27& r = stato.DatiSlittaT27;
       Comuni(c, r);
       c.famiglia = Tr(en, "Slitte serie T27", "Slide series T27");
-      c.immagine = ImmagineFamigliaLineare(3);
+      c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::SlittaT27));
       c.quote = {Riga{true, "L (mm)", r.QuotaL}, Riga{}, Riga{}};
       c.forze = {Riga{true, "", r.ForzaF}, Riga{}, Riga{}};
       break;
     }
-    case 4: {
+    case FamigliaLin::SlittaT28: {
       const TALT28& r = stato.DatiSlittaT28;
       Comuni(c, r);
       c.famiglia = Tr(en, "Slitte serie T28", "Slide series T28");
-      c.immagine = ImmagineFamigliaLineare(4);
+      c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::SlittaT28));
       c.quote = {Riga{true, "hv (mm)", r.hv}, Riga{true, "hr (mm)", r.hr}, Riga{true, "ha (mm)", r.ha}};
       forzeFGL(r);
       break;
     }
-    case 5: {
+    case FamigliaLin::CilindroCG: {
       const TALCG& r = stato.DatiCilindroCG;
       Comuni(c, r);
       c.famiglia = Tr(en, "Cilindro compatto guidato", "Compact guided cylinder");
-      c.immagine = ImmagineFamigliaLineare(5);
+      c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::CilindroCG));
       c.quote = {Riga{}, Riga{true, "Mr (Nm)", r.Mr}, Riga{}};
       forzeFGL(r);
       break;
     }
-    case 6: {
+    case FamigliaLin::UnitaNORV: {
       const TALNORV& r = stato.DatiUnitaNORV;
       Comuni(c, r);
       c.famiglia = Tr(en, "Attuatore lineare NORV", "Linear units NORV");
-      c.immagine = ImmagineFamigliaLineare(6);
+      c.immagine = ImmagineFamigliaLineare(NumeroFamiglia(FamigliaLin::UnitaNORV));
       c.quote = {Riga{true, "Lx (mm)", r.Lx}, Riga{true, "Ly (mm)", r.Ly}, Riga{true, "Lz (mm)", r.Lz}};
       // The rows read Fx, Fy, Fz: the second carries the page's L field, the third its G field.
       c.forze = {Riga{true, "", r.Fx}, Riga{true, "", r.Fy}, Riga{true, "", r.Fz}};
@@ -120,7 +125,7 @@ ContenutoFamiglia Contenuto(const StatoApplicazione& stato, int famiglia, bool e
       // A family index no project can hold: the page prints the frame and unknown values.
       break;
   }
-  if (famiglia == 6) {
+  if (FamigliaLineareDi(famiglia) == FamigliaLin::UnitaNORV) {
     c.forze[0].didascalia = Tr(en, "Forza Fx (N)", "Force Fx (N)");
     c.forze[1].didascalia = Tr(en, "Forza Fy (N)", "Force Fy (N)");
     c.forze[2].didascalia = Tr(en, "Forza Fz (N)", "Force Fz (N)");
@@ -252,10 +257,11 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   // Force rows, each with the note that it carries the load's weight. The note under the row of the
   // force that ForzaPeso names; for family 6 the rows read Fx, Fy, Fz, so L (Fy) is the second row and
   // G (Fz) the third.
-  const int rigaConPeso = stato.ForzaPeso == 1   ? 0
-                          : stato.ForzaPeso == 2 ? (famiglia == 6 ? 2 : 1)
-                          : stato.ForzaPeso == 0 ? (famiglia == 6 ? 1 : 2)
-                                                 : -1;
+  const int rigaConPeso =
+      stato.ForzaPeso == 1   ? 0
+      : stato.ForzaPeso == 2 ? (FamigliaLineareDi(famiglia) == FamigliaLin::UnitaNORV ? 2 : 1)
+      : stato.ForzaPeso == 0 ? (FamigliaLineareDi(famiglia) == FamigliaLin::UnitaNORV ? 1 : 2)
+                             : -1;
   const struct {
     const char *didascalia, *nota, *valore;
     Riquadro boxDidascalia, boxNota, boxValore;
@@ -290,7 +296,7 @@ PaginaReport ReportLineare(const StatoApplicazione& stato, const DatiCornice& da
   }
 
   // Rodless additions: the computed figures of the chosen row and the other data block.
-  const bool senzaStelo = famiglia == 2;
+  const bool senzaStelo = FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo;
   p.Aggiungi(
       Stampabile(Didascalia("PRLResults", {19, 554, 99, 17}, Tr(en, "Risultati calcolo", "Computed results")),
                  senzaStelo));

@@ -1,9 +1,13 @@
 #include "core/shock/SpiegazioneDecel.h"
 
+#include <cmath>
+
 #include "core/catalog/Catalogo.h"
 #include "core/shock/FiltriDecel.h"
 #include "core/shock/SelezioneDecel.h"
 #include "core/state/StatoApplicazione.h"
+#include "core/text/FormatoNumeri.h"
+#include "core/text/Tr.h"
 #include "core/verify/RaccoltaTracce.h"
 
 namespace sizerion::core {
@@ -80,6 +84,31 @@ std::vector<std::string> UtilizzoDecel(const Catalogo& catalogo, const TDecel& d
   RaccoltaTracce tracce;
   const GrigliaDecel g = Seleziona(catalogo, decel, modelliSpuntati, inglese, tracce);
   return UtilizzoGriglia(g.Indici, g.NumTrovati, tracce, inglese, separatore);
+}
+
+std::vector<std::string> RegoleFisseDecel(const StatoApplicazione& stato, const Catalogo& catalogo, bool en,
+                                          char sep) {
+  std::vector<std::string> r;
+  const auto num = [&](double v) { return FormatoFisso(v, 2, sep); };
+  (void)catalogo;
+  const TDecel& d = stato.Decel;
+  r.push_back(Tr(en, "Et/ciclo = Ek + Fprop \u00b7 s / 1000, s la corsa del deceleratore; Ek = ",
+                 "Et/cycle = Ek + Fprop \u00b7 s / 1000, s the shock absorber's stroke; Ek = ") +
+              num(d.Ek) + " J");
+  if (d.Lineare) {
+    const double quota = static_cast<double>(d.FProp) - static_cast<double>(d.Spinta);
+    std::string riga =
+        "Fprop = " + num(d.FProp) + Tr(en, " N (spinta ", " N (thrust ") + num(d.Spinta) + " N";
+    if (d.Orientamento == 4 || d.Orientamento == 5) {
+      riga += (quota < 0 ? " - " : " + ") + num(std::fabs(quota)) +
+              Tr(en, " N, quota del peso: montaggio verticale)", " N, weight's share: vertical mounting)");
+    } else {
+      riga += Tr(en, "; il peso non spinge: montaggio orizzontale)",
+                 "; the weight does not push: horizontal mounting)");
+    }
+    r.push_back(riga);
+  }
+  return r;
 }
 
 }  // namespace sizerion::core

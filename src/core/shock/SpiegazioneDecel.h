@@ -58,4 +58,9 @@ struct StatoApplicazione;
                                                      const std::vector<std::string>& modelliSpuntati,
                                                      bool inglese, char separatore = '.');
 
+// The fixed rules of the sizing a report prints under "What decided": the energy per cycle and, for a linear
+// impact, the propelling force.
+[[nodiscard]] std::vector<std::string> RegoleFisseDecel(const StatoApplicazione& stato,
+                                                        const Catalogo& catalogo, bool en, char sep);
+
 }  // namespace sizerion::core

@@ -1,6 +1,6 @@
 #include "core/state/StatoApplicazione.h"
 
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 
 namespace sizerion::core {
 

@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/gripper/IngressiPinza.h"
-#include "core/linear/PaginaLineare.h"
-#include "core/rotary/PaginaAttRot.h"
-#include "core/shock/IngressiDecel.h"
+#include "core/devices/Dispositivi.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {
@@ -41,18 +38,9 @@ std::string PulisciDidascalia(std::string testo) {
 }  // namespace
 
 std::optional<Ingresso> CercaIngresso(std::string_view nome) {
-  static constexpr std::array kIngressi = {
-      kIngressoMassaPinza,    kIngressoParL,          kIngressoParS,         kIngressoParT,
-      kIngressoParD,          kIngressoCoeffAttr,     kIngressoMassaLineare, kIngressoCorsaLineare,
-      kIngressoTempoLineare,  kIngressoPressLineare,  kIngressoCoeffFu,      kIngressoMassaDecel,
-      kIngressoCorsaDecel,    kIngressoFreqLinDecel,  kIngressoSpintaDecel,  kIngressoTempoLinDecel,
-      kIngressoKLinDecel,     kIngressoInerziaDecel,  kIngressoCoppiaDecel,  kIngressoFreqRotDecel,
-      kIngressoCorsaAngDecel, kIngressoTempoRotDecel, kIngressoKRotDecel,    kIngressoDistanzaDecel,
-  };
-  for (const Ingresso& i : kIngressi)
-    if (i.Nome == nome) return i;
-  for (const CampoAttRot& c : CampiAttRot)
-    if (c.In.Nome == nome) return c.In;
+  for (const Dispositivo& d : Dispositivi())
+    for (const Ingresso& i : d.Ingressi)
+      if (i.Nome == nome) return i;
   return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The device kind: which route the wizard walks, which project block a file holds (its first byte),
 // which result list a change of the modified mark cuts and which 3D model is shown. What differs by
-// kind is kept in one table, core/state/Dispositivi.h.
+// kind is kept in one table, core/devices/Dispositivi.h.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/text/Tr.h"
 
 namespace sizerion::core {

@@ -1,6 +1,6 @@
 #pragma once
 // Which STL model the 3D view shows for each device kind and type, linear family or rotary
-// series (the names live in the kind table, core/state/Dispositivi.h). The models are files
+// series (the names live in the kind table, core/devices/Dispositivi.h). The models are files
 // "<base name>.stl" in the data folder (the program's folder).
 
 #include <cstdint>

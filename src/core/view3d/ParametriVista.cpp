@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/catalog/ErroreFile.h"
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/view3d/NomiModelli.h"
 
 namespace sizerion::core {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/devices/Dispositivi.h"
 #include "core/export/ListaCsv.h"
-#include "core/state/Dispositivi.h"
 #include "core/state/SuggerimentoCampo.h"
 #include "core/verify/TestiRegole.h"
 

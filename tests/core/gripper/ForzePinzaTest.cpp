@@ -6,7 +6,7 @@
 #include "core/gripper/ForzePinza.h"
 #include "core/gripper/Orientamento.h"
 #include "core/gripper/RaggioRotazione.h"
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 
 namespace sizerion::core {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/rotary/PaginaAttRot.h"
-#include "core/state/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {

@@ -4,11 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "core/devices/Dispositivi.h"
 #include "core/gripper/IngressiPinza.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/linear/RecordLineare.h"
 #include "core/shock/IngressiDecel.h"
-#include "core/state/Dispositivi.h"
 #include "core/state/Ingresso.h"
 
 namespace sizerion::core {

@@ -16,6 +16,7 @@
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "app/shared/TestiQt.h"
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "core/compare/ConfrontoElementi.h"
 #include "core/gripper/SpiegazionePinze.h"
@@ -78,8 +79,8 @@ TEST_F(ConfrontoPinza, MarkingReferenceAndOnlyDifferences) {
   core::IngressiSelezionePinze ingressi{Verifica().CodiciSpuntati(), 0, 6, 20, 117.72f};
   std::vector<core::Spiegazione> s = {*core::SpiegaPinza(catalogo, ingressi, celle[2][3]),
                                       *core::SpiegaPinza(catalogo, ingressi, celle[1][3])};
-  const core::TabellaConfronto atteso = core::ConfrontaSpiegazioni(s, {celle[2][3], celle[1][3]}, true,
-                                                                   PaginaVerificaPinza::SeparatoreDecimale());
+  const core::TabellaConfronto atteso =
+      core::ConfrontaSpiegazioni(s, {celle[2][3], celle[1][3]}, true, SeparatoreDecimale());
   ASSERT_EQ(tutte.size(), atteso.Righe.size());
   int diverse = 0;
   for (std::size_t r = 0; r < atteso.Righe.size(); ++r) {

@@ -5,8 +5,8 @@
 
 #include "app/AttuatoreDiProva.h"
 #include "comune/ProgettiAttuatoriCampione.h"
+#include "core/devices/Dispositivi.h"
 #include "core/project/Progetto.h"
-#include "core/state/Dispositivi.h"
 
 namespace sizerion::ui {
 namespace {

@@ -14,6 +14,7 @@
 #include "app/PinzaDiProva.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "app/shared/TestiQt.h"
 #include "comune/ProgettiAttuatoriCampione.h"
 #include "core/gripper/SpiegazionePinze.h"
 #include "core/rotary/SpiegazioneAR.h"
@@ -79,7 +80,7 @@ TEST_F(PercheNoPinza, UtilisationColumnAndWhyNotDialog) {
 
   // Each row's text is its gripper's highest ratio: the explanation on the same inputs.
   core::IngressiSelezionePinze ingressi{Verifica().CodiciSpuntati(), 0, 6, 20, 117.72f};
-  const char sep = PaginaVerificaPinza::SeparatoreDecimale();
+  const char sep = SeparatoreDecimale();
   for (std::size_t r = 1; r < celle.size(); ++r) {
     const auto s = core::SpiegaPinza(catalogo, ingressi, celle[r][3]);
     ASSERT_TRUE(s) << celle[r][3];

@@ -12,7 +12,7 @@
 #include "app/PannelloLaterale.h"
 #include "app/shared/Controlli.h"
 #include "core/gripper/IngressiPinza.h"
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 #include "widgets/TLabeledFloatEdit.h"
 
 namespace sizerion::ui {
@@ -165,7 +165,8 @@ void PaginaCarico::CaricaImmagineEsempio() {
 
 void PaginaCarico::ScalaImmagine() {
   if (immagine_.isNull()) return;
-  imgEsempio_->setPixmap(immagine_.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  imgEsempio_->setPixmap(
+      immagine_.scaled(imgEsempio_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool PaginaCarico::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -1,10 +1,8 @@
 #include "app/routes/gripper/PaginaVerificaPinza.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
@@ -13,11 +11,13 @@
 #include "app/routes/gripper/PaginaDimStatico.h"
 #include "app/shared/BarraAzioni.h"
 #include "app/shared/Controlli.h"
+#include "app/shared/CorniceVerifica.h"
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
 #include "app/shared/PaginaComponente.h"
+#include "app/shared/TestiQt.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
@@ -35,36 +35,40 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   QWidget* corpo = Body();
   // Two rows, so that the page fits a window 1280 pixels wide beside the 3D view: the filters, then
   // the stroke, the pressure and "Select - Verify".
-  auto* comandi = new QWidget(corpo);
-  comandi->setObjectName(QStringLiteral("pnlComandiPinza"));
-  comandi->setFixedHeight(128);
+  const CorniceVerifica cornice = CostruisciCorniceVerifica(
+      corpo,
+      {"pnlComandiPinza",
+       {"lblFamiglia", "chkcmbpnzFamiglia", "lblCodice", "chkcmbpnzCodice"},
+       "btnPnzSelVer",
+       "btnPnzPercheNo",
+       "StringGridPnz",
+       4,
+       {"JvSpeedButton1", "JvSpeedButton2", "mnuKavo3D", "btnURLCatPnz"}},
+      128, ctx_,
+      [this](const std::vector<std::string>& famiglie) {
+        return core::ElencoCodiciPinze(ctx_.Catalogo(), tipoFamiglie_, famiglie);
+      },
+      [this] { return RisultatiCorrenti(); });
+  QWidget* comandi = cornice.Comandi;
   comandi->setMinimumWidth(520);
-  filtro_ =
-      new FiltroFamiglieCodici(comandi, {"lblFamiglia", "chkcmbpnzFamiglia", "lblCodice", "chkcmbpnzCodice"},
-                               ctx_, [this](const std::vector<std::string>& famiglie) {
-                                 return core::ElencoCodiciPinze(ctx_.Catalogo(), tipoFamiglie_, famiglie);
-                               });
+  filtro_ = cornice.Filtro;
   filtro_->Disponi(QRect(0, 30, 220, 28), QRect(240, 30, 270, 28));
   edtCorsa_ = Campo(comandi, "edtCorsa", 0, 92, 150);
   lblCorsa_ = edtCorsa_->EditLabel();
   lblCorsa_->setObjectName(QStringLiteral("lblCorsa"));
   edtCorsa_->setEnabled(false);
   edtPressione_ = Campo(comandi, "edtPressione", 170, 92, 130);
-  btnPnzSelVer_ = new QPushButton(comandi);
-  btnPnzSelVer_->setObjectName(QStringLiteral("btnPnzSelVer"));
+  btnPnzSelVer_ = cornice.SelezionaVerifica;
   btnPnzSelVer_->setGeometry(320, 89, 190, 32);
-  btnPnzSelVer_->setDefault(false);
-  btnPnzPercheNo_ = new QPushButton(comandi);
-  btnPnzPercheNo_->setObjectName(QStringLiteral("btnPnzPercheNo"));
+  btnPnzPercheNo_ = cornice.PercheNo;
   btnPnzPercheNo_->setGeometry(530, 89, 130, 32);
-  btnPnzPercheNo_->setDefault(false);
   btnPnzConfronta_ = new QPushButton(comandi);
   btnPnzConfronta_->setObjectName(QStringLiteral("btnPnzConfronta"));
   btnPnzConfronta_->setGeometry(680, 89, 130, 32);
   btnPnzConfronta_->setDefault(false);
   btnPnzConfronta_->setEnabled(false);
 
-  grigliaPnz_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridPnz"), 4, ctx_);
+  grigliaPnz_ = cornice.Griglia;
   grigliaPnz_->ImpostaColonnaCodice(3);
   grigliaPnz_->setMinimumHeight(120);
   // One line per gripper, as in a string grid: a long text is cut at its column's edge.
@@ -78,30 +82,13 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   testata->setSectionResizeMode(QHeaderView::Interactive);
   testata->setHighlightSections(false);
   testata->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-  barra_ = new BarraAzioni(corpo, {"JvSpeedButton1", "JvSpeedButton2", "mnuKavo3D", "btnURLCatPnz"}, ctx_);
-  barra_->PrimaDiStampare = [this] {
-    if (RisultatiCorrenti()) return true;
-    ctx_.Messaggio(TipoMessaggio::Avviso,
-                   ctx_.Tr("Premere prima \"Seleziona - Verifica\".", "Press \"Select - Verify\" first."));
-    return false;
-  };
-
-  auto* layout = new QVBoxLayout(corpo);
-  layout->setContentsMargins(12, 4, 12, 12);
-  layout->setSpacing(8);
-  layout->addWidget(comandi);
-  layout->addWidget(grigliaPnz_, 1);
-  layout->addLayout(barra_->Layout());
+  barra_ = cornice.Barra;
 
   didascalie_.Pagina(this, "Verifica pinza", "Check gripper", " Verifica pinza", " Gripper verification",
                      " Seleziona le caratteristiche della pinza", " Select gripper characteristics");
-  filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
+  DidascalieCorniceVerifica(cornice, didascalie_);
   didascalie_.Etichetta(edtPressione_, "Pressione (bar)", "Pressure (bar)");
-  didascalie_.Testo(btnPnzSelVer_, "Seleziona - Verifica", "Select - Verify");
-  didascalie_.Testo(btnPnzPercheNo_, "Perché no?", "Why not?");
   didascalie_.Testo(btnPnzConfronta_, "Confronta", "Compare");
-  barra_->Didascalie(didascalie_);
   ApplicaLingua(false);
 
   connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaPinza::FamiglieCambiate);
@@ -287,13 +274,6 @@ std::optional<std::vector<core::RigaSpiegata>> PaginaVerificaPinza::RigheDaEspor
   // The same inputs as the grid on screen: a current grid means none of them changed since.
   return core::SelezioneSpiegataPinze(
       ctx_.Catalogo(), IngressiSelezione(core::CalcolaForze(IngressiDaSchermo()).Fs), ctx_.Stato().Inglese);
-}
-
-char PaginaVerificaPinza::SeparatoreDecimale() {
-  const QString punto = QLocale().decimalPoint();
-  if (punto.size() == 1 && punto.at(0).unicode() > 0 && punto.at(0).unicode() < 128)
-    return static_cast<char>(punto.at(0).unicode());
-  return '.';
 }
 
 core::IngressiForze PaginaVerificaPinza::IngressiDaSchermo() const {

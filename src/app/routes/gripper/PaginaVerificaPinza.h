@@ -61,8 +61,6 @@ class PaginaVerificaPinza : public Pagina {
   [[nodiscard]] core::IngressiForze IngressiDaSchermo() const;
   // The checked items of the code list, in list order.
   [[nodiscard]] std::vector<std::string> CodiciSpuntati() const;
-  // The decimal separator of the system, as the memo writes numbers.
-  [[nodiscard]] static char SeparatoreDecimale();
 
  protected:
   void RicostruisciTesti() override;

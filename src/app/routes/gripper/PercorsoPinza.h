@@ -3,7 +3,7 @@
 // result grid and external actions (routes/gripper/Pagina*). Every figure comes from the engine
 // (core/gripper); the pages read their fields, call it and show what it returns.
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

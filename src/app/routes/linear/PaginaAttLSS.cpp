@@ -16,7 +16,9 @@
 #include "app/shared/PaginaComponente.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "app/shared/PaginaSelezione.h"
+#include "app/shared/TestiQt.h"
 #include "core/catalog/Catalogo.h"
+#include "core/devices/FamigliaLineare.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/linear/PesoLineare.h"
 #include "core/linear/RecordLineare.h"
@@ -28,20 +30,11 @@ namespace sizerion::ui {
 
 namespace {
 
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-
 // The page's captions break a line with a carriage return; a label breaks it with a line feed.
 QString ConAcapo(const std::string& testo) {
   QString t = Q(testo);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
-}
-
-// The decimal separator of the figures the verification writes: the system's, as every figure on
-// screen (one byte; a separator outside ASCII falls back to the point).
-char SeparatoreDecimale() {
-  const QString punto = QLocale().decimalPoint();
-  return punto.size() == 1 && punto.at(0).unicode() < 128 ? static_cast<char>(punto.at(0).unicode()) : '.';
 }
 
 // Where the fields sit on the data panel: two columns, the forces below the dimensions so that a
@@ -91,17 +84,17 @@ PaginaAttLSS::PaginaAttLSS(ContestoPagine& contesto, PaginaSelezione& selezione,
   imgSS_->setWordWrap(true);
   imgSS_->setMinimumSize(240, 240);
   imgSS_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  JvLabel1_ = new QLabel(imgSS_);
-  JvLabel1_->setObjectName(QStringLiteral("JvLabel1"));
-  JvLabel1_->setAlignment(Qt::AlignCenter);
-  JvLabel1_->setStyleSheet(QStringLiteral(
+  avvisoMassa_ = new QLabel(imgSS_);
+  avvisoMassa_->setObjectName(QStringLiteral("JvLabel1"));
+  avvisoMassa_->setAlignment(Qt::AlignCenter);
+  avvisoMassa_->setStyleSheet(QStringLiteral(
       "QLabel { background: rgb(255, 255, 128); border: 2px solid rgb(135, 206, 235); border-radius: 10px;"
       " padding: 12px; font-weight: bold; }"));
-  JvLabel1_->hide();
+  avvisoMassa_->hide();
   timerAvviso_ = new QTimer(this);
   timerAvviso_->setSingleShot(true);
   timerAvviso_->setInterval(kDurataAvvisoMs);
-  connect(timerAvviso_, &QTimer::timeout, JvLabel1_, &QWidget::hide);
+  connect(timerAvviso_, &QTimer::timeout, avvisoMassa_, &QWidget::hide);
 
   // The data panel on the right.
   pnlDati_ = new QWidget(corpo);
@@ -200,7 +193,7 @@ void PaginaAttLSS::FamigliaConfermata(int) {
 
 void PaginaAttLSS::EntraPagina(WizardPage* da) {
   const core::StatoApplicazione& stato = ctx_.Stato();
-  if (stato.FamigliaLineare == 2) {
+  if (core::FamigliaLineareDi(stato.FamigliaLineare) == core::FamigliaLin::SenzaStelo) {
     edtCoeffFu_->SetValue(stato.CoeffFu);
     edtCoeffM_->SetValue(stato.CoeffM);
   }
@@ -223,7 +216,7 @@ void PaginaAttLSS::Disponi() {
   TogliPeso();
   famigliaDisposta_ = famiglia;
 
-  if (famiglia == 2) {
+  if (core::FamigliaLineareDi(famiglia) == core::FamigliaLin::SenzaStelo) {
     const int variante = stato.DatiALSS.Variante < cbSS_->count() ? stato.DatiALSS.Variante : 0;
     cbSS_->setCurrentIndex(variante);
   }
@@ -242,7 +235,7 @@ void PaginaAttLSS::Disponi() {
   edtSSG_->setVisible(a.GLVisibili);
   edtSSL_->setVisible(a.GLVisibili);
   // The forces are stacked F, G, L; the linear units read F, L, G as Fx, Fy, Fz.
-  const bool norv = famiglia == 6;
+  const bool norv = core::FamigliaLineareDi(famiglia) == core::FamigliaLin::UnitaNORV;
   edtSSG_->move(kColonna1, kPrimaForza + (norv ? 2 : 1) * kPassoForze);
   edtSSL_->move(kColonna1, kPrimaForza + (norv ? 1 : 2) * kPassoForze);
   CaricaImmagine(a.Immagine);
@@ -309,8 +302,9 @@ void PaginaAttLSS::CaricaImmagine(const std::string& file) {
 void PaginaAttLSS::ScalaImmagine() {
   if (!immagine_.isNull() && imgSS_->width() > 0 && imgSS_->height() > 0)
     imgSS_->setPixmap(immagine_.scaled(imgSS_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  JvLabel1_->adjustSize();
-  JvLabel1_->move((imgSS_->width() - JvLabel1_->width()) / 2, (imgSS_->height() - JvLabel1_->height()) / 2);
+  avvisoMassa_->adjustSize();
+  avvisoMassa_->move((imgSS_->width() - avvisoMassa_->width()) / 2,
+                     (imgSS_->height() - avvisoMassa_->height()) / 2);
 }
 
 void PaginaAttLSS::resizeEvent(QResizeEvent* event) {
@@ -322,7 +316,8 @@ void PaginaAttLSS::resizeEvent(QResizeEvent* event) {
 void PaginaAttLSS::VarianteScelta(int indice) {
   if (indice < 0) return;
   ctx_.Stato().DatiALSS.Variante = static_cast<std::uint8_t>(indice);
-  CaricaImmagine(core::ImmagineFamigliaLineare(2, static_cast<std::uint8_t>(indice)));
+  CaricaImmagine(core::ImmagineFamigliaLineare(core::NumeroFamiglia(core::FamigliaLin::SenzaStelo),
+                                               static_cast<std::uint8_t>(indice)));
 }
 
 // --- Values ----------------------------------------------------------------------------------------
@@ -347,11 +342,11 @@ void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
   const int famiglia = stato.FamigliaLineare;
   // The record just read holds its forces without the weight.
   if (FamigliaConPeso() == famiglia) peso_.reset();
-  if (famiglia < 0 || famiglia > 6) return;
+  if (!core::FamigliaLineareDi(famiglia)) return;
   const core::ValoriPaginaLineare v = core::ValoriPaginaDaRecord(stato, famiglia);
   edtSSMassa_->SetValue(v.Massa);
   // The stroke goes into the list of the families that have one, else into the field.
-  if (famiglia == 3 || famiglia == 5) {
+  if (core::CorsaDaLista(famiglia)) {
     cmbSSCorsa_->setCurrentIndex(v.VoceCorsa ? cmbSSCorsa_->findText(Q(*v.VoceCorsa)) : -1);
   } else {
     edtSSCorsa_->SetValue(v.Corsa);
@@ -359,7 +354,8 @@ void PaginaAttLSS::Scrivi(const core::StatoApplicazione& stato) {
   edtSSTempo_->SetValue(v.Tempo);
   edtSSPress_->SetValue(v.Press);
   MostraBracciForze(stato, famiglia);
-  if (famiglia == 2 && stato.DatiALSS.Variante < cbSS_->count())
+  if (core::FamigliaLineareDi(famiglia) == core::FamigliaLin::SenzaStelo &&
+      stato.DatiALSS.Variante < cbSS_->count())
     cbSS_->setCurrentIndex(stato.DatiALSS.Variante);
   famigliaPagina_ = famiglia;
 }
@@ -376,7 +372,7 @@ void PaginaAttLSS::MostraBracciForze(const core::StatoApplicazione& stato, int f
 }
 
 void PaginaAttLSS::CopiaInRecord() {
-  if (famigliaPagina_ < 0 || famigliaPagina_ > 6) return;
+  if (!core::FamigliaLineareDi(famigliaPagina_)) return;
   core::CopiaPaginaInRecord(ctx_.Stato(), famigliaPagina_, Leggi());
 }
 
@@ -455,12 +451,12 @@ void PaginaAttLSS::MassaAccettata() {
 
 void PaginaAttLSS::MostraAvviso(const QString& testo) {
   // The notice is painted at once and hides itself after 1.2 s; the user may go on typing meanwhile.
-  JvLabel1_->setText(testo);
-  JvLabel1_->adjustSize();
+  avvisoMassa_->setText(testo);
+  avvisoMassa_->adjustSize();
   ScalaImmagine();
-  JvLabel1_->show();
-  JvLabel1_->raise();
-  JvLabel1_->repaint();
+  avvisoMassa_->show();
+  avvisoMassa_->raise();
+  avvisoMassa_->repaint();
   timerAvviso_->start();
 }
 
@@ -476,13 +472,13 @@ void PaginaAttLSS::SoloPeso() {
 // --- Dimension s of the ISO guide units -------------------------------------------------------------
 
 void PaginaAttLSS::CorsaAccettata() {
-  if (famigliaPagina_ == 0 || famigliaPagina_ == 1)
+  if (core::GuidaISO(famigliaPagina_))
     edthv_->SetValue(core::QuotaSDopoCorsa(edthv_->Value(), edtSSCorsa_->Value()));
   ValoreAccettato();
 }
 
 void PaginaAttLSS::QuotaAccettata() {
-  if (famigliaPagina_ == 0 || famigliaPagina_ == 1) {
+  if (core::GuidaISO(famigliaPagina_)) {
     const core::EsitoQuotaS esito =
         core::QuotaSAccettata(edthv_->Value(), edtSSCorsa_->Value(), ctx_.Stato().Inglese);
     if (esito.Messaggio) {

@@ -96,7 +96,9 @@ class PaginaAttLSS : public Pagina {
   TLabeledFloatEdit* edtCoeffFu_;
   TLabeledFloatEdit* edtCoeffM_;
   QLabel* imgSS_;
-  QLabel* JvLabel1_;
+  // The notice over the picture that the mass was changed (object name "JvLabel1", the name a
+  // reader of the design looks up).
+  QLabel* avvisoMassa_;
   QTimer* timerAvviso_;
   QWidget* pnlDati_;
   TLabeledFloatEdit* edtSSMassa_;

@@ -3,7 +3,7 @@
 // and options pages it shares with the rotary route. Each family keeps its own record; files hold
 // the forces without the load's weight, which the application page adds while it is in use.
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

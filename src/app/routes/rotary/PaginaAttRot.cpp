@@ -11,6 +11,7 @@
 #include "app/shared/Controlli.h"
 #include "app/shared/PaginaOpzioni.h"
 #include "app/shared/PaginaSelezione.h"
+#include "app/shared/TestiQt.h"
 #include "core/report/ReportRotante.h"
 #include "core/rotary/SelezioneRotante.h"
 #include "core/rotary/SpiegazioneAR.h"
@@ -19,10 +20,6 @@
 namespace sizerion::ui {
 
 namespace {
-
-QString Q(std::string_view testo) {
-  return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
 
 // Field indexes of core::CampiAttRot.
 enum IndiceCampo : std::size_t { kInerzia, kAngolo, kTempo, kPress, kParA, kParB, kFa, kFr, kMApp, kCr };

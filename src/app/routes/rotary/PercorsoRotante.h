@@ -2,7 +2,7 @@
 // The rotary actuator route: the application page of the series, then the selection and options
 // pages it shares with the linear route.
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

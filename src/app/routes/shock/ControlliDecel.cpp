@@ -32,13 +32,6 @@ QLabel* LetturaDecel(QWidget* parent, const char* nomeDidascalia, const char* no
   return valore;
 }
 
-char SeparatoreDecel() {
-  const QString punto = QLocale().decimalPoint();
-  if (punto.size() == 1 && punto.at(0).unicode() > 0 && punto.at(0).unicode() < 128)
-    return static_cast<char>(punto.at(0).unicode());
-  return '.';
-}
-
 ImmagineDecel::ImmagineDecel(QWidget* parent, const char* nome, const QString& file, const QRect& riquadro)
     : etichetta_(new QLabel(parent)), file_(file) {
   etichetta_->setObjectName(QString::fromLatin1(nome));

@@ -25,9 +25,6 @@ class TLabeledFloatEdit;
 [[nodiscard]] QLabel* LetturaDecel(QWidget* parent, const char* nomeDidascalia, const char* nome, int x,
                                    int y, QLabel** didascalia);
 
-// The decimal separator of the system, as the read-outs and the memo write numbers.
-[[nodiscard]] char SeparatoreDecel();
-
 // The picture of a data page: a label that shows the file of the data folder, scaled to fit, or
 // says which file is missing.
 class ImmagineDecel {

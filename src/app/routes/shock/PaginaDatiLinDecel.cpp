@@ -4,6 +4,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/routes/shock/ControlliDecel.h"
+#include "app/shared/TestiQt.h"
 #include "core/shock/IngressiDecel.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -77,7 +78,7 @@ void PaginaDatiLinDecel::AggiornaLetture() {
   ctx_.ImpostaModificato(true);
   const core::CampiLineariDecel c = Leggi();
   const core::LettureLineariDecel l = core::LettureLineari(c.Corsa, c.Tempo, c.KCoeff);
-  const char separatore = SeparatoreDecel();
+  const char separatore = SeparatoreDecimale();
   lblDecVAvgLVal_->setText(QString::fromStdString(core::TestoLetturaDecel(l.Media, separatore)));
   lblDecVImpLVal_->setText(QString::fromStdString(core::TestoLetturaDecel(l.Impatto, separatore)));
 }

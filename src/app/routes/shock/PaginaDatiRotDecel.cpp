@@ -4,6 +4,7 @@
 
 #include "app/ContestoPagine.h"
 #include "app/routes/shock/ControlliDecel.h"
+#include "app/shared/TestiQt.h"
 #include "core/shock/IngressiDecel.h"
 #include "widgets/TLabeledFloatEdit.h"
 
@@ -84,7 +85,7 @@ void PaginaDatiRotDecel::AggiornaLetture() {
   ctx_.ImpostaModificato(true);
   const core::CampiRotativiDecel c = Leggi();
   const core::LettureRotativeDecel l = core::LettureRotative(c.CorsaAng, c.Tempo, c.KCoeff, c.DistanzaMm);
-  const char separatore = SeparatoreDecel();
+  const char separatore = SeparatoreDecimale();
   lblDecVAvgRVal_->setText(QString::fromStdString(core::TestoLetturaDecel(l.Media, separatore)));
   lblDecVImpRVal_->setText(QString::fromStdString(core::TestoLetturaDecel(l.Impatto, separatore)));
   lblDecVImpRLinVal_->setText(QString::fromStdString(core::TestoLetturaDecel(l.ImpattoLineare, separatore)));

@@ -1,16 +1,17 @@
 #include "app/routes/shock/PaginaVerificaDecel.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/ContestoPagine.h"
 #include "app/PannelloLaterale.h"
 #include "app/routes/shock/ControlliDecel.h"
 #include "app/shared/BarraAzioni.h"
+#include "app/shared/CorniceVerifica.h"
 #include "app/shared/DialogoConfronto.h"
 #include "app/shared/DialogoPercheNo.h"
 #include "app/shared/FiltroFamiglieCodici.h"
 #include "app/shared/GrigliaRisultati.h"
+#include "app/shared/TestiQt.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/limits/LimitiElemento.h"
 #include "core/project/Progetto.h"
@@ -39,51 +40,38 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
     : Pagina(QStringLiteral("wdecCalcola"), contesto) {
   SetNextButtonEnabled(false);
   QWidget* corpo = Body();
-  auto* comandi = new QWidget(corpo);
-  comandi->setObjectName(QStringLiteral("pnlComandiDec"));
-  comandi->setFixedHeight(72);
-  filtro_ = new FiltroFamiglieCodici(
-      comandi, {"lblDecFamiglia", "chkcmbdecFamiglia", "lblDecCodice", "chkcmbdecCodice"}, ctx_,
+  const CorniceVerifica cornice = CostruisciCorniceVerifica(
+      corpo,
+      {"pnlComandiDec",
+       {"lblDecFamiglia", "chkcmbdecFamiglia", "lblDecCodice", "chkcmbdecCodice"},
+       "btnDecSelVer",
+       "btnDecPercheNo",
+       "StringGridDec",
+       3,
+       {"btnDecStampa", "btnDecModello3D", "mnuDecKavo3D", "btnURLCatDec"}},
+      72, ctx_,
       [this](const std::vector<std::string>& famiglie) {
         return core::ElencoModelliDecel(ctx_.Catalogo().DatiDecel, famiglie);
-      });
+      },
+      [this] { return RisultatiCorrenti(); });
+  filtro_ = cornice.Filtro;
   filtro_->Disponi(QRect(0, 34, 200, 28), QRect(216, 34, 240, 28));
-  btnDecSelVer_ = new QPushButton(comandi);
-  btnDecSelVer_->setObjectName(QStringLiteral("btnDecSelVer"));
+  btnDecSelVer_ = cornice.SelezionaVerifica;
   btnDecSelVer_->setGeometry(472, 32, 170, 32);
-  btnDecPercheNo_ = new QPushButton(comandi);
-  btnDecPercheNo_->setObjectName(QStringLiteral("btnDecPercheNo"));
+  btnDecPercheNo_ = cornice.PercheNo;
   btnDecPercheNo_->setGeometry(656, 32, 130, 32);
-  btnDecConfronta_ = new QPushButton(comandi);
+  btnDecConfronta_ = new QPushButton(cornice.Comandi);
   btnDecConfronta_->setObjectName(QStringLiteral("btnDecConfronta"));
   btnDecConfronta_->setGeometry(800, 32, 130, 32);
   btnDecConfronta_->setEnabled(false);
-
-  grigliaDec_ = new GrigliaRisultati(corpo, QStringLiteral("StringGridDec"), 3, ctx_);
-
-  barra_ = new BarraAzioni(corpo, {"btnDecStampa", "btnDecModello3D", "mnuDecKavo3D", "btnURLCatDec"}, ctx_);
-  barra_->PrimaDiStampare = [this] {
-    if (RisultatiCorrenti()) return true;
-    ctx_.Messaggio(TipoMessaggio::Avviso,
-                   ctx_.Tr("Premere prima \"Seleziona - Verifica\".", "Press \"Select - Verify\" first."));
-    return false;
-  };
-
-  auto* layout = new QVBoxLayout(corpo);
-  layout->setContentsMargins(12, 4, 12, 12);
-  layout->setSpacing(8);
-  layout->addWidget(comandi);
-  layout->addWidget(grigliaDec_, 1);
-  layout->addLayout(barra_->Layout());
+  grigliaDec_ = cornice.Griglia;
+  barra_ = cornice.Barra;
 
   didascalie_.Pagina(this, "Verifica deceleratore", "Check shock absorber", " Verifica deceleratore",
                      " Check shock absorber", " Seleziona il modello di deceleratore",
                      " Select shock absorber model");
-  filtro_->Didascalie(didascalie_, "Famiglia", "Family", "Codice", "Code");
-  didascalie_.Testo(btnDecSelVer_, "Seleziona - Verifica", "Select - Verify");
-  didascalie_.Testo(btnDecPercheNo_, "Perché no?", "Why not?");
+  DidascalieCorniceVerifica(cornice, didascalie_);
   didascalie_.Testo(btnDecConfronta_, "Confronta", "Compare");
-  barra_->Didascalie(didascalie_);
   ApplicaLingua(false);
 
   connect(filtro_, &FiltroFamiglieCodici::FamiglieCambiate, this, &PaginaVerificaDecel::FamiglieCambiate);
@@ -131,8 +119,8 @@ void PaginaVerificaDecel::RicostruisciTesti() {
   grigliaDec_->ScriviIntestazione(intestazione);
   // The names of the checks in the language now on, from the same run's inputs.
   if (!RisultatiCorrenti()) return;
-  grigliaDec_->ScriviUtilizzo(
-      core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_, inglese, SeparatoreDecel()));
+  grigliaDec_->ScriviUtilizzo(core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
+                                                  inglese, SeparatoreDecimale()));
   // The memo is the side panel's, shared with the other routes: only this page's own memo is rebuilt.
   if (inVista_) RiscriviMemo(grigliaDec_->currentRow());
 }
@@ -166,13 +154,13 @@ void PaginaVerificaDecel::SelezionaVerifica() {
   if (PrimaDiVerificare) PrimaDiVerificare();
   std::vector<std::string> modelli = filtro_->CodiciSpuntati();
   const core::EsitoSelezioneVerificaDecel esito =
-      core::SelezioneVerificaDecel(ctx_.Stato(), ctx_.Catalogo(), modelli, SeparatoreDecel());
+      core::SelezioneVerificaDecel(ctx_.Stato(), ctx_.Catalogo(), modelli, SeparatoreDecimale());
   MostraEsito(esito, std::move(modelli));
 }
 
 void PaginaVerificaDecel::RipristinaSelezione(const core::FiltriDecel& salvati) {
   const core::EsitoSelezioneVerificaDecel esito =
-      core::RipristinaSelezioneDecel(ctx_.Stato(), ctx_.Catalogo(), salvati, SeparatoreDecel());
+      core::RipristinaSelezioneDecel(ctx_.Stato(), ctx_.Catalogo(), salvati, SeparatoreDecimale());
   // The run was on the stored checked models, which are back in the record now.
   MostraEsito(esito, core::ModelliDecelDaProgetto(ctx_.Stato()));
 }
@@ -188,7 +176,7 @@ void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& e
   if (griglia_.NumTrovati <= 0) {
     const core::Catalogo& catalogo = ctx_.Catalogo();
     const core::TDecel& decel = ctx_.Stato().Decel;
-    const char separatore = SeparatoreDecel();
+    const char separatore = SeparatoreDecimale();
     vicini = GrigliaRisultati::RigheVicini(core::TestoPiuVicini(
         core::PiuVicini(core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo),
                         [&](const std::string& codice) {
@@ -201,7 +189,7 @@ void PaginaVerificaDecel::MostraEsito(const core::EsitoSelezioneVerificaDecel& e
                                 griglia_.Indici,
                                 griglia_.NumTrovati,
                                 core::UtilizzoDecel(ctx_.Catalogo(), ctx_.Stato().Decel, modelliGriglia_,
-                                                    ctx_.Stato().Inglese, SeparatoreDecel()),
+                                                    ctx_.Stato().Inglese, SeparatoreDecimale()),
                                 std::move(vicini),
                                 {}},  // no shock absorber figure is carried beyond its data
                                {}, core::LarghezzaColonnaDecel);
@@ -213,7 +201,7 @@ void PaginaVerificaDecel::PercheNo() {
   if (PrimaDiVerificare) PrimaDiVerificare();
   const core::Catalogo& catalogo = ctx_.Catalogo();
   const core::TDecel decel = ctx_.Stato().Decel;
-  const char separatore = SeparatoreDecel();
+  const char separatore = SeparatoreDecimale();
   DialogoPercheNo::Apri(
       this, core::CandidatiDecelDaProgetto(ctx_.Stato(), catalogo),
       [&catalogo, decel, modelli = filtro_->CodiciSpuntati(), separatore](const std::string& codice) {
@@ -226,7 +214,7 @@ void PaginaVerificaDecel::Confronta() {
   if (PrimaDiVerificare) PrimaDiVerificare();
   const core::Catalogo& catalogo = ctx_.Catalogo();
   const core::TDecel decel = ctx_.Stato().Decel;
-  const char separatore = SeparatoreDecel();
+  const char separatore = SeparatoreDecimale();
   DialogoConfronto::Apri(
       this,
       DialogoConfronto::CodiciDi(grigliaDec_->Marcati(),
@@ -249,7 +237,7 @@ void PaginaVerificaDecel::MostraLimiti(int riga) {
   const auto limiti =
       codice.empty() ? std::nullopt : core::CalcolaLimiti(ctx_.Stato(), catalogo, codice.front());
   if (limiti)
-    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, SeparatoreDecel());
+    ctx_.Pannello().MostraLimiti(*limiti, ctx_.Stato().Inglese, SeparatoreDecimale());
   else
     ctx_.Pannello().CancellaLimiti();
 }
@@ -265,7 +253,7 @@ void PaginaVerificaDecel::RigaScelta(int riga) {
   if (griglia_.NumTrovati > 0 && riga >= grigliaDec_->rowCount()) return;
   const std::string prima = core::ByteProgetto(ctx_.Stato());
   const core::RigaDecel scelta =
-      core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel());
+      core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecimale());
   // The project stores the chosen row: the user's choice of another one is a change to save.
   if (!rigaDelProgramma_ && core::ByteProgetto(ctx_.Stato()) != prima) ctx_.ImpostaModificato(true, false);
   ScriviMemo(scelta);
@@ -281,7 +269,7 @@ void PaginaVerificaDecel::ScriviMemo(const core::RigaDecel& scelta) {
 
 void PaginaVerificaDecel::RiscriviMemo(int riga) {
   // The same row chosen again stores the same choice: only the memo's language changes.
-  ScriviMemo(core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecel()));
+  ScriviMemo(core::ScegliRigaDecel(griglia_, riga, ctx_.Catalogo(), ctx_.Stato(), SeparatoreDecimale()));
 }
 
 void PaginaVerificaDecel::DisegnaGrafico(const core::GraficoDecel& g) {

@@ -4,7 +4,7 @@
 // from the engine (core/shock); the pages read their fields, call it and show what it returns. The
 // route installs the chart of the side panel, which its verification page draws on.
 
-#include "app/routes/Percorso.h"
+#include "app/Percorso.h"
 
 namespace sizerion::ui {
 

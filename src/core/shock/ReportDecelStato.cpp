@@ -1,4 +1,4 @@
-#include "core/report/ReportDecelStato.h"
+#include "core/shock/ReportDecelStato.h"
 
 #include "core/report/DecisioneReport.h"
 

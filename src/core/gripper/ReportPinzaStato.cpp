@@ -1,4 +1,4 @@
-#include "core/report/ReportPinzaStato.h"
+#include "core/gripper/ReportPinzaStato.h"
 
 #include "core/report/DecisioneReport.h"
 

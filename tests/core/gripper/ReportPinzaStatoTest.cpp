@@ -1,6 +1,6 @@
-#include "core/report/ReportPinzaStato.h"
-
 #include <gtest/gtest.h>
+
+#include "core/gripper/ReportPinzaStato.h"
 
 namespace sizerion::core {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/report/ReportDecel.h"
+#include "core/shock/ReportDecel.h"
 
 #include <cstdlib>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 
 namespace sizerion::core {
 namespace {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/state/Ingresso.h"
@@ -18,8 +19,12 @@
 
 namespace sizerion::core {
 
+struct CandidatoSpiegazione;
 struct Catalogo;
 struct DatiCornice;
+struct IngressoLimite;
+struct RigaSpiegata;
+struct Spiegazione;
 struct PaginaReport;
 class VisitaBlocco;
 class VisitaBloccoConst;
@@ -36,6 +41,13 @@ struct TestaRecord {
   int Indice = 0;
   std::uint8_t Orientamento = 0;
   bool Segno = false;
+};
+
+// A byte of a record's head and the number of values it may take, for the check of a project read.
+struct CampoTesta {
+  const char* Nome;
+  std::uint8_t Valore;
+  std::size_t Quanti;  // values 0 .. Quanti - 1
 };
 
 struct Dispositivo {
@@ -83,6 +95,60 @@ struct Dispositivo {
   // The warnings of that sizing, one line each (records left out because a figure of their checks
   // is undefined); null when the kind's sizing has none to give.
   std::vector<std::string> (*AvvisiSize)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
+  // The descriptions of the kind's numeric inputs (Ingresso, in the kind's folder), by which a field's
+  // tooltip finds its unit and range.
+  std::vector<Ingresso> Ingressi = {};
+
+  // The kind's main inputs with the field that holds them, for the limits of an item (core/limits).
+  std::vector<IngressoLimite> (*IngressiLimite)(const StatoApplicazione& stato) = nullptr;
+
+  // The head bytes of the kind's record in a project read (for the linear kind the record of the
+  // family given), each with the number of values its list has.
+  std::vector<CampoTesta> (*CampiTesta)(const StatoApplicazione& stato, std::int32_t famiglia) = nullptr;
+
+  // The explanation (`explain`, `size --json`, "Why not?", the closest items): the kind's name and
+  // what else names its record in `size --json` (the linear family, the rotary series); the items a
+  // project of the kind can be explained for, one item's checks (corsaPinza: the gripper's minimum
+  // stroke, --stroke) and the selection with every row's checks.
+  std::string_view Nome = {};
+  std::vector<std::pair<std::string, int>> (*ChiaviSize)(const StatoApplicazione& stato) = nullptr;
+  std::vector<CandidatoSpiegazione> (*Candidati)(const StatoApplicazione& stato,
+                                                 const Catalogo& catalogo) = nullptr;
+  std::optional<Spiegazione> (*Spiega)(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                       std::string_view codice, float corsaPinza) = nullptr;
+  std::vector<RigaSpiegata> (*SelezioneSpiegata)(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                                 float corsaPinza) = nullptr;
+  // The report's "What decided": the catalogue index the state has chosen, for the kinds that keep
+  // one; the others give the rows of the state as it stands (the page's inputs in it), of which the
+  // row of the chosen code is taken. And the fixed rules of the kind's sizing, with their figures.
+  std::optional<std::size_t> (*IndiceScelto)(const StatoApplicazione& stato) = nullptr;
+  std::vector<RigaSpiegata> (*RigheStato)(const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
+  std::vector<std::string> (*RegoleFisse)(const StatoApplicazione& stato, const Catalogo& catalogo, bool en,
+                                          char separatore) = nullptr;
+
+  // The options page, for the kinds that have one (the linear and rotary routes share it): the code of
+  // the kind's current record the page completes, and writing it back (false when the record is not
+  // there to write: an unknown linear family); whether the page is the rotary one; the KC version
+  // masks of the records the rotary route's last verification gave (codiciRecordKC).
+  std::string (*CodiceOpzioni)(const StatoApplicazione& stato) = nullptr;
+  bool (*ImpostaCodiceOpzioni)(StatoApplicazione& stato, const std::string& codice) = nullptr;
+  bool OpzioniRotanti = false;
+  std::vector<std::int32_t> (*MaschereOpzioni)(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                               const std::vector<std::string>& codiciRecordKC) = nullptr;
+  // The codes of the KC records the verification of the record's inputs gives, as the rotary page's
+  // Next hands them to the options page (null: the kind's page needs none).
+  std::vector<std::string> (*CodiciRecordOpzioni)(const StatoApplicazione& stato,
+                                                  const Catalogo& catalogo) = nullptr;
+  // `sizerion-cli options`: the codes of the kind's list for the project, with the list's name for
+  // the message that refuses another code (nothing when no list can be made: an unknown family);
+  // and the state the selection page hands the options page for a code on its row, with the KC
+  // record codes of the rotary verification, or the refusal's text.
+  std::optional<std::pair<std::vector<std::string>, std::string>> (*CodiciOpzioni)(
+      const StatoApplicazione& stato, const Catalogo& catalogo) = nullptr;
+  std::optional<std::string> (*EntraOpzioniCodice)(const StatoApplicazione& stato, const Catalogo& catalogo,
+                                                   std::string_view codice, StatoApplicazione& s,
+                                                   std::vector<std::string>& codiciRecordKC) = nullptr;
+
   // `sizerion-cli report`: the selection as opening the project runs it, then the row asked for;
   // without one, the row opening the project chooses (the stored row when the list has it). An error
   // text (naming no file) when the row is not in the list; null while the kind has no report.

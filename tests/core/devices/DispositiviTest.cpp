@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/report/CorniceReport.h"
 #include "core/report/PaginaReport.h"
-#include "core/state/Dispositivi.h"
+#include "core/verify/Spiegazione.h"
 
 namespace sizerion::core {
 namespace {
@@ -119,6 +121,24 @@ TEST(Dispositivi, EveryKindHasAReportAndCommandLineSizing) {
     EXPECT_EQ(d.Carico, pinza) << "the load marker belongs to the gripper";
     EXPECT_NE(d.Blocco, nullptr);
     EXPECT_NE(d.BloccoConst, nullptr);
+  }
+}
+
+// The explanation, "Why not?", the closest items and the report's "What decided" read the kind's
+// entry: an entry without them would explain nothing of its kind, silently.
+TEST(Dispositivi, EveryKindIsExplainedThroughItsEntry) {
+  for (const Dispositivo& d : Dispositivi()) {
+    SCOPED_TRACE(std::string(d.Nome));
+    EXPECT_FALSE(d.Nome.empty());
+    EXPECT_NE(d.Candidati, nullptr);
+    EXPECT_NE(d.Spiega, nullptr);
+    EXPECT_NE(d.SelezioneSpiegata, nullptr);
+    EXPECT_NE(d.CampiTesta, nullptr);
+    // The report finds the chosen row either by the catalogue index the record keeps or among the
+    // rows of the state, never both.
+    EXPECT_NE(d.IndiceScelto == nullptr, d.RigheStato == nullptr);
+    // Only the rotary sizing has no fixed rule to print.
+    EXPECT_EQ(d.RegoleFisse == nullptr, d.Tipo == TipoDispositivo::AttuatoreRotante);
   }
 }
 

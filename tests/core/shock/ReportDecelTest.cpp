@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/catalog/Catalogo.h"
-#include "core/report/ReportDecel.h"
-#include "core/report/ReportDecelStato.h"
 #include "core/shock/PagineDatiDecel.h"
+#include "core/shock/ReportDecel.h"
+#include "core/shock/ReportDecelStato.h"
 #include "core/shock/VerificaDecel.h"
 #include "core/state/StatoApplicazione.h"
 

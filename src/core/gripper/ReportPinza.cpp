@@ -1,4 +1,4 @@
-#include "core/report/ReportPinza.h"
+#include "core/gripper/ReportPinza.h"
 
 #include <cmath>
 

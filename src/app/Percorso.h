@@ -5,7 +5,7 @@
 // the route of that kind; it never sees a route's pages or widgets.
 //
 // Adding a route: a folder under app/routes/ with its pages and a class implementing this
-// interface, an entry for the kind in the engine's table (core/state/Dispositivi.h), and one line
+// interface, an entry for the kind in the engine's table (core/devices/Dispositivi.h), and one line
 // in Percorsi.cpp.
 
 #include <QList>

@@ -1,11 +1,10 @@
-#include "core/project/RipristinoScelta.h"
+#include "core/linear/RipristinoScelta.h"
 
 #include <vector>
 
 #include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/linear/PaginaOpzioni.h"
-#include "core/rotary/PaginaAttRot.h"
-#include "core/rotary/VerificaAR.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/Tr.h"
 
@@ -22,14 +21,10 @@ SceltaSalvata SceltaDaStato(const StatoApplicazione& stato, std::int32_t riga) {
 std::optional<std::string> RipristinaOpzioniSalvate(StatoApplicazione& stato, const Catalogo& catalogo,
                                                     const SceltaSalvata& scelta, bool entra, bool inglese) {
   if (entra) {
-    std::vector<std::string> codiciRecordKC;
-    if (stato.TipoDispositivo == TipoDispositivo::AttuatoreRotante) {
-      // The version masks come from the verification of the inputs, as on the rotary page's Next;
-      // it runs on a copy so that the state keeps the chosen row's code.
-      StatoApplicazione copia = stato;
-      PaginaAttRot pagina = PaginaDaDatiAR(copia.DatiAR, PaginaAttRot{});
-      codiciRecordKC = AvantiPaginaAR(copia, catalogo, pagina).CodiciRecord;
-    }
+    // The version masks come from the verification of the inputs, as on the rotary page's Next.
+    const Dispositivo& d = DatiDispositivo(stato.TipoDispositivo);
+    const std::vector<std::string> codiciRecordKC =
+        d.CodiciRecordOpzioni ? d.CodiciRecordOpzioni(stato, catalogo) : std::vector<std::string>{};
     EntraOpzioni(stato.Opzioni, stato, catalogo, codiciRecordKC);
   }
   // A code that does not come out again leaves the options as the row gave them.

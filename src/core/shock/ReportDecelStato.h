@@ -3,7 +3,7 @@
 // catalogue record. Shared by the program's "Print Report" and `sizerion-cli report`.
 
 #include "core/catalog/Catalogo.h"
-#include "core/report/ReportDecel.h"
+#include "core/shock/ReportDecel.h"
 #include "core/state/StatoApplicazione.h"
 
 namespace sizerion::core {

@@ -1,25 +1,36 @@
-#include "core/state/Dispositivi.h"
+#include "core/devices/Dispositivi.h"
 
 #include <array>
 #include <stdexcept>
 
+#include "core/devices/FamigliaLineare.h"
+#include "core/gripper/CampiProgettoPinza.h"
 #include "core/gripper/IngressiPinza.h"
+#include "core/gripper/ReportPinzaStato.h"
 #include "core/gripper/SelezionePinze.h"
+#include "core/gripper/SpiegazionePinze.h"
+#include "core/limits/LimitiElemento.h"
+#include "core/linear/CampiProgettoLineare.h"
 #include "core/linear/PaginaLineare.h"
 #include "core/linear/PaginaOpzioni.h"
 #include "core/linear/RecordLineare.h"
 #include "core/linear/SelezioneLineare.h"
-#include "core/project/CampiProgetto.h"
+#include "core/linear/SpiegazioneLineare.h"
 #include "core/project/VisitaBlocco.h"
 #include "core/report/DecisioneReport.h"
-#include "core/report/ReportDecelStato.h"
 #include "core/report/ReportLineare.h"
-#include "core/report/ReportPinzaStato.h"
 #include "core/report/ReportRotante.h"
+#include "core/rotary/CampiProgettoAR.h"
 #include "core/rotary/PaginaAttRot.h"
 #include "core/rotary/SelezioneRotante.h"
+#include "core/rotary/SpiegazioneAR.h"
+#include "core/rotary/VerificaAR.h"
+#include "core/shock/CampiProgettoDecel.h"
 #include "core/shock/IngressiDecel.h"
+#include "core/shock/ReportDecelStato.h"
 #include "core/shock/SelezioneDecel.h"
+#include "core/shock/SpiegazioneDecel.h"
+#include "core/verify/Spiegazione.h"
 
 namespace sizerion::core {
 namespace {
@@ -29,6 +40,12 @@ std::string RigaAssente(long long riga, std::size_t righe) {
   if (righe == 0) return "no code is admissible, so there is no row to report";
   return "row " + std::to_string(riga) + " is not in the list of " + std::to_string(righe) +
          (righe == 1 ? " row" : " rows");
+}
+
+// A chosen catalogue index as the records keep it: -1 (or any negative) for none.
+std::optional<std::size_t> IndiceValido(std::int32_t indice) {
+  if (indice < 0) return std::nullopt;
+  return static_cast<std::size_t>(indice);
 }
 
 std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
@@ -56,6 +73,21 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   pinza.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
   pinza.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiPinza(v, s.Pinza); };
+  pinza.Ingressi = {kIngressoMassaPinza, kIngressoParL, kIngressoParS,
+                    kIngressoParT,       kIngressoParD, kIngressoCoeffAttr};
+  pinza.IngressiLimite = IngressiLimitePinza;
+  pinza.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
+    return std::vector<CampoTesta>{{"Tipo", s.Pinza.Tipo, s.Liste.TipiPinza.size()},
+                                   {"Orientamento", s.Pinza.Orientamento, 6},
+                                   {"Segno", static_cast<std::uint8_t>(s.Pinza.Segno ? 1 : 0), 2},
+                                   {"AsseRot", s.Pinza.AsseRot, 3}};
+  };
+  pinza.Nome = "gripper";
+  pinza.Candidati = CandidatiPinzeDaProgetto;
+  pinza.Spiega = SpiegaProgettoPinza;
+  pinza.SelezioneSpiegata = SelezioneSpiegataProgettoPinza;
+  pinza.IndiceScelto = [](const StatoApplicazione& s) { return IndiceValido(s.Pinza.IndiceSel); };
+  pinza.RegoleFisse = RegoleFissePinza;
   pinza.Report = ReportPinzaDaStato;
   pinza.Rifiuto = [](const StatoApplicazione& s) { return PrimoFuoriIntervallo(IngressiPinza(s.Pinza)); };
   // The gripper's size lists no chosen row; its report takes row 1 unless told otherwise.
@@ -96,6 +128,67 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   lineare.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiBloccoLineare(v, s, s.FamigliaLineare); };
   lineare.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) {
     CampiBloccoLineare(v, s, s.FamigliaLineare);
+  };
+  lineare.Ingressi = {kIngressoMassaLineare, kIngressoCorsaLineare, kIngressoTempoLineare,
+                      kIngressoPressLineare, kIngressoCoeffFu};
+  lineare.IngressiLimite = IngressiLimiteLineare;
+  lineare.CampiTesta = [](const StatoApplicazione& s, std::int32_t famiglia) {
+    std::vector<CampoTesta> campi;
+    ConRecordLineare(s, famiglia, [&](const auto& d) {
+      // A T28 record of an earlier version stores 7, read as 4.
+      const std::uint8_t t =
+          FamigliaLineareDi(famiglia) == FamigliaLin::SlittaT28 && d.Tipo == 7 ? std::uint8_t{4} : d.Tipo;
+      campi = {{"Tipo", t, s.Liste.TipiAttLin.size()},
+               {"Orientamento", d.Orientamento, 6},
+               {"Segno", static_cast<std::uint8_t>(d.Segno), 2}};
+    });
+    if (FamigliaLineareDi(famiglia) == FamigliaLin::SenzaStelo)
+      campi.push_back({"Variante", s.DatiALSS.Variante, s.Liste.TipiSenzaStelo.size()});
+    return campi;
+  };
+  lineare.Nome = "linear actuator";
+  lineare.ChiaviSize = [](const StatoApplicazione& s) {
+    return std::vector<std::pair<std::string, int>>{{"family", s.FamigliaLineare}};
+  };
+  lineare.Candidati = [](const StatoApplicazione& s, const Catalogo& c) { return CandidatiLineari(c, s); };
+  lineare.Spiega = [](const StatoApplicazione& s, const Catalogo& c, std::string_view codice, float) {
+    return SpiegaProgettoLineare(s, c, codice);
+  };
+  lineare.SelezioneSpiegata = [](const StatoApplicazione& s, const Catalogo& c, float) {
+    return SelezioneSpiegataProgettoLineare(s, c);
+  };
+  lineare.RigheStato = [](const StatoApplicazione& s, const Catalogo& c) {
+    return SelezioneSpiegataLineare(c, s);
+  };
+  lineare.RegoleFisse = RegoleFisseLineare;
+  lineare.CodiceOpzioni = [](const StatoApplicazione& s) -> std::string {
+    if (!FamigliaLineareDi(s.FamigliaLineare)) return {};
+    return ConRecordLineare(s, s.FamigliaLineare, [](const auto& r) { return r.Codice; });
+  };
+  lineare.ImpostaCodiceOpzioni = [](StatoApplicazione& s, const std::string& codice) {
+    if (!FamigliaLineareDi(s.FamigliaLineare)) return false;
+    ConRecordLineare(s, s.FamigliaLineare, [&](auto& r) { r.Codice = codice; });
+    return true;
+  };
+  lineare.CodiciOpzioni =
+      [](const StatoApplicazione& s,
+         const Catalogo& c) -> std::optional<std::pair<std::vector<std::string>, std::string>> {
+    if (!FamigliaLineareDi(s.FamigliaLineare)) return std::nullopt;
+    return std::pair{CodiciSelezioneLineare(s, c), std::string("the linear actuator's list")};
+  };
+  lineare.EntraOpzioniCodice = [](const StatoApplicazione& stato, const Catalogo& catalogo,
+                                  std::string_view codice, StatoApplicazione& s,
+                                  std::vector<std::string>&) -> std::optional<std::string> {
+    const int famiglia = stato.FamigliaLineare;
+    if (!FamigliaLineareDi(famiglia))
+      return "unknown linear actuator family " + std::to_string(famiglia) + " (0 to 6)";
+    s = StatoLineareSullaPagina(stato);
+    (void)VerificaFamigliaLineare(catalogo, s, famiglia, '.');
+    ImpostaCodiceOpzioni(s, std::string(codice));
+    // Next on the selection page with the code on its row: CodiceSelezionato and, for the rodless
+    // cylinders, the A/B/C flag of the code (the row is not the first, so it is not read again).
+    (void)AvantiSelezioneLineare(s, famiglia, 1, codice);
+    return std::nullopt;
   };
   // The report prints the items chosen on the options page and the rodless variant of the record.
   lineare.Rifiuto = [](const StatoApplicazione& s) { return IngressoLineareRifiutato(s, s.FamigliaLineare); };
@@ -147,6 +240,58 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   };
   rotante.Blocco = [](VisitaBlocco& v, StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
   rotante.BloccoConst = [](VisitaBloccoConst& v, const StatoApplicazione& s) { CampiAR(v, s.DatiAR); };
+  for (const CampoAttRot& c : CampiAttRot) rotante.Ingressi.push_back(c.In);
+  rotante.IngressiLimite = IngressiLimiteRotante;
+  rotante.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
+    return std::vector<CampoTesta>{{"Serie", s.DatiAR.Serie, s.Liste.TipiAttRot.size()},
+                                   {"Orientamento", s.DatiAR.Orientamento, 6},
+                                   {"Segno", s.DatiAR.Segno, 2}};
+  };
+  rotante.Nome = "rotary actuator";
+  rotante.ChiaviSize = [](const StatoApplicazione& s) {
+    return std::vector<std::pair<std::string, int>>{{"series", s.DatiAR.Serie}};
+  };
+  rotante.Candidati = CandidatiProgettoAR;
+  rotante.Spiega = [](const StatoApplicazione& s, const Catalogo& c, std::string_view codice, float) {
+    return SpiegaProgettoAR(s, c, codice);
+  };
+  rotante.SelezioneSpiegata = [](const StatoApplicazione& s, const Catalogo& c, float) {
+    return SelezioneSpiegataProgettoAR(s, c);
+  };
+  rotante.RigheStato = [](const StatoApplicazione& s, const Catalogo& c) {
+    return SelezioneSpiegataAR(c, s.DatiAR, s.Inglese);
+  };
+  rotante.CodiceOpzioni = [](const StatoApplicazione& s) { return s.DatiAR.Codice; };
+  rotante.ImpostaCodiceOpzioni = [](StatoApplicazione& s, const std::string& codice) {
+    s.DatiAR.Codice = codice;
+    return true;
+  };
+  rotante.OpzioniRotanti = true;
+  rotante.MaschereOpzioni = [](const StatoApplicazione& s, const Catalogo& c,
+                               const std::vector<std::string>& kc) {
+    return MaschereVersioniKC(c.DatiARS3, kc, s.DatiAR.Codice);
+  };
+  rotante.CodiciRecordOpzioni = [](const StatoApplicazione& stato, const Catalogo& c) {
+    // On a copy, so that the state keeps the chosen row's code.
+    StatoApplicazione s = stato;
+    return AvantiPaginaAR(s, c, PaginaDaDatiAR(s.DatiAR, PaginaAttRot{})).CodiciRecord;
+  };
+  rotante.CodiciOpzioni =
+      [](const StatoApplicazione& stato,
+         const Catalogo& c) -> std::optional<std::pair<std::vector<std::string>, std::string>> {
+    StatoApplicazione s = stato;
+    return std::pair{AvantiPaginaAR(s, c, PaginaDaDatiAR(s.DatiAR, PaginaAttRot{})).Righe,
+                     std::string("the rotary actuator's list")};
+  };
+  rotante.EntraOpzioniCodice = [](const StatoApplicazione& stato, const Catalogo& catalogo,
+                                  std::string_view codice, StatoApplicazione& s,
+                                  std::vector<std::string>& codiciRecordKC) -> std::optional<std::string> {
+    s = stato;
+    PaginaAttRot pagina = PaginaDaDatiAR(s.DatiAR, PaginaAttRot{});
+    codiciRecordKC = AvantiPaginaAR(s, catalogo, pagina).CodiciRecord;
+    ImpostaCodiceOpzioni(s, std::string(codice));
+    return std::nullopt;
+  };
   rotante.Rifiuto = [](const StatoApplicazione& s) { return PrimoFuoriIntervallo(IngressiAR(s.DatiAR)); };
   rotante.Report = [](const StatoApplicazione& s, const Catalogo& catalogo, const DatiCornice& dati) {
     return ReportRotanteDaStato(
@@ -196,6 +341,27 @@ std::array<Dispositivo, kNumeroTipiDispositivo> CreaTabella() {
   deceleratore.Rifiuto = [](const StatoApplicazione& s) {
     return PrimoFuoriIntervallo(IngressiDecel(s.Decel));
   };
+  deceleratore.Ingressi = {kIngressoMassaDecel,    kIngressoCorsaDecel,    kIngressoFreqLinDecel,
+                           kIngressoSpintaDecel,   kIngressoTempoLinDecel, kIngressoKLinDecel,
+                           kIngressoInerziaDecel,  kIngressoCoppiaDecel,   kIngressoFreqRotDecel,
+                           kIngressoCorsaAngDecel, kIngressoTempoRotDecel, kIngressoKRotDecel,
+                           kIngressoDistanzaDecel};
+  deceleratore.IngressiLimite = IngressiLimiteDecel;
+  deceleratore.CampiTesta = [](const StatoApplicazione& s, std::int32_t) {
+    return std::vector<CampoTesta>{{"Tipo", s.Decel.Tipo, s.Liste.TipoDecel.size()},
+                                   {"Orientamento", s.Decel.Orientamento, 6},
+                                   {"Segno", s.Decel.Segno, 2}};
+  };
+  deceleratore.Nome = "shock absorber";
+  deceleratore.Candidati = CandidatiDecelDaProgetto;
+  deceleratore.Spiega = [](const StatoApplicazione& s, const Catalogo& c, std::string_view codice, float) {
+    return SpiegaProgettoDecel(s, c, codice);
+  };
+  deceleratore.SelezioneSpiegata = [](const StatoApplicazione& s, const Catalogo& c, float) {
+    return SelezioneSpiegataProgettoDecel(s, c);
+  };
+  deceleratore.IndiceScelto = [](const StatoApplicazione& s) { return IndiceValido(s.Decel.IndiceSel); };
+  deceleratore.RegoleFisse = RegoleFisseDecel;
   deceleratore.Report = ReportDecelDaStato;
   // The shock absorber needs no stroke: the models' own strokes enter its figures.
   deceleratore.Size = [](const StatoApplicazione& s, const Catalogo& c, float,
