@@ -10,10 +10,10 @@
 
 #include "core/catalog/ErroreFile.h"
 #include "core/catalog/JsonCampi.h"
+#include "core/devices/Dispositivi.h"
 #include "core/explain/SpiegazioneProgetto.h"
 #include "core/project/ErroreProgetto.h"
 #include "core/project/Progetto.h"
-#include "core/devices/Dispositivi.h"
 #include "core/state/StatoApplicazione.h"
 #include "core/text/FormatoNumeri.h"
 #include "core/text/Tr.h"

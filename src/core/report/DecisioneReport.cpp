@@ -93,8 +93,7 @@ std::vector<std::string> RigheDecisione(const std::optional<RigaSpiegata>& scelt
     const Traccia& t = scelta->Controlli;
     // The listed code, not the record's name: one record can give several codes (T28 F and D).
     const std::string& nome = scelta->Codice.empty() ? scelta->Elemento : scelta->Codice;
-    righe.push_back(testa + ": " + nome + " \u2014 " + TitoloUtilizzo(en) + " " +
-                    TestoUtilizzo(t, en, sep));
+    righe.push_back(testa + ": " + nome + " \u2014 " + TitoloUtilizzo(en) + " " + TestoUtilizzo(t, en, sep));
     // The binding check: where a refused item stopped, else the highest ratio.
     std::optional<std::size_t> decisivo = PrimoFallito(t);
     if (!decisivo) {

@@ -98,11 +98,11 @@ struct Conteggio {
 // whose code kinds are decided apart, when one code kind passed (its cushioned code may still be
 // refused, and the explanation names that check); a refused item names the check it stopped at.
 void ControllaSpiegazione(const Spiegazione& s, const std::string& dove) {
-  const bool tipoElencato = std::any_of(s.Controlli.Controlli.begin(), s.Controlli.Controlli.end(),
-                                        [](const Controllo& c) {
-                                          return c.Superato && (c.NomeEn.starts_with("cushioned code") ||
-                                                                c.NomeEn.starts_with("code with shock absorber"));
-                                        });
+  const bool tipoElencato =
+      std::any_of(s.Controlli.Controlli.begin(), s.Controlli.Controlli.end(), [](const Controllo& c) {
+        return c.Superato &&
+               (c.NomeEn.starts_with("cushioned code") || c.NomeEn.starts_with("code with shock absorber"));
+      });
   EXPECT_EQ(s.Ammesso, s.Controlli.Superata() || tipoElencato) << dove << " item " << s.Codice;
   EXPECT_EQ(s.Controlli.Superata(), !s.Fermata().has_value()) << dove << " item " << s.Codice;
   if (!s.Ammesso) {
