@@ -35,8 +35,8 @@ FinestraGuida::FinestraGuida(const QString& fileGuida, QWidget* parent)
 void FinestraGuida::ApplicaLingua(bool inglese) {
   setWindowTitle(QString::fromStdString(core::Tr(inglese, "Sizerion - Guida", "Sizerion - User guide")));
   if (!trovata_) {
-    testo_->setPlainText(QString::fromStdString(core::Tr(inglese, "La guida non è stata trovata: ",
-                                                         "The user guide was not found: ")) +
+    testo_->setPlainText(QString::fromStdString(core::Tr(
+                             inglese, "La guida non è stata trovata: ", "The user guide was not found: ")) +
                          QDir::toNativeSeparators(file_));
   }
 }

@@ -67,12 +67,12 @@ FinestraInformazioni::FinestraInformazioni(QString cartellaDati, QString cartell
 
 void FinestraInformazioni::ApplicaLingua(bool inglese) {
   setWindowTitle(T(inglese, "Informazioni su Sizerion", "About Sizerion"));
-  cartelle_->setText(T(inglese, "Cartella dei dati (modelli, immagini, guida): ",
-                       "Data folder (models, pictures, guide): ") +
-                     QDir::toNativeSeparators(cartellaDati_) + QLatin1Char('\n') +
-                     T(inglese, "File di catalogo letti all'avvio, da: ",
-                       "Catalogue files read at start-up, from: ") +
-                     QDir::toNativeSeparators(cartellaCatalogo_));
+  cartelle_->setText(
+      T(inglese,
+        "Cartella dei dati (modelli, immagini, guida): ", "Data folder (models, pictures, guide): ") +
+      QDir::toNativeSeparators(cartellaDati_) + QLatin1Char('\n') +
+      T(inglese, "File di catalogo letti all'avvio, da: ", "Catalogue files read at start-up, from: ") +
+      QDir::toNativeSeparators(cartellaCatalogo_));
   tabella_->setHorizontalHeaderLabels({T(inglese, "File", "File"), T(inglese, "Record", "Records")});
   licenza_->setText(T(inglese,
                       "Licenza: Sizerion è un programma di Quandor, fornito con i suoi dati di catalogo. "

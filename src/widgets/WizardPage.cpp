@@ -48,9 +48,7 @@ class CorpoPagina : public QWidget {
     if (box.isEmpty()) return {0, 0};
     return {box.right() + 1 + kMargineCorpo, box.bottom() + 1 + kMargineCorpo};
   }
-  [[nodiscard]] QSize sizeHint() const override {
-    return layout() ? QWidget::sizeHint() : minimumSizeHint();
-  }
+  [[nodiscard]] QSize sizeHint() const override { return layout() ? QWidget::sizeHint() : minimumSizeHint(); }
 
  protected:
   void childEvent(QChildEvent* e) override {

@@ -1,7 +1,7 @@
 #pragma once
 // One page of the wizard: a 60-pixel header (title on red-orange, subtitle on grey) above a body
-// that the page's owner fills, inside a scroll area (a window too small for the page scrolls it). Routing is done by enabling and disabling pages; the handlers are
-// assigned by the owner and run by WizardControl:
+// that the page's owner fills, inside a scroll area (a window too small for the page scrolls it). Routing is
+// done by enabling and disabling pages; the handlers are assigned by the owner and run by WizardControl:
 //   OnNextButtonClick(stop)  before Next leaves the page; setting stop keeps the wizard here
 //   OnBackButtonClick(stop)  before Back leaves the page
 //   OnEnterPage(from)        after the page became the active one (from: the page left, or null)

@@ -79,16 +79,16 @@ inline core::StatoApplicazione ProgettoDecelRotativo(bool inglese = false) {
 
 inline std::string ByteProgettoDecelLineare() {
   ByteProgettoAMano p;
-  p.B(3);                // shock absorber
-  p.B(0).B(0).B(1);      // Tipo, Orientamento Xy, Segno "+"
-  p.F(3);                // Massa
-  p.B(1);                // Lineare
-  p.F(600).F(100);       // Frequenza, Corsa
-  p.F(0.5f);             // CorsaAng
-  p.F(0.2f).F(1.5f);     // Tempo, KCoeff
-  p.F(100);              // Spinta
-  p.F(1.3f).F(5);        // Inerzia, Coppia
-  p.F(0.75f);            // Distanza
+  p.B(3);             // shock absorber
+  p.B(0).B(0).B(1);   // Tipo, Orientamento Xy, Segno "+"
+  p.F(3);             // Massa
+  p.B(1);             // Lineare
+  p.F(600).F(100);    // Frequenza, Corsa
+  p.F(0.5f);          // CorsaAng
+  p.F(0.2f).F(1.5f);  // Tempo, KCoeff
+  p.F(100);           // Spinta
+  p.F(1.3f).F(5);     // Inerzia, Coppia
+  p.F(0.75f);         // Distanza
   p.S("DV,LUX,PNA,FB").S("1101").S(kModelliDecelCampione).S(kSpunteDecelCampione);
   p.I(2);  // RigaSel
   return p.Dati();

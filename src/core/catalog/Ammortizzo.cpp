@@ -45,13 +45,20 @@ bool AmmortizzoAmmesso(const TArrDatiAmmortizzo& tabella, std::int32_t taglia, f
 
 int IndiceInizioLunghAmmortizzo(std::int32_t famiglia) {
   switch (famiglia) {
-    case 2: return 0;
-    case 0: return 6;
-    case 1: return 16;
-    case 4: return 26;
-    case 5: return 29;
-    case 6: return 37;
-    default: return -1;  // slide T27 (3) and unknown families have no cushion lengths
+    case 2:
+      return 0;
+    case 0:
+      return 6;
+    case 1:
+      return 16;
+    case 4:
+      return 26;
+    case 5:
+      return 29;
+    case 6:
+      return 37;
+    default:
+      return -1;  // slide T27 (3) and unknown families have no cushion lengths
   }
 }
 

@@ -13,11 +13,11 @@
 namespace sizerion::core {
 
 struct TDatiAmmortizzo {
-  std::int32_t Taglia = 0;   // cylinder bore, mm
-  float VelAmmessa1 = 0;     // m/s, for every mass up to Massa1
-  float Massa1 = 0;          // kg
-  float VelAmmessa2 = 0;     // m/s, at Massa2
-  float Massa2 = 0;          // kg, largest admissible mass
+  std::int32_t Taglia = 0;  // cylinder bore, mm
+  float VelAmmessa1 = 0;    // m/s, for every mass up to Massa1
+  float Massa1 = 0;         // kg
+  float VelAmmessa2 = 0;    // m/s, at Massa2
+  float Massa2 = 0;         // kg, largest admissible mass
 };
 using TArrDatiAmmortizzo = ElencoRecord<TDatiAmmortizzo>;
 
@@ -32,10 +32,10 @@ void CampiRecordCatalogo(V& v, R& d) {
 }
 
 struct TDatiLunghAmmortizzo {
-  std::int32_t Tipo = 0;     // linear family index
-  std::int32_t Taglia = 0;   // size key of the family's record
+  std::int32_t Tipo = 0;    // linear family index
+  std::int32_t Taglia = 0;  // size key of the family's record
   float Lungh1 = 0;
-  float Lungh2 = 0;          // 0: same as Lungh1
+  float Lungh2 = 0;  // 0: same as Lungh1
 };
 using TArrDatiLunghAmmortizzo = ElencoRecord<TDatiLunghAmmortizzo>;
 
@@ -50,7 +50,8 @@ void CampiRecordCatalogo(V& v, R& d) {
 
 [[nodiscard]] TArrDatiAmmortizzo LeggiDatiAmmortizzo(std::string_view dati, const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiAmmortizzo(const TArrDatiAmmortizzo& tabella);
-[[nodiscard]] TArrDatiLunghAmmortizzo LeggiDatiLunghAmmortizzo(std::string_view dati, const std::string& nomeFile);
+[[nodiscard]] TArrDatiLunghAmmortizzo LeggiDatiLunghAmmortizzo(std::string_view dati,
+                                                               const std::string& nomeFile);
 [[nodiscard]] std::string ScriviDatiLunghAmmortizzo(const TArrDatiLunghAmmortizzo& tabella);
 
 // True when the cushioning of that size admits the mass (kg) at the speed (m/s).

@@ -44,8 +44,12 @@ class LetturaCampi {
   void BloccoRiservato(const char*, std::array<std::int32_t, N>& a) {
     std::memcpy(a.data(), r_.LeggiByteGrezzi(4 * N, "a reserved field").data(), 4 * N);
   }
-  void DataCol(const char*, TDataCol& x, Grandezza = Grandezza::Altro) { ContatoInArena(x, "a number array"); }
-  void DataIdx(const char*, TDataIdx& x, Grandezza = Grandezza::Altro) { ContatoInArena(x, "an integer array"); }
+  void DataCol(const char*, TDataCol& x, Grandezza = Grandezza::Altro) {
+    ContatoInArena(x, "a number array");
+  }
+  void DataIdx(const char*, TDataIdx& x, Grandezza = Grandezza::Altro) {
+    ContatoInArena(x, "an integer array");
+  }
   void RiservatoIdx(const char*, TDataIdx& x) { ContatoInArena(x, "an integer array"); }
   void Colonne(const char*, ElencoColonne& x, Grandezza = Grandezza::Altro);
   template <std::size_t N>

@@ -148,8 +148,9 @@ const std::vector<FileCatalogo>& ElencoFileCatalogo() {
       // The model index is rebuilt with the list, so a lookup never sees a stale one.
       {"UnitDecel", std::string(NomeFileDatiDecel),
        [](LettoreBinario& r, Catalogo& c, AvvisiFile* a) {
-         ImpostaDatiDecel(c, LeggiFile<TDatiDecel>(r, a, LeggiElenco<TDatiDecel>,
-                                                   [](const TDatiDecel& d) { return MotivoNonValutabile(d); }));
+         ImpostaDatiDecel(c, LeggiFile<TDatiDecel>(r, a, LeggiElenco<TDatiDecel>, [](const TDatiDecel& d) {
+                            return MotivoNonValutabile(d);
+                          }));
          return c.DatiDecel.size();
        }},
       Voce("UnitAttLinSenzaStelo", "DatiALSSStdQD.atl", &Catalogo::DatiALSSStd, LeggiDatiALSSStandard),

@@ -12,9 +12,6 @@
 #include "core/catalog/ErroreFile.h"
 #include "core/gripper/DatiPinze.h"
 #include "core/gripper/IndicePinze.h"
-#include "core/rotary/TDatiAttRot.h"
-#include "core/shock/IndiceDecel.h"
-#include "core/shock/TDatiDecel.h"
 #include "core/linear/CatalogoCG.h"
 #include "core/linear/CatalogoGuidexISO.h"
 #include "core/linear/CatalogoNORV.h"
@@ -22,6 +19,7 @@
 #include "core/linear/CatalogoT27.h"
 #include "core/linear/CatalogoT28.h"
 #include "core/rotary/TDatiAttRot.h"
+#include "core/shock/IndiceDecel.h"
 #include "core/shock/TDatiDecel.h"
 
 namespace sizerion::core {

@@ -118,7 +118,8 @@ TDataIdx LettoreBinario::LeggiDataIdx() {
 }
 
 std::int32_t LettoreBinario::LeggiConteggio(std::size_t minimoPerRecord) {
-  return static_cast<std::int32_t>(LeggiLunghezza(minimoPerRecord == 0 ? 1 : minimoPerRecord, "the record count"));
+  return static_cast<std::int32_t>(
+      LeggiLunghezza(minimoPerRecord == 0 ? 1 : minimoPerRecord, "the record count"));
 }
 
 FileInLettura::FileInLettura(const std::string& percorso, std::string nomeMostrato, std::size_t limite,

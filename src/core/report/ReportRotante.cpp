@@ -127,7 +127,8 @@ PaginaReport ReportRotante(const TDatiAR& dati, std::string_view famiglia, const
   ElementoReport nota = Valore("PRLCodiceAperto", {13, 678, 662, 17}, aperto, kRosso);
   nota.Stampabile = !aperto.empty();
   p.Aggiungi(std::move(nota));
-  AggiungiDecisione(p, {8, aperto.empty() ? 692.0f : 706.0f, 674, aperto.empty() ? 134.0f : 120.0f}, decisione);
+  AggiungiDecisione(p, {8, aperto.empty() ? 692.0f : 706.0f, 674, aperto.empty() ? 134.0f : 120.0f},
+                    decisione);
   return p;
 }
 

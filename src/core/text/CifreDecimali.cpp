@@ -1,9 +1,9 @@
 #include "core/text/CifreDecimali.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace sizerion::core {
 
@@ -16,8 +16,8 @@ CifreDecimali CifreEsatte(double valore) {
   // writes that many exactly; up to 309 integer digits come before them.
   const int decimali = std::clamp(53 - esponente, 0, 1074);
   std::array<char, 1400> buffer{};
-  const auto [fine, errore] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), assoluto, std::chars_format::fixed, decimali);
+  const auto [fine, errore] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), assoluto,
+                                            std::chars_format::fixed, decimali);
   std::string testo = errore == std::errc() ? std::string(buffer.data(), fine) : std::string("0");
   CifreDecimali c;
   const auto punto = testo.find('.');

@@ -35,7 +35,8 @@ std::string FormatoMinimo(float valore, int decimali, char separatore) {
   for (int d = std::max(decimali, 0); d < kMassimo; ++d) {
     // Read back as a float: the stored values are single precision, and the text is good when it
     // gives back the very float that was stored.
-    if (static_cast<float>(ArrotondaComeTesto(valore, d)) == valore) return FormatoFisso(valore, d, separatore);
+    if (static_cast<float>(ArrotondaComeTesto(valore, d)) == valore)
+      return FormatoFisso(valore, d, separatore);
   }
   return FormatoFisso(valore, kMassimo, separatore);
 }

@@ -55,8 +55,10 @@ void CameraOrbitale::Adatta(const ContenutoScena& contenuto, int larghezza, int 
   for (const Vec3& p : punti) {
     const Vec3 c = InCamera(p);
     if (!(c.z > kVicino)) continue;
-    if (std::abs(c.x) > 0) scala = std::min(scala, kMargineAdatta * (larghezza / 2.0) * c.z / (std::abs(c.x) * fUnitaria));
-    if (std::abs(c.y) > 0) scala = std::min(scala, kMargineAdatta * (altezza / 2.0) * c.z / (std::abs(c.y) * fUnitaria));
+    if (std::abs(c.x) > 0)
+      scala = std::min(scala, kMargineAdatta * (larghezza / 2.0) * c.z / (std::abs(c.x) * fUnitaria));
+    if (std::abs(c.y) > 0)
+      scala = std::min(scala, kMargineAdatta * (altezza / 2.0) * c.z / (std::abs(c.y) * fUnitaria));
   }
   if (std::isfinite(scala)) scala_ = std::clamp(scala, kScalaMinima, kScalaMassima);
 }

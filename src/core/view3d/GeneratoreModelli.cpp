@@ -34,9 +34,9 @@ void ScatolaCapo(CostruttoreMesh& c, double s, Vec3 minimo, Vec3 massimo) {
 // The grippers hang from their body: the body lies along +z, the fingers reach down to the
 // gripping area at the origin, as the load page's picture draws a gripper holding its part.
 void PinzaParallela(CostruttoreMesh& c) {
-  c.Scatola({-32, -20, 30}, {32, 20, 95});   // body
-  c.Cilindro({0, 0, 105}, {0, 0, 95}, 14);   // centring boss
-  c.Scatola({-36, -10, 24}, {36, 10, 30});   // jaw guide
+  c.Scatola({-32, -20, 30}, {32, 20, 95});  // body
+  c.Cilindro({0, 0, 105}, {0, 0, 95}, 14);  // centring boss
+  c.Scatola({-36, -10, 24}, {36, 10, 30});  // jaw guide
   for (const double s : {-1.0, 1.0}) {
     ScatolaLato(c, s, {8, -12, 14}, {26, 12, 24});  // jaw
     ScatolaLato(c, s, {9, -8, -12}, {17, 8, 14});   // finger
@@ -54,7 +54,7 @@ void PinzaFulcrata(CostruttoreMesh& c) {
     c.Cilindro(perno + Vec3{0, -16, 0}, perno + Vec3{0, 16, 0}, 4, 16);  // pivot pin
     // The finger opens outwards about its pin.
     c.ImpostaPosa(Rotazione({0, 1, 0}, -20 * s, perno));
-    c.Scatola({-4, -8, -40}, {4, 8, 0});             // finger
+    c.Scatola({-4, -8, -40}, {4, 8, 0});            // finger
     ScatolaLato(c, -s, {4, -8, -40}, {8, 8, -28});  // gripping pad, on the inner side
     c.AzzeraPosa();
   }

@@ -1,10 +1,10 @@
-#include "core/catalog/Ammortizzo.h"
-#include "core/catalog/ErroreFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/catalog/Ammortizzo.h"
+#include "core/catalog/ErroreFile.h"
 
 namespace sizerion::core {
 namespace {
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAmmesso{"NaN speed", 32, 4.0f, std::numeric_limits<float>::quiet_NaN(), false}),
     [](const auto& info) {
       std::string n = info.param.nome;
-      for (auto& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      for (auto& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
 
@@ -105,8 +106,14 @@ TEST(LunghAmmortizzo, ShortTableYieldsZero) {
 
 TEST(CushioningFiles, HandMadeBytesRead) {
   // Count 1, then Taglia 32, 1.0, 2.0, 0.5, 8.0, little-endian.
-  const std::string b("\x01\x00\x00\x00" "\x20\x00\x00\x00" "\x00\x00\x80\x3f" "\x00\x00\x00\x40"
-                      "\x00\x00\x00\x3f" "\x00\x00\x00\x41", 24);
+  const std::string b(
+      "\x01\x00\x00\x00"
+      "\x20\x00\x00\x00"
+      "\x00\x00\x80\x3f"
+      "\x00\x00\x00\x40"
+      "\x00\x00\x00\x3f"
+      "\x00\x00\x00\x41",
+      24);
   const auto t = LeggiDatiAmmortizzo(b, "DatiAmmortizzoQD.QD");
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].Taglia, 32);

@@ -1,11 +1,11 @@
-#include "core/catalog/JsonCampi.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "core/catalog/JsonCampi.h"
 
 namespace sizerion::core {
 namespace {

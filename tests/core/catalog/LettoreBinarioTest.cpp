@@ -51,10 +51,18 @@ TEST_P(LettoreCorrotto, ThrowsNamingFileAndRecord) {
   r.ImpostaRecord(3);
   try {
     switch (c.cosa) {
-      case 0: (void)r.LeggiInteger(); break;
-      case 1: (void)r.LeggiStringa(); break;
-      case 2: (void)r.LeggiDataCol(); break;
-      default: (void)r.LeggiDataIdx(); break;
+      case 0:
+        (void)r.LeggiInteger();
+        break;
+      case 1:
+        (void)r.LeggiStringa();
+        break;
+      case 2:
+        (void)r.LeggiDataCol();
+        break;
+      default:
+        (void)r.LeggiDataIdx();
+        break;
     }
     FAIL() << c.nome << " was accepted";
   } catch (const ErroreFile& e) {

@@ -55,9 +55,11 @@ TEST_F(AccettazioneCampo, ARefusedValueStopsEveryActionThatMovesOn) {
   const Caso casi[] = {
       {"Next", "wpnzCarico", "edtMassa", [](AccettazioneCampo& t) { t.Wizard()->NextButton()->click(); }},
       {"Back", "wpnzCarico", "edtMassa", [](AccettazioneCampo& t) { t.Wizard()->BackButton()->click(); }},
-      {"route map", "wpnzCarico", "edtMassa", [](AccettazioneCampo& t) { t.Mappa(QStringLiteral("wComponente")); }},
+      {"route map", "wpnzCarico", "edtMassa",
+       [](AccettazioneCampo& t) { t.Mappa(QStringLiteral("wComponente")); }},
       {"Main menu", "wpnzCarico", "edtMassa", [](AccettazioneCampo& t) { t.MenuPrincipale(); }},
-      {"Save", "wpnzCarico", "edtMassa", [](AccettazioneCampo& t) { t.Azione(QStringLiteral("Salva1"))->trigger(); }},
+      {"Save", "wpnzCarico", "edtMassa",
+       [](AccettazioneCampo& t) { t.Azione(QStringLiteral("Salva1"))->trigger(); }},
       {"Select - Verify", "wpnzCalcola", "edtPressione", [](AccettazioneCampo& t) { t.SelezionaVerifica(); }},
       {"Print Report", "wpnzCalcola", "edtPressione",
        [](AccettazioneCampo& t) { t.W<QPushButton>(QStringLiteral("JvSpeedButton1"))->click(); }},
@@ -68,8 +70,8 @@ TEST_F(AccettazioneCampo, ARefusedValueStopsEveryActionThatMovesOn) {
     errori.clear();
     messaggi.clear();
     int report = 0;
-    mw->Contesto().Azioni().StampaReport = [&report](const core::PaginaReport&, const report::SorgentiImmagini&,
-                                                     const QString&, bool) {
+    mw->Contesto().Azioni().StampaReport = [&report](const core::PaginaReport&,
+                                                     const report::SorgentiImmagini&, const QString&, bool) {
       ++report;
       return report::EsitoAzione{};
     };
