@@ -120,7 +120,26 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       const int colonne = celle + (conUtilizzo_ ? 1 : 0);
       setColumnCount(colonne);
       setRowCount(static_cast<int>(righe.Celle.size()));
-      const int predefinita = larghezzaPredefinita(larghezzaClient);
+      // The utilisation column is as wide as its longest text, so that the check's name reads whole
+      // (the grid scrolls sideways when the window is narrow); it still takes what the list's
+      // columns leave on a wide window.
+      int larghezzaUtilizzo = 0;
+      if (conUtilizzo_) {
+        larghezzaUtilizzo = testata->minimumSectionSize();
+        for (std::size_t r = 0; r < righe.Utilizzo.size(); ++r) {
+          const bool marca = r > 0 && r < estrapolazioni_.size() && !estrapolazioni_[r].empty();
+          const QString t =
+              (marca ? kMarcaEstrapolazione : QString()) + QString::fromStdString(righe.Utilizzo[r]);
+          larghezzaUtilizzo = std::max(larghezzaUtilizzo, fontMetrics().horizontalAdvance(t) + 16);
+        }
+      }
+      // A grid whose every column is a share of the client width (the shock absorber grid's
+      // thirds) shares what the utilisation leaves of it, so that the utilisation is on screen
+      // without scrolling; a grid with fixed widths keeps its default column as it is.
+      const int condivisa = larghezze.empty()
+                                ? std::max(larghezzaClient - larghezzaUtilizzo, larghezzaClient / 2)
+                                : larghezzaClient;
+      const int predefinita = larghezzaPredefinita(condivisa);
       testata->setDefaultSectionSize(predefinita);
       // The stretched last section keeps the width of the one-cell "not found" grid unless the
       // stretch is laid out again once the columns have their widths.
@@ -128,19 +147,7 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
       for (int c = 0; c < colonne; ++c)
         setColumnWidth(
             c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
-      // The utilisation column is as wide as its longest text, so that the check's name reads whole
-      // (the grid scrolls sideways when the window is narrow); it still takes what the list's
-      // columns leave on a wide window.
-      if (conUtilizzo_) {
-        int larghezza = testata->minimumSectionSize();
-        for (std::size_t r = 0; r < righe.Utilizzo.size(); ++r) {
-          const bool marca = r > 0 && r < estrapolazioni_.size() && !estrapolazioni_[r].empty();
-          const QString t =
-              (marca ? kMarcaEstrapolazione : QString()) + QString::fromStdString(righe.Utilizzo[r]);
-          larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(t) + 16);
-        }
-        setColumnWidth(celle, larghezza);
-      }
+      if (conUtilizzo_) setColumnWidth(celle, larghezzaUtilizzo);
       testata->setStretchLastSection(true);
       horizontalScrollBar()->setValue(0);
       QStringList intestazione;

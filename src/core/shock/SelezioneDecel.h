@@ -19,8 +19,9 @@ namespace sizerion::core {
 struct Catalogo;
 struct StatoApplicazione;
 
-// Each of the three columns of the result grid is a third of the client width less one pixel; a
-// grid without results has one column as wide as the grid.
+// Each of the three columns of the result grid is a third of the width given less one pixel (the
+// client width less the utilisation column); a grid without results has one column as wide as the
+// grid.
 [[nodiscard]] constexpr int LarghezzaColonnaDecel(int larghezzaClient) { return larghezzaClient / 3 - 1; }
 
 // The result grid: row 0 the header ("Codice","Modello","Taglia" / "Code","Model","Size"), then one
