@@ -61,10 +61,11 @@ PaginaVerificaPinza::PaginaVerificaPinza(ContestoPagine& contesto, const PaginaC
   btnPnzSelVer_ = cornice.SelezionaVerifica;
   btnPnzSelVer_->setGeometry(320, 89, 190, 32);
   btnPnzPercheNo_ = cornice.PercheNo;
-  btnPnzPercheNo_->setGeometry(530, 89, 130, 32);
+  // "Why not?" and "Compare" beside Select - Verify stay on the page of a 1280 px window.
+  btnPnzPercheNo_->setGeometry(520, 89, 110, 32);
   btnPnzConfronta_ = new QPushButton(comandi);
   btnPnzConfronta_->setObjectName(QStringLiteral("btnPnzConfronta"));
-  btnPnzConfronta_->setGeometry(680, 89, 130, 32);
+  btnPnzConfronta_->setGeometry(640, 89, 110, 32);
   btnPnzConfronta_->setDefault(false);
   btnPnzConfronta_->setEnabled(false);
 

@@ -59,10 +59,11 @@ PaginaVerificaDecel::PaginaVerificaDecel(ContestoPagine& contesto)
   btnDecSelVer_ = cornice.SelezionaVerifica;
   btnDecSelVer_->setGeometry(472, 32, 170, 32);
   btnDecPercheNo_ = cornice.PercheNo;
-  btnDecPercheNo_->setGeometry(656, 32, 130, 32);
+  // "Why not?" above "Compare", beside Select - Verify: both stay on the page of a 1280 px window.
+  btnDecPercheNo_->setGeometry(652, 0, 110, 30);
   btnDecConfronta_ = new QPushButton(cornice.Comandi);
   btnDecConfronta_->setObjectName(QStringLiteral("btnDecConfronta"));
-  btnDecConfronta_->setGeometry(800, 32, 130, 32);
+  btnDecConfronta_->setGeometry(652, 34, 110, 30);
   btnDecConfronta_->setEnabled(false);
   grigliaDec_ = cornice.Griglia;
   barra_ = cornice.Barra;
