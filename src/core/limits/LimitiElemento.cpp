@@ -302,7 +302,10 @@ std::optional<LimitiElemento> CalcolaLimiti(const StatoApplicazione& stato, cons
   const auto s = SpiegaProgetto(stato, catalogo, codice, corsaPinza);
   if (!s) return std::nullopt;
   LimitiElemento e;
-  e.Elemento = s->Codice;
+  // Named as asked (a listed line starts with its code): one record can give several codes, and the
+  // explanation names the record (T28 F and D share one).
+  const std::string_view chiesto = codice.substr(0, codice.find(' '));
+  e.Elemento = chiesto.empty() ? s->Codice : std::string(chiesto);
   e.Ammesso = s->Ammesso;
   for (const IngressoLimite& in : IngressiLimiteProgetto(stato)) {
     StatoApplicazione copia = stato;

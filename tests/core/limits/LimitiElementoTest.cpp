@@ -183,5 +183,21 @@ TEST(LimitiElemento, LinearForceWithTheWeightReadsAsItsField) {
   EXPECT_GT(conPeso, 0) << "no sample force carries the weight";
 }
 
+// The limits are named by the code asked for, not by the record behind it: the T28 F and D codes
+// share one record.
+TEST(LimitiElemento, NamedByTheListedCode) {
+  const StatoApplicazione stato = sizerion::test::ProgettoLineareCampione(4);
+  int nominati = 0;
+  for (const RigaSpiegata& r : SelezioneSpiegataProgetto(stato, test::CatalogoCampione())) {
+    if (!r.Indice || r.Codice.empty()) continue;
+    SCOPED_TRACE(r.Codice);
+    const auto limiti = CalcolaLimiti(stato, test::CatalogoCampione(), r.Codice);
+    ASSERT_TRUE(limiti);
+    EXPECT_EQ(limiti->Elemento, r.Codice);
+    ++nominati;
+  }
+  EXPECT_GE(nominati, 2);
+}
+
 }  // namespace
 }  // namespace sizerion::core
