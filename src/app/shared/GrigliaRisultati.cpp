@@ -133,22 +133,9 @@ void GrigliaRisultati::MostraRisultati(const QStringList& memo, const Righe& rig
           larghezzaUtilizzo = std::max(larghezzaUtilizzo, fontMetrics().horizontalAdvance(t) + 16);
         }
       }
-      // A grid whose every column is a share of the client width (the shock absorber grid's
-      // thirds) shares what the utilisation leaves of it, so that the utilisation is on screen
-      // without scrolling; a grid with fixed widths keeps its default column as it is.
-      const int condivisa = larghezze.empty()
-                                ? std::max(larghezzaClient - larghezzaUtilizzo, larghezzaClient / 2)
-                                : larghezzaClient;
-      const int predefinita = larghezzaPredefinita(condivisa);
-      testata->setDefaultSectionSize(predefinita);
-      // The stretched last section keeps the width of the one-cell "not found" grid unless the
-      // stretch is laid out again once the columns have their widths.
-      testata->setStretchLastSection(false);
-      for (int c = 0; c < colonne; ++c)
-        setColumnWidth(
-            c, c < static_cast<int>(larghezze.size()) ? larghezze[static_cast<std::size_t>(c)] : predefinita);
-      if (conUtilizzo_) setColumnWidth(celle, larghezzaUtilizzo);
-      testata->setStretchLastSection(true);
+      larghezze_.assign(larghezze.begin(), larghezze.end());
+      larghezzaPredefinita_ = larghezzaPredefinita;
+      DisponiColonne(celle, larghezzaUtilizzo);
       horizontalScrollBar()->setValue(0);
       QStringList intestazione;
       for (std::size_t r = 0; r < righe.Celle.size(); ++r) {
@@ -216,6 +203,12 @@ void GrigliaRisultati::ScriviUtilizzo(const std::vector<std::string>& testi,
     const auto i = static_cast<std::size_t>(r);
     ScriviCellaUtilizzo(r, colonna, i < testi.size() ? testi[i] : std::string());
   }
+  // The texts of the other language are as long or longer: the column follows them.
+  int larghezza = horizontalHeader()->minimumSectionSize();
+  for (int r = 1; r < rowCount(); ++r)
+    if (const QTableWidgetItem* cella = item(r, colonna))
+      larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(cella->text()) + 16);
+  DisponiColonne(colonna, larghezza);
   ScriviMemoRiga(currentRow());
 }
 
@@ -228,6 +221,28 @@ void GrigliaRisultati::ScriviCellaUtilizzo(int riga, int colonna, const std::str
     cella->setToolTip(QString::fromStdString(testo) + QLatin1Char('\n') + QString::fromStdString(nota));
   }
   setItem(riga, colonna, cella);
+}
+
+void GrigliaRisultati::DisponiColonne(int celle, int larghezzaUtilizzo) {
+  QHeaderView* testata = horizontalHeader();
+  const int larghezzaClient = viewport()->width();
+  // A grid whose every column is a share of the client width (the shock absorber grid's thirds)
+  // shares what the utilisation leaves of it, so that the utilisation is on screen without
+  // scrolling; a grid with fixed widths keeps its default column as it is.
+  const int condivisa = larghezze_.empty()
+                            ? std::max(larghezzaClient - larghezzaUtilizzo, larghezzaClient / 2)
+                            : larghezzaClient;
+  const int predefinita =
+      larghezzaPredefinita_ ? larghezzaPredefinita_(condivisa) : testata->defaultSectionSize();
+  testata->setDefaultSectionSize(predefinita);
+  // The stretched last section keeps the width of the one-cell "not found" grid unless the
+  // stretch is laid out again once the columns have their widths.
+  testata->setStretchLastSection(false);
+  for (int c = 0; c < celle; ++c)
+    setColumnWidth(
+        c, c < static_cast<int>(larghezze_.size()) ? larghezze_[static_cast<std::size_t>(c)] : predefinita);
+  if (conUtilizzo_) setColumnWidth(celle, larghezzaUtilizzo);
+  testata->setStretchLastSection(true);
 }
 
 void GrigliaRisultati::ScriviMemoRiga(int riga) {

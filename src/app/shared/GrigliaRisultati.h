@@ -92,6 +92,8 @@ class GrigliaRisultati : public QTableWidget {
   void ScriviCellaUtilizzo(int riga, int colonna, const std::string& testo);
   // The memo of the result with the extrapolation of the chosen row, when any row has one.
   void ScriviMemoRiga(int riga);
+  // The list's columns and the utilisation column after them, as wide as larghezzaUtilizzo.
+  void DisponiColonne(int celle, int larghezzaUtilizzo);
   void CasellaCambiata(QTableWidgetItem* cella);
 
   ContestoPagine& ctx_;
@@ -100,6 +102,10 @@ class GrigliaRisultati : public QTableWidget {
   bool correnti_ = false;
   bool riempimento_ = false;
   bool conUtilizzo_ = false;
+  // The widths MostraRisultati was given, kept so that a utilisation column rewritten in the other
+  // language lays the columns out again the same way.
+  std::vector<int> larghezze_;
+  std::function<int(int)> larghezzaPredefinita_;
   int colonnaCodice_ = 0;
   // A click on a header sorts the rows on screen; the rows keep their indices (OrdineColonne).
   std::unique_ptr<OrdineColonne> ordine_;

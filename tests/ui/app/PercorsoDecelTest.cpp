@@ -417,8 +417,24 @@ namespace sizerion::ui {
 namespace {
 
 // On a laptop screen the three columns leave room for the utilisation: it reads without scrolling
-// sideways, in both languages.
+// sideways, in both languages, and after a switch to the other one (whose texts are longer).
 TEST_F(PercorsoDecel, UtilisationColumnOnScreenAtLaptopSizes) {
+  const auto controlla = [this] {
+    QTableWidget* g = Griglia();
+    ASSERT_TRUE(HaColonnaUtilizzo(g));
+    const int ultima = g->columnCount() - 1;
+    const QHeaderView* testata = g->horizontalHeader();
+    EXPECT_LE(testata->sectionViewportPosition(ultima) + testata->sectionSize(ultima),
+              g->viewport()->width());
+    EXPECT_GE(testata->sectionViewportPosition(ultima), 0);
+    // The full text of each utilisation cell fits its column.
+    for (int r = 1; r < g->rowCount(); ++r) {
+      const QTableWidgetItem* cella = g->item(r, ultima);
+      ASSERT_NE(cella, nullptr);
+      EXPECT_LE(g->fontMetrics().horizontalAdvance(cella->text()), testata->sectionSize(ultima))
+          << cella->text().toStdString();
+    }
+  };
   for (const bool inglese : {true, false}) {
     for (const QSize dimensione : {QSize(1366, 768), QSize(1280, 720)}) {
       SCOPED_TRACE((inglese ? "en " : "it ") + std::to_string(dimensione.width()));
@@ -427,19 +443,10 @@ TEST_F(PercorsoDecel, UtilisationColumnOnScreenAtLaptopSizes) {
       ASSERT_TRUE(test::MostraAttiva(mw.get()));
       FinoAllaVerificaLineare();
       SelezionaVerifica();
-      QTableWidget* g = Griglia();
-      ASSERT_TRUE(HaColonnaUtilizzo(g));
-      const int ultima = g->columnCount() - 1;
-      const QHeaderView* testata = g->horizontalHeader();
-      EXPECT_LE(testata->sectionViewportPosition(ultima) + testata->sectionSize(ultima),
-                g->viewport()->width());
-      EXPECT_GE(testata->sectionViewportPosition(ultima), 0);
-      // The full text of each utilisation cell fits its column.
-      for (int r = 1; r < g->rowCount(); ++r) {
-        const QTableWidgetItem* cella = g->item(r, ultima);
-        ASSERT_NE(cella, nullptr);
-        EXPECT_LE(g->fontMetrics().horizontalAdvance(cella->text()), testata->sectionSize(ultima));
-      }
+      controlla();
+      SCOPED_TRACE("after the language switch");
+      mw->ApplicaLingua(!inglese);
+      controlla();
     }
   }
 }
