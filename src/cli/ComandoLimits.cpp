@@ -3,9 +3,11 @@
 #include <string>
 
 #include "cli/Comandi.h"
-#include "cli/NumeriArgomenti.h"
-#include "cli/ProgettoDimensionabile.h"
+#include "cli/OpzioniComuni.h"
+#include "core/catalog/Catalogo.h"
+#include "core/devices/Dispositivi.h"
 #include "core/limits/LimitiElemento.h"
+#include "core/state/StatoApplicazione.h"
 
 namespace sizerion::cli {
 
@@ -15,18 +17,11 @@ int ComandoLimits(const Argomenti& args) {
   constexpr const char* kUsoLimits = "limits FILE CODE [--stroke X] [--lang it|en] [--json]";
   std::string file;
   std::optional<std::string> codice;
-  float corsa = 0;
-  bool inglese = true;
-  bool json = false;
+  OpzioniComuni opzioni;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--lang") {
-      if (i + 1 >= args.size() || (args[i + 1] != "it" && args[i + 1] != "en")) return ErroreUso(kUsoLimits);
-      inglese = args[++i] == "en";
-    } else if (args[i] == "--stroke") {
-      if (i + 1 >= args.size()) return ErroreUso(kUsoLimits);
-      if (const auto errore = LeggiCorsa(args[++i], corsa)) return ErroreUso(*errore);
-    } else if (args[i] == "--json") {
-      json = true;
+    if (const auto uscita =
+            LeggiOpzioneComune(args, i, kOpzioneLingua | kOpzioneCorsa | kOpzioneJson, kUsoLimits, opzioni)) {
+      if (*uscita != 0) return *uscita;
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else if (!codice && !args[i].starts_with("--")) {
@@ -36,16 +31,21 @@ int ComandoLimits(const Argomenti& args) {
     }
   }
   if (file.empty() || !codice) return ErroreUso(kUsoLimits);
-  return ConProgettoDimensionabile(
-      file, inglese, [&](const StatoApplicazione& stato, const Catalogo& catalogo) {
-        const EsitoLimiti esito = EseguiLimiti(stato, catalogo, *codice, json, corsa);
-        if (esito.CodiceUscita != 0) {
-          std::cerr << "error: " << file << ": " << esito.Errore << "\n";
-          return esito.CodiceUscita;
-        }
-        std::cout << esito.Testo << std::flush;
-        return 0;
-      });
+  StatoApplicazione stato;
+  if (opzioni.Inglese) stato.ApplicaInglese();
+  return RiportaRifiuti([&] {
+    Catalogo catalogo;
+    const RichiestaProgetto richiesta{
+        true, [](const Dispositivo& d) { return d.Size != nullptr; }, " cannot be sized here", {}};
+    if (const auto uscita = ApriProgetto(file, richiesta, stato, catalogo)) return *uscita;
+    const EsitoLimiti esito = EseguiLimiti(stato, catalogo, *codice, opzioni.Json, opzioni.Corsa);
+    if (esito.CodiceUscita != 0) {
+      std::cerr << "error: " << file << ": " << esito.Errore << "\n";
+      return esito.CodiceUscita;
+    }
+    std::cout << esito.Testo << std::flush;
+    return 0;
+  });
 }
 
 }  // namespace sizerion::cli
